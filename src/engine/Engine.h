@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Handler.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Table.h"
+
+namespace cw {
+
+class AudioDevice;
+class ClassRegistry;
+class Fonts;
+class Modules;
+class Platform;
+class Resources;
+class SceneManager;
+class SoundManager;
+class Texts;
+class Viewport;
+class Window;
+struct Bitmap;
+struct DrawList;
+struct InputEvent;
+
+struct LaunchOptions {
+    std::string dataDir;
+    /// Empty for the player's usual saved-data folder.
+    std::string saveDir;
+    /// Empty for the saved choice, or else the system's language.
+    std::string language;
+    std::uint64_t seed = 1;
+};
+
+/// One running game: the context that every node and task reaches. Two of them share nothing.
+class Engine {
+public:
+    /// Starts the components that script/Application lists. Throws a `Fault` when the game cannot run.
+    Engine(Platform& platform, LaunchOptions options);
+    virtual ~Engine();
+
+    /// Takes the window's waiting events.
+    void pollInput();
+    void handleInput(const InputEvent& event);
+    /// Advances the game. It reads no clock, so the same seed, input and steps give the same game.
+    void update(double ms);
+    void draw();
+    /// The current frame as a picture.
+    Bitmap capture();
+    /// The current frame as triangles; valid until the next call.
+    const DrawList& buildFrame();
+
+    void quit() { quitting = true; }
+    bool hasQuit() const { return quitting; }
+
+    double getUnitWidth() const { return unitSize().x; }
+    double getUnitHeight() const { return unitSize().y; }
+    Vec2 unitSize() const;
+
+    /// A global as expression text sees it: one of the live objects, or else what the data modules assigned.
+    virtual Value getGlobal(std::string_view name);
+
+    ClassRegistry& classes() { return *classRegistry; }
+    Modules& modules() { return *moduleLoader; }
+    Texts& texts() { return *textLookup; }
+    Window& window() { return *gameWindow; }
+    Viewport& viewport() { return *windowViewport; }
+    SoundManager& sound() { return *soundManager; }
+    Resources& resources() { return *resourceManager; }
+    Fonts& fonts() { return *fontCache; }
+    SceneManager& scenes() { return *sceneManager; }
+
+    Platform& platform;
+    const LaunchOptions options;
+    Log log;
+    /// The one generator for play. Drawing never uses it.
+    Random random;
+    /// What the data modules have assigned: constants, `texts`, `setups`, `blueprints`, `dialogs` and the rest.
+    Table globals;
+
+private:
+    // In the order of their dependencies; they are destroyed last to first.
+    std::unique_ptr<ClassRegistry> classRegistry;
+    std::unique_ptr<Modules> moduleLoader;
+    std::unique_ptr<Texts> textLookup;
+    std::unique_ptr<Window> gameWindow;
+    std::unique_ptr<Viewport> windowViewport;
+    std::unique_ptr<DrawList> frame;
+    std::unique_ptr<AudioDevice> audioDevice;
+    std::unique_ptr<SoundManager> soundManager;
+    std::unique_ptr<Resources> resourceManager;
+    std::unique_ptr<Fonts> fontCache;
+    std::unique_ptr<SceneManager> sceneManager;
+
+    bool quitting = false;
+};
+
+}  // namespace cw

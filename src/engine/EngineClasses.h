@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cw {
+
+class ClassRegistry;
+
+void registerEngineClasses(ClassRegistry& classes);
+
+}  // namespace cw

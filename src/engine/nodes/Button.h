@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/nodes/Sprite.h"
+
+namespace cw {
+
+class Label;
+
+/// An image, a caption or both, that squashes when pressed. Without a click handler it sends its name as a command.
+/// The description's `label` is the style of the caption, given as `text` or `textId`.
+class Button : public Sprite {
+public:
+    static void describe(ClassInfo<Button>& info);
+    Button() { clickable = true; }
+    void init(const Table& desc) override;
+
+    /// Made on first use.
+    Label& caption();
+
+    bool wantsPointer(Vec2 global) const override;
+    void onPointerDown(Vec2 global) override;
+    void onPointerMove(Vec2 global) override;
+    void onPointerUp(Vec2 global) override;
+    void onPointerCancel() override;
+    void onHover(bool isOver) override { isHovered = isOver; }
+    bool onClick() override;
+
+    /// A disabled button is dimmed and takes no presses.
+    bool enabled = true;
+    std::string clickSound;
+    /// Whether the button lights up under the pointer.
+    bool mobileFlash = true;
+
+protected:
+    Vec2 contentSize() const override;
+    void draw(Canvas& canvas) const override;
+    void tick(double ms) override;
+
+private:
+    void placeCaption();
+
+    TablePtr labelStyle;
+    Handle<Label> label;
+    /// Where the caption stands, from the middle of the box.
+    Vec2 labelOffset;
+    bool isPressed = false;
+    bool isHovered = false;
+    double squash = 1;
+};
+
+}  // namespace cw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace cw {
+
+class Texture;
+struct Bitmap;
+
+/// Where frames have their pixels. A packed page loads when it is first drawn.
+class TextureSource {
+public:
+    virtual ~TextureSource() = default;
+    virtual const Texture& texture() = 0;
+};
+
+struct ImageFrame {
+    TextureSource* source = nullptr;
+    /// The stored part, in units from the image's top left corner. The rest of the image is blank.
+    Rect area;
+    /// The same part as fractions of the texture.
+    Rect uv;
+};
+
+struct Image {
+    /// With its section, as in "shadow:characters".
+    std::string id;
+    /// In units.
+    Vec2 size;
+    /// Never empty.
+    std::vector<ImageFrame> frames;
+};
+
+}  // namespace cw

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace cw {
+
+/// Pixels in video memory. Made by a `Window`, which it must not outlive.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    /// Replaces the part whose top left corner is at (x, y).
+    virtual void update(const Bitmap& part, int x = 0, int y = 0) = 0;
+};
+
+enum class Blend { Normal, Additive };
+
+constexpr auto enumNames(Blend) {
+    return std::array{"normal", "additive"};
+}
+
+struct Vertex {
+    /// In window pixels.
+    float x;
+    float y;
+    Pixel color;
+    /// As fractions of the texture's size.
+    float u;
+    float v;
+};
+
+/// One frame as triangles, in drawing order.
+struct DrawList {
+    /// A run of `indices` that takes one draw call.
+    struct Batch {
+        /// Null for plain colour.
+        const Texture* texture;
+        Blend blend;
+        int firstIndex;
+        int indexCount;
+    };
+
+    void clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace cw
