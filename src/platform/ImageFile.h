@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Geometry.h"
+#include "platform/Bitmap.h"
+
+// PNG pictures. Every function throws a `Fault` for a file that is missing, damaged or cannot be written.
+
+namespace cw {
+
+Bitmap decodePng(std::string_view bytes);
+std::string encodePng(const Bitmap& bitmap);
+
+Bitmap loadPng(const std::string& path);
+void savePng(const Bitmap& bitmap, const std::string& path);
+/// In pixels, from the file's header alone.
+Vec2 pngSize(const std::string& path);
+
+}  // namespace cw
