@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+
+namespace cw {
+
+/// A step that holds other steps, and ends when they all have. They stand in stages: the steps of a stage run together,
+/// and a stage starts when the one before it has ended.
+class TaskGroup : public Task {
+public:
+    /// Adds a step that starts with the group. `Task::also` and `Task::atEnd` add the further ones.
+    Task& add(const Table& desc);
+
+    bool wantsClick() const override;
+
+protected:
+    bool start() override;
+    bool update(double ms) override;
+    bool click() override;
+    void cancel() override;
+
+private:
+    friend class Task;
+    friend class TaskSystem;
+
+    Task& place(std::unique_ptr<Task> task, std::size_t stage);
+    std::size_t stageOf(const Task& task) const;
+    bool advanceStage(double ms);
+
+    std::vector<std::vector<std::unique_ptr<Task>>> stages;
+    std::size_t currentStage = 0;
+};
+
+}  // namespace cw
