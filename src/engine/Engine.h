@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Geometry.h"
+#include "core/GlobalScope.h"
 #include "core/Handler.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -14,11 +15,14 @@ namespace cw {
 
 class AudioDevice;
 class ClassRegistry;
+class FileLock;
 class Fonts;
 class Modules;
 class Platform;
+class ProfileStore;
 class Resources;
 class SceneManager;
+class Settings;
 class SoundManager;
 class Texts;
 class Viewport;
@@ -26,6 +30,7 @@ class Window;
 struct Bitmap;
 struct DrawList;
 struct InputEvent;
+struct Services;
 
 struct LaunchOptions {
     std::string dataDir;
@@ -37,11 +42,11 @@ struct LaunchOptions {
 };
 
 /// One running game: the context that every node and task reaches. Two of them share nothing.
-class Engine {
+class Engine : public GlobalScope {
 public:
     /// Starts the components that script/Application lists. Throws a `Fault` when the game cannot run.
     Engine(Platform& platform, LaunchOptions options);
-    virtual ~Engine();
+    ~Engine() override;
 
     /// Takes the window's waiting events.
     void pollInput();
@@ -62,7 +67,11 @@ public:
     Vec2 unitSize() const;
 
     /// A global as expression text sees it: one of the live objects, or else what the data modules assigned.
-    virtual Value getGlobal(std::string_view name);
+    Value getGlobal(std::string_view name) override;
+    void setGlobal(std::string_view name, const Value& value) override { globals.set(name, value); }
+
+    /// The folder of everything that is saved, without a closing slash.
+    const std::string& saveDir() const { return saveFolder; }
 
     ClassRegistry& classes() { return *classRegistry; }
     Modules& modules() { return *moduleLoader; }
@@ -73,6 +82,9 @@ public:
     Resources& resources() { return *resourceManager; }
     Fonts& fonts() { return *fontCache; }
     SceneManager& scenes() { return *sceneManager; }
+    Settings& settings() { return *playerSettings; }
+    Services& services() { return *onlineServices; }
+    ProfileStore& profiles() { return *profileStore; }
 
     Platform& platform;
     const LaunchOptions options;
@@ -82,11 +94,24 @@ public:
     /// What the data modules have assigned: constants, `texts`, `setups`, `blueprints`, `dialogs` and the rest.
     Table globals;
 
+protected:
+    /// What expression text calls as `OV.name(...)`.
+    const TablePtr engineFunctions = std::make_shared<Table>();
+
 private:
+    class Startup;
+
+    std::string saveFolder;
+    Value mathLibrary;
+
     // In the order of their dependencies; they are destroyed last to first.
+    std::unique_ptr<FileLock> instanceLock;
     std::unique_ptr<ClassRegistry> classRegistry;
     std::unique_ptr<Modules> moduleLoader;
     std::unique_ptr<Texts> textLookup;
+    std::unique_ptr<Settings> playerSettings;
+    std::unique_ptr<Services> onlineServices;
+    std::unique_ptr<ProfileStore> profileStore;
     std::unique_ptr<Window> gameWindow;
     std::unique_ptr<Viewport> windowViewport;
     std::unique_ptr<DrawList> frame;
