@@ -120,7 +120,9 @@ private:
     void drop();
     bool offerClick();
     bool isOver() const { return phase == Phase::Over; }
-    bool hasLostActor() const { return actor.identity() && !actor; }
+    bool isRunning() const { return phase == Phase::Running; }
+    bool isPending() const { return phase != Phase::Ending && phase != Phase::Over; }
+    bool hasLostActor() const;
     TaskGroup& enclosingGroup() const;
     [[noreturn]] void failActor() const;
 
@@ -128,6 +130,8 @@ private:
     TaskGroup* group = nullptr;
     Table builtFrom;
     std::string actorName;
+    /// The description named an actor that was already deleted.
+    bool hasActorGone = false;
     Phase phase = Phase::Waiting;
     double elapsedMs = 0;
     std::unique_ptr<Task> approach;

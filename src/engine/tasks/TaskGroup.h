@@ -14,8 +14,9 @@ public:
     bool wantsClick() const override;
 
 protected:
-    bool start() override;
     bool update(double ms) override;
+    /// A group is never skipped as a whole: its steps are, one by one.
+    bool skip() override { return false; }
     bool click() override;
     void cancel() override;
 

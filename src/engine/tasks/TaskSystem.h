@@ -121,6 +121,7 @@ private:
     Task& enqueue(std::unique_ptr<Task> task, bool atFront);
     void advanceQueue(Queue& queue, double ms);
     bool isHeld(const Task& task) const;
+    static Task* frontOf(const Queue& queue);
     std::vector<Task*> clickOrder() const;
     void sweep();
 
