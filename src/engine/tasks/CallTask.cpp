@@ -33,9 +33,11 @@ Value CallTask::findFunction(const Value& receiver) const {
     const Value& given = func.isTrue() ? func : call;
     if (!given.isString()) return given;
     const std::string& text = given.string();
+    if (const auto body = Expression::compileStatements(text, {"actor", "task"})) {
+        return Value::function([this, body](Arguments arguments) { return body->evaluate(engine(), arguments); });
+    }
 
     const Value candidates[] = {
-        COMPILE_STATEMENTS(text, {"actor", "task"}),
         receiver.object() ? receiver.object()->getField(text) : receiver[text],
         getField(text),
         engine().getGlobal(text),

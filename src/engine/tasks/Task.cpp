@@ -67,12 +67,14 @@ Task& Task::also(const Table& desc) {
 }
 
 Value Task::evaluateActorSetting(std::string_view settingName) {
-    Value setting = getField(settingName);
-    if (setting.isAbsent()) return true;
-    if (setting.isString()) setting = COMPILE_EXPRESSION(setting.string(), {"actor", "task"});
-    if (!setting.isCallable()) return setting;
+    const Value setting = getField(settingName);
     const Value arguments[] = {actor.get(), *this};
-    return !setting.call(arguments).isFalse();
+    if (setting.isString()) {
+        const auto expression = Expression::compile(setting.string(), {"actor", "task"});
+        return expression ? Value(expression->holds(engine(), arguments)) : Value();
+    }
+    if (setting.isCallable()) return !setting.call(arguments).isFalse();
+    return setting.isAbsent() ? Value(true) : setting;
 }
 
 bool Task::wantsClick() const {

@@ -142,9 +142,8 @@ Task* TaskSystem::addDescribed(const Table& desc, bool atFront) {
 }
 
 Task& TaskSystem::enqueue(std::unique_ptr<Task> task, bool atFront) {
-    const auto found = std::ranges::find(queues, task->actor.identity(), [](const Queue& each) {
-        return each.actor.identity();
-    });
+    const auto found =
+        std::ranges::find(queues, task->actor.identity(), [](const Queue& each) { return each.actor.identity(); });
     auto& tasks = (found == queues.end() ? queues.emplace_back(task->actor) : *found).tasks;
     const auto place = atFront ? std::ranges::find_if_not(tasks, &Task::hasBegun) : tasks.end();
     return **tasks.insert(place, std::move(task));
