@@ -2,6 +2,10 @@
 
 #include "engine/nodes/GameNode.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/characters/Character.h"
+#include "game/level/BaseLevel.h"
+#include "game/level/LevelEvent.h"
 
 namespace cw {
 
@@ -13,6 +17,23 @@ Game::~Game() {
 
 Game& Game::of(const GameNode& node) {
     return static_cast<Game&>(node.engine());
+}
+
+BaseLevel* Game::level() const {
+    return runningLevel.get();
+}
+
+Character* Game::hero() const {
+    return level() ? level()->hero.get() : nullptr;
+}
+
+Value Game::getGlobal(std::string_view name) {
+    BaseLevel* room = level();
+    if (name == "level") return room;
+    if (name == "hero") return hero();
+    if (name == "taskSystem") return room ? &room->taskSystem() : nullptr;
+    if (name == "event") return room ? room->event.get() : nullptr;
+    return Engine::getGlobal(name);
 }
 
 }  // namespace cw

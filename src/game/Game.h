@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "game/Hints.h"
+#include "game/level/LevelDescription.h"
 
 namespace cw {
 
@@ -13,6 +15,20 @@ public:
     ~Game() override;
 
     static Game& of(const GameNode& node);
+
+    /// Both are null outside a room, and the heroine in a story without her.
+    BaseLevel* level() const;
+    Character* hero() const;
+    /// Adds `level`, `hero`, `taskSystem` and `event`.
+    Value getGlobal(std::string_view name) override;
+
+    Hints hints;
+    LevelScripts levelScripts;
+
+private:
+    friend class BaseLevel;
+
+    Handle<BaseLevel> runningLevel;
 };
 
 }  // namespace cw

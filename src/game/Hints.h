@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Handle.h"
+
+namespace cw {
+
+class GameNode;
+class Table;
+
+struct HintArrow {
+    /// From `sprite`, `arrowId`, `offset` and `shadowAlpha`.
+    static HintArrow fromTable(const Table& desc);
+
+    Handle<GameNode> sprite;
+    std::string arrowId;
+    /// From the middle of the node's top edge, in the node's units.
+    Vec2 offset;
+    double shadowAlpha = 1;
+};
+
+/// The arrows that show the player where to tap. They are drawn above dialogs, follow their node and go with it.
+class Hints {
+public:
+    /// Replaces the arrow of the same id. Does nothing without a node.
+    void placeArrow(const HintArrow& arrow);
+    void removeArrow(std::string_view arrowId, bool atOnce = false);
+    void removeAllArrows();
+    /// The node that the arrow points at; null when there is no such arrow.
+    GameNode* arrowTarget(std::string_view arrowId) const;
+
+private:
+    class ArrowNode;
+
+    std::map<std::string, Handle<GameNode>, std::less<>> arrows;
+};
+
+}  // namespace cw

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/objects/Object.h"
+
+namespace cw {
+
+class Figure;
+class Station;
+
+/// Somebody who walks about the room. `base` names the look and each animation is a pose of the `Figure`.
+class Character : public Object {
+public:
+    static void describe(ClassInfo<Character>& info);
+    void init(const Table& desc) override;
+    /// A character that was made for an animation is complete.
+    virtual void onCreated() {}
+
+    Figure& figure() const { return *body; }
+    Station* station() const { return currentStation.get(); }
+    bool isInside(Vec2 global) const override;
+    Vec2 headTop() const override;
+
+    void setAppearance(std::string_view id, std::string_view value, double worth = 0) override;
+    void removeAppearance(std::string_view id) override;
+    void playDefaultAnimation() override;
+
+    // Walking; `Walk` moves the character.
+
+    /// In units a second, sideways.
+    virtual double currentWalkSpeed() const;
+    /// Gets up if need be, and plays the walk cycle at the pace of the walk.
+    void startWalking();
+    void stopWalking();
+    bool isWalking() const { return walking; }
+
+    // Working.
+
+    virtual bool isWorkActive() const { return workActive; }
+    virtual void onActorWorkStart(WorkTask& task, bool success);
+    /// Comes on every way out of the work, also a refusal or a cancellation.
+    virtual void onActorWorkFinish(WorkTask& task);
+    /// The work tasks that are queued and have yet to start.
+    int pendingWorkTaskWithCount() const;
+
+    /// The entry of `characterTypes` that the character was made from.
+    std::string traits;
+    std::string gender;
+    double walkSpeed = 600;
+    /// The speed at which the walk cycle plays at its usual pace.
+    double animationWalkSpeed = 600;
+    /// What `animationWalkSpeed` was before a walk changed it.
+    std::optional<double> originalAnimationWalkSpeed;
+    double verticalWalkMultiplier = 0.666;
+    bool playIdleAnimations = true;
+    bool isPatient = false;
+    bool createdInAnimation = false;
+    bool workActive = true;
+    /// The objects that name this character as their `workCharacter` take no work.
+    bool blockWork = false;
+    /// The spot that the character goes back to when a shift begins while a story has left them off the picture.
+    bool doWalkToLock = false;
+    Vec2 positionLock;
+
+protected:
+    void tick(double ms) override;
+    void draw(Canvas& canvas) const override;
+    int chooseLook(std::string_view animation) override;
+    void showPlayback() override;
+    void onRemove() override;
+    void onShiftStarted() override;
+
+private:
+    friend class Station;
+
+    void idle(double ms);
+    std::string_view poseOf(std::string_view animation) const;
+
+    Handle<Figure> body;
+    Handle<Station> currentStation;
+    bool walking = false;
+    double timeUntilIdle = 0;
+};
+
+}  // namespace cw

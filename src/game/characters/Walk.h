@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/Handle.h"
+#include "game/characters/Direction.h"
+
+namespace cw {
+
+class Character;
+
+/// One walk of a character, from where they stand to a point of the room.
+class Walk {
+public:
+    Walk(Character& walker, Vec2 target, bool ignoreBlocking = false);
+
+    /// Returns whether the walk is over.
+    bool advance(double ms);
+    bool hasArrived() const { return next >= path.size(); }
+    /// Puts the character on the target, facing as the walk would have left them.
+    void arrive();
+    /// Leaves the character where they are.
+    void abort();
+
+private:
+    void chooseFacings();
+
+    Handle<Character> character;
+    std::vector<Vec2> path;
+    /// For each point of the path, the way the character faces on the way to it.
+    std::vector<Direction> facings;
+    std::size_t next = 1;
+};
+
+}  // namespace cw

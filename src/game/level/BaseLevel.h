@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+#include "engine/tasks/TaskHost.h"
+#include "game/level/Camera.h"
+#include "game/level/LevelDescription.h"
+#include "game/level/Tunables.h"
+#include "game/level/WalkMap.h"
+
+namespace cw {
+
+class Character;
+class Game;
+class LevelEvent;
+class LevelScene;
+class Object;
+class SpriteExt;
+class TaskSystem;
+
+/// Which steps `BaseLevel::resolveActor` may take beyond looking a name up.
+struct ResolveOptions {
+    /// Keywords that stand for other actors.
+    const Table* params = nullptr;
+    bool allowParse = true;
+    bool allowCreate = false;
+};
+
+/// A room with everything in it. Its own space is the room's, and so is that of its layers. It lives in a `LevelScene`.
+class BaseLevel : public GameNode, public TaskHost {
+public:
+    static void describe(ClassInfo<BaseLevel>& info);
+    explicit BaseLevel(LevelDescription description);
+    ~BaseLevel() override;
+    /// Builds the room and runs the set-up, from `preInitializeLevel` to `onProductsInitialized`.
+    void init(const Table& desc) override;
+
+    Game& game() const;
+    LevelScene& levelScene() const;
+    const LevelId& id() const { return levelId; }
+    TaskSystem& taskSystem() const { return *tasks; }
+
+    // The layers, from back to front.
+
+    /// Objects and characters, sorted by depth.
+    GameNode& gameLayer() const { return *layers.game; }
+    GameNode& topLayer() const { return *layers.top; }
+    GameNode& floaterLayer() const { return *layers.floaters; }
+    GameNode& balloonLayer() const { return *layers.balloons; }
+    /// Holds particle effects, in front of the game layer's objects; made on first use.
+    SpriteExt& particleNode();
+    void setLayersVisible(bool areVisible);
+
+    // Building and finding.
+
+    using GameNode::add;
+    /// Builds a node on the game layer; `class` defaults to "Object". Null for a second heroine.
+    GameNode* add(const Table& desc);
+    /// Builds a character from the default type, the type named by `traits`, and the description.
+    Character& createCharacter(const Table& desc);
+    Character& createCharacterForAnimation(const Table& desc);
+
+    SpriteExt* getSpriteExt(std::string_view spriteName) const;
+    Object* getObject(std::string_view objectName) const;
+    Character* getCharacter(std::string_view characterName) const;
+    std::vector<SpriteExt*> getSpriteExts();
+    /// Nodes of derived classes do not count.
+    std::vector<GameNode*> getSpritesByExactType(std::string_view typeName);
+    /// "hero", "cleaner", "entertainer", "game", "level", or the name of a sprite.
+    GameNode* resolveSprite(std::string_view spriteName) override;
+    /// Turns a name, a description or an expression text into a node of the level where it can; else gives a value
+    /// back.
+    Value resolveActor(const Value& actor, const ResolveOptions& options = {});
+    Value resolveAnimationActor(const Value& entry, const Table& params) override;
+    /// The place in the room of a point, a node or a node's name.
+    Vec2 targetToWorldPos(const Value& target);
+    /// A point of a node's own space, in the room.
+    Vec2 toRoom(const GameNode& node, Vec2 local = {}) const { return toLocal(node.toGlobal(local)); }
+
+    /// Offers a trigger to the event, the task system and the level, until one of them answers true.
+    bool fireTrigger(std::string_view trigger, Table meta = {});
+
+    // Walking.
+
+    /// A shaped path round the furniture as it stands now, both ends included.
+    std::vector<Vec2> findPath(Vec2 from, Vec2 to);
+    const WalkMap& walkMap();
+    /// 1 within the room, falling to 0 just beyond its sides, where stories park their cast.
+    double presenceAt(Vec2 point) const;
+
+    // Stories.
+
+    void startStory(bool barsAnimated = true, bool showBars = true);
+    void endStory(bool barsAnimated = true);
+    bool isStoryMode() const override;
+    /// The prompt fades in after `delayMs`.
+    void showClickToContinue(double delayMs);
+    void hideClickToContinue();
+    void onAnimationStarted(TasksAnimation& animation) override;
+    void onAnimationFinished(TasksAnimation& animation) override;
+
+    // Music. A mood plays in place of the music; "" and "-" name none, as does the music "none".
+
+    void setMusicAndMood(std::string newMusic, std::string newMood, bool quickFade = true);
+    /// Without a volume, to silence.
+    void fadeMusic(std::optional<double> volume, double ms);
+    void stopAllMusic();
+    const std::string& music() const { return musicName; }
+    const std::string& musicMood() const { return moodName; }
+
+    // Tunable values.
+
+    /// The entry of `values`, or else `fallback`, with the level's modifiers and the player's upgrades applied.
+    double calcValue(std::string_view valueId, double fallback = 0) const;
+    int calcValueI(std::string_view valueId, int fallback = 0) const;
+    double getDifficultyValue(const Value& table) const;
+
+    /// Floaters.h has the description.
+    GameNode& createFloater(const Table& desc);
+    GameNode& createGenericFloater(std::string_view textId, Vec2 at, std::string_view group);
+
+    void debugHeroWalkTo(double x, double y);
+    void disableAllClickable();
+
+    LevelHooks hooks;
+    Camera camera{*this};
+    Handle<LevelEvent> event;
+    Handle<Character> hero;
+    Handle<Character> cleaner;
+    Handle<Character> entertainer;
+    Handle<Object> selectedObject;
+    /// From the start of a shift to its end.
+    bool isPlaying = false;
+
+    TablePtr values = std::make_shared<Table>();
+    ValueModifiers valueModifiers;
+    UpgradeEffects upgradeEffects;
+
+    /// The descriptions of the layout that hold for this level, also those that are only built on demand.
+    std::vector<Table> objects;
+    std::vector<Rect> walkable;
+    Vec2 roomSize = Camera::wholeRoom.size();
+    std::optional<std::vector<Vec2>> entrances;
+    std::vector<Vec2> exits;
+    std::optional<Vec2> heroPos;
+    /// Where a character made for an animation under test is put.
+    std::optional<Vec2> residentSpot;
+
+protected:
+    /// Adds what the layout does not list, before the set-up.
+    virtual void populate() {}
+    virtual void preInitializeLevel();
+    virtual void initializeLevel() {}
+    virtual void onLevelInitialized();
+    virtual void onProductsInitialized() {}
+    /// The last step of the trigger chain.
+    virtual bool handleTrigger(std::string_view trigger, Table& meta);
+    /// Calls a method on every sprite; a fault in one does not keep it from the others.
+    void broadcast(void (SpriteExt::*method)(), bool includeObsolete = false);
+
+    void tick(double ms) override;
+    void layout() override;
+    void onRemove() override;
+
+private:
+    struct Layers {
+        Handle<GameNode> game;
+        Handle<GameNode> top;
+        Handle<GameNode> floaters;
+        Handle<GameNode> balloons;
+        Handle<SpriteExt> particles;
+    };
+
+    void buildRoom();
+    void resetEmotions(TasksAnimation& animation);
+
+    LevelId levelId;
+    TablePtr ownFields;
+    std::unique_ptr<TaskSystem> tasks;
+    Layers layers;
+    WalkMap floorPlan;
+    std::string musicName;
+    std::string moodName;
+    bool wasSelected = false;
+    bool isInitialized = false;
+};
+
+}  // namespace cw

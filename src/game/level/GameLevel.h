@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/level/BaseLevel.h"
+#include "game/level/PatientSpawner.h"
+
+namespace cw {
+
+class Patient;
+
+/// A room in which a shift is played. It always has the heroine.
+class GameLevel : public BaseLevel {
+public:
+    enum class Phase { BeforeShift, Playing, Finished };
+
+    static constexpr bool autoCheckout = true;
+
+    static void describe(ClassInfo<GameLevel>& info);
+    using BaseLevel::BaseLevel;
+
+    /// Each does nothing unless the shift is in the phase before it.
+    void shiftStart();
+    /// Comes by itself `closeDelay` after the last patient has gone.
+    void finishShift();
+    Phase phase() const { return shiftPhase; }
+    /// The time played, in ms. It stands still in story mode.
+    double shiftTime() const { return timePlayed; }
+    std::vector<Patient*> patients() const;
+
+    /// Whether an entry of the spawn list is fired at all.
+    bool shouldCreateTrigger(std::string_view trigger, const Table& meta) const;
+
+    /// Marks an object, given as itself or by name, for a hint arrow. Of several marks the most important shows.
+    void placeHintArrow(const Value& object, std::optional<double> importance = {});
+    void removeHintArrow(const Value& object);
+
+    /// What a patient leaves behind; `settings` are those of the product involved, if any.
+    std::string getDirtyStateImage(const Patient& patient, const Table* settings) const;
+    void stopAllSoundLoops();
+    /// Takes the helper's looks off the cleaner when the cleaner acts in that animation.
+    void removeSpecialEmotions(std::string_view animationId);
+
+    PatientSpawner spawner{*this};
+    /// Tells whoever runs the day that the shift is over.
+    Handler<void()> onShiftFinished;
+
+    double closeDelay = 4000;
+    TablePtr triggers;
+    TablePtr treatments;
+    TablePtr productSettings;
+    Table defaultPoductSettings;
+    std::vector<std::string> possibleProducts;
+    std::map<std::string, double> placeChances{{"table", 50}, {"counter", 50}};
+    std::optional<std::map<std::string, double>> patientChances;
+    /// The weights that are used; by default `patientChances`.
+    std::optional<std::map<std::string, double>> availablePatientTraits;
+    std::map<std::string, std::string> dirtyStateImages;
+
+protected:
+    void populate() override;
+    void initializeLevel() override;
+    void onLevelInitialized() override;
+    void onProductsInitialized() override;
+    virtual void onShiftStarted();
+    bool handleTrigger(std::string_view trigger, Table& meta) override;
+    void tick(double ms) override;
+
+private:
+    void forwardToObject(Table& meta);
+    void closeWhenEmpty(double ms);
+    void pointAtMarkedObject();
+    Object* markable(const Value& object);
+
+    Phase shiftPhase = Phase::BeforeShift;
+    double timePlayed = 0;
+    double timeEmpty = 0;
+    Handle<Object> pointedAt;
+};
+
+}  // namespace cw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+
+namespace cw {
+
+class Object;
+
+/// What a level asks of its event, the side task of a shift. It is built from the description's `eventDesc` as a child
+/// of the level, so it ticks with the room.
+class LevelEvent : public GameNode {
+public:
+    /// Every object of the level exists.
+    virtual void onInitialized() = 0;
+    virtual void onShiftStart() = 0;
+    virtual void onShiftFinishStart() = 0;
+    /// The event hears every trigger first; true keeps it from the task system and the level.
+    virtual bool handleTrigger(std::string_view trigger, Table& meta) = 0;
+    /// A click on a speech balloon that neither its task, its speaker nor the level handled; true means handled.
+    virtual bool onMessageClick(std::string_view, std::string_view, Object&) { return false; }
+};
+
+}  // namespace cw

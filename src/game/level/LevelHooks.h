@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Geometry.h"
+#include "core/Handler.h"
+
+namespace cw {
+
+class BaseLevel;
+class Character;
+class GameNode;
+class Object;
+
+/// What a room or a single level adds to the level's own behaviour. Any of them may be empty.
+struct LevelHooks {
+    using Hook = Handler<void(BaseLevel&)>;
+
+    /// Adds to a hook: whatever an earlier layer put there runs first.
+    static void chain(Hook& hook, Hook added) {
+        hook = [earlier = hook, added](BaseLevel& level) {
+            earlier(level);
+            added(level);
+        };
+    }
+
+    // Each runs after the level's broadcast at that moment.
+    Hook preInitializeLevel;
+    Hook onInitialized;
+    Hook onShiftStarted;
+
+    /// The object is null for a plain walk. True means handled: no work is queued.
+    Handler<bool(BaseLevel&, Object*, Character&)> beforeAddWorkTaskOnClick;
+    Handler<void(BaseLevel&, Character&, Vec2 waitSpot)> onStationaryWalkBack;
+    /// True means handled.
+    Handler<bool(BaseLevel&, std::string_view answer, std::string_view dialogId, Object& speaker)> onMessageClick;
+    Handler<void(BaseLevel&, GameNode* balloon)> ZQ_onMessageDialogClicked;
+};
+
+}  // namespace cw

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scenes/Scene.h"
+#include "game/level/LevelId.h"
+
+namespace cw {
+
+class BaseLevel;
+class StoryMode;
+class TasksAnimation;
+
+/// The scene that holds a level and plays its cutscenes. A click that nothing else takes goes to the running tasks, and
+/// so does every click on the room while a story is told.
+///
+/// Its description gives `level` (such as "ward_3") for a shift, or `room` alone for a room outside any shift, and
+/// optionally `animation`, the cutscene to open with.
+class LevelScene : public Scene {
+public:
+    static void describe(ClassInfo<LevelScene>& info);
+    void init(const Table& desc) override;
+
+    BaseLevel& level() const { return *currentLevel; }
+    StoryMode& storyMode() const { return *story; }
+
+    /// Plays a cutscene in its `room` with its `area` in view. In the room that is already there it keeps the level.
+    /// `file` is the cutscene file to load first; by default that of the id's episode. Null for an unknown id.
+    TasksAnimation* playCutscene(const std::string& id, const std::string& file = {});
+    /// Turns the screen black and plays the cutscene once the running ones have ended.
+    void goToCutscene(std::string id, std::string file = {});
+    /// Replaces the level once the running cutscenes have ended, unless it is in that room already.
+    void goToRoom(std::string room, std::string area = {});
+    /// A cutscene that opens with a fade from black is kept black until that fade calls this.
+    void releaseBlack();
+
+    GameNode* pick(Vec2 global) override;
+    bool onClick() override;
+
+protected:
+    void tick(double ms) override;
+
+private:
+    /// What is to follow the running cutscenes.
+    struct HandOver {
+        std::string cutscene;
+        std::string file;
+        std::string room;
+        std::string area;
+    };
+
+    TablePtr findCutscene(const std::string& id, const std::string& file);
+    void enterRoom(const std::string& room, const std::string& script = {});
+    void holdBlack();
+    void fadeBlackAway();
+    void handOver();
+
+    /// The level whose shift or story this is; its name is empty when there is none.
+    LevelId shift;
+    Handle<BaseLevel> currentLevel;
+    Handle<StoryMode> story;
+    Handle<GameNode> black;
+    std::optional<HandOver> pending;
+};
+
+}  // namespace cw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+
+namespace cw {
+
+/// What frames a story on screen: the letterbox bars, the click-to-continue prompt and the skip button.
+class StoryMode : public GameNode {
+public:
+    void init(const Table& desc) override;
+
+    void start(bool barsAnimated, bool showBars);
+    void end(bool barsAnimated);
+    bool isActive() const { return active; }
+
+    void showClickToContinue(double delayMs);
+    void hideClickToContinue();
+    bool isWaitingForClick() const { return waitingForClick; }
+
+    Handler<void()> onSkip;
+
+protected:
+    void layout() override;
+    void draw(Canvas& canvas) const override;
+
+private:
+    void moveBars(double shown, bool animated);
+
+    Handle<GameNode> prompt;
+    Handle<GameNode> skipButton;
+    /// From 0, off screen, to 1.
+    double barsShown = 0;
+    bool active = false;
+    bool waitingForClick = false;
+};
+
+}  // namespace cw

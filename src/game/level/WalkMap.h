@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace cw {
+
+/// Finds the shortest way over a room's floor, round the furniture.
+class WalkMap {
+public:
+    /// How far feet keep away from a footprint.
+    static constexpr Vec2 clearance{36, 14};
+
+    /// `walkable` is a union of rectangles; one that reaches a side or the bottom of the room runs on beyond it. An
+    /// empty list makes everything floor.
+    void setFloor(const std::vector<Rect>& walkable, Vec2 roomSize);
+    /// Cheap when nothing has changed.
+    void setFootprints(std::vector<Rect> blocked);
+
+    /// The corners of the way, both ends included. An end that lies off the free floor is joined in a straight line to
+    /// the nearest place on it.
+    std::vector<Vec2> findPath(Vec2 from, Vec2 to) const;
+    bool isFree(Vec2 point) const;
+    /// Walls and padded footprints.
+    const std::vector<Rect>& obstacles() const { return padded; }
+
+private:
+    void rebuild();
+    void findCorners();
+    void dropEnclosedCorners();
+    bool isConnected(Vec2 point) const;
+    Vec2 nearestFreePoint(Vec2 point) const;
+    std::vector<Vec2> shortestWay(Vec2 from, Vec2 to) const;
+    void cutDetoursAtEnds(std::vector<Vec2>& path) const;
+
+    std::vector<Rect> walls;
+    std::vector<Rect> footprints;
+    std::vector<Rect> padded;
+    /// The points just off the obstacles' outer corners, and for each the others that it sees.
+    std::vector<Vec2> corners;
+    std::vector<std::vector<std::size_t>> neighbours;
+};
+
+}  // namespace cw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+
+namespace cw {
+
+class Object;
+
+/// An icon that bobs over an object, on the level's balloon layer. It follows its owner and goes with it.
+///
+/// The description gives `image`, and may give `balloon` (the icon stands in a small balloon), `offset`, `frameTime`,
+/// `soundId` and `showDuringStory` (the icon's frames also play in story mode).
+class Overhead : public GameNode {
+public:
+    Overhead(Object& over, const Table& look);
+    void init(const Table& desc) override;
+
+    Sprite& icon() const { return *iconSprite; }
+    /// Shrinks away and removes itself.
+    void popOut();
+
+protected:
+    void tick(double ms) override;
+
+private:
+    void follow();
+
+    Handle<Object> owner;
+    Table style;
+    Vec2 offset;
+    Handle<Sprite> iconSprite;
+    double age = 0;
+};
+
+}  // namespace cw
