@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace cw {
+
+struct HeadlessSettings {
+    /// The window's size in pixels, whatever the game asks for.
+    int width = 1280;
+    int height = 720;
+    /// Whether frames can be captured. They are drawn by the real renderer, without a display.
+    bool rendersPictures = false;
+};
+
+/// A machine with no display, speakers or browser, for tests and tools.
+class HeadlessPlatform final : public Platform {
+public:
+    explicit HeadlessPlatform(const HeadlessSettings& headlessSettings = {}) : settings(headlessSettings) {}
+
+    std::unique_ptr<Window> openWindow(const WindowSettings& asked) override;
+    std::unique_ptr<AudioDevice> openAudioDevice() override;
+    bool openUrl(const std::string& url) override;
+    std::string systemLanguage() const override { return language; }
+
+    std::string language = "en";
+    std::vector<std::string> openedUrls;
+
+private:
+    HeadlessSettings settings;
+};
+
+}  // namespace cw

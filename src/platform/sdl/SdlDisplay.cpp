@@ -1,0 +1,115 @@
+#include "platform/sdl/SdlDisplay.h"
+
+#include <algorithm>
+
+#include "core/Fault.h"
+
+namespace cw {
+namespace {
+
+void check(bool succeeded, const char* failure) {
+    if (!succeeded) throw Fault(std::string(failure) + ": " + SDL_GetError());
+}
+
+int pitchOf(const Bitmap& bitmap) {
+    return bitmap.width * static_cast<int>(sizeof(Pixel));
+}
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
+        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height)) {
+        check(handle, "Cannot make a texture");
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    }
+    SdlTexture(const SdlTexture&) = delete;
+    ~SdlTexture() override { SDL_DestroyTexture(handle); }
+
+    void update(const Bitmap& part, int x, int y) override {
+        if (part.pixels.empty()) return;
+        const SDL_Rect area{x, y, part.width, part.height};
+        SDL_UpdateTexture(handle, &area, part.pixels.data(), pitchOf(part));
+    }
+
+    SDL_Texture* const handle;
+};
+
+SDL_Vertex toSdl(const Vertex& vertex) {
+    // SDL drops a whole batch for one coordinate that rounding has pushed off the texture.
+    return {{vertex.x, vertex.y},
+            {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+            {std::clamp(vertex.u, 0.0f, 1.0f), std::clamp(vertex.v, 0.0f, 1.0f)}};
+}
+
+}  // namespace
+
+SdlDisplay::VideoSystem::VideoSystem(const std::string& drivers) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "Cannot open the display");
+}
+
+SdlDisplay::SdlDisplay(const std::string& drivers, const WindowSettings& settings, Uint32 windowFlags,
+                       Uint32 rendererFlags)
+    : video(drivers) {
+    sdlWindow.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings.width, settings.height, windowFlags));
+    check(sdlWindow != nullptr, "Cannot open a window");
+    renderer.reset(SDL_CreateRenderer(window(), -1, rendererFlags));
+    check(renderer != nullptr, "Cannot draw in the window");
+}
+
+Vec2 SdlDisplay::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+std::unique_ptr<Texture> SdlDisplay::createTexture(const Bitmap& bitmap) {
+    auto texture = std::make_unique<SdlTexture>(renderer.get(), SDL_TEXTUREACCESS_STATIC, std::max(bitmap.width, 1),
+                                                std::max(bitmap.height, 1));
+    texture->update(bitmap, 0, 0);
+    return texture;
+}
+
+void SdlDisplay::present(const DrawList& frame) {
+    render(frame);
+    SDL_RenderPresent(renderer.get());
+}
+
+Bitmap SdlDisplay::capture(const DrawList& frame, Vec2 size) {
+    Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
+    const SdlTexture target(renderer.get(), SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
+    check(SDL_SetRenderTarget(renderer.get(), target.handle) == 0, "Cannot take a picture");
+    render(frame);
+    const int result =
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitchOf(picture));
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    check(result == 0, "Cannot take a picture");
+    return picture;
+}
+
+void SdlDisplay::render(const DrawList& frame) {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    for (const DrawList::Batch& batch : frame.batches) renderBatch(frame, batch);
+}
+
+void SdlDisplay::renderBatch(const DrawList& frame, const DrawList::Batch& batch) {
+    // SDL checks every vertex it is given on every call, so each batch hands over only its own.
+    corners.clear();
+    for (int i = 0; i < batch.indexCount; ++i) {
+        corners.push_back(toSdl(frame.vertices[frame.indices[batch.firstIndex + i]]));
+    }
+
+    const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->handle : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+    }
+    SDL_RenderGeometry(renderer.get(), texture, corners.data(), batch.indexCount, nullptr, 0);
+}
+
+}  // namespace cw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Window.h"
+
+namespace cw {
+
+/// SDL's video system with one window and its renderer. It throws a `Fault` when one of them cannot be had.
+class SdlDisplay {
+public:
+    /// `drivers` names SDL's video drivers in the order to try them, separated by commas.
+    SdlDisplay(const std::string& drivers, const WindowSettings& settings, Uint32 windowFlags, Uint32 rendererFlags);
+
+    SDL_Window* window() const { return sdlWindow.get(); }
+    Vec2 pixelSize() const;
+
+    std::unique_ptr<Texture> createTexture(const Bitmap& bitmap);
+    void present(const DrawList& frame);
+    /// The picture need not have the window's size.
+    Bitmap capture(const DrawList& frame, Vec2 size);
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(const std::string& drivers);
+        VideoSystem(const VideoSystem&) = delete;
+        ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
+    void render(const DrawList& frame);
+    void renderBatch(const DrawList& frame, const DrawList::Batch& batch);
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> sdlWindow{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+    std::vector<SDL_Vertex> corners;
+};
+
+}  // namespace cw
