@@ -16,7 +16,7 @@ std::unique_ptr<Window> DesktopPlatform::openWindow(const WindowSettings& settin
 }
 
 std::unique_ptr<AudioDevice> DesktopPlatform::openAudioDevice() {
-    return OPENREAL;
+    return openAlDevice();
 }
 
 bool DesktopPlatform::openUrl(const std::string& url) {

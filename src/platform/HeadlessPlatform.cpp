@@ -61,7 +61,7 @@ std::unique_ptr<Window> HeadlessPlatform::openWindow(const WindowSettings&) {
 }
 
 std::unique_ptr<AudioDevice> HeadlessPlatform::openAudioDevice() {
-    return OPENSILENT;
+    return std::make_unique<SilentAudioDevice>();
 }
 
 bool HeadlessPlatform::openUrl(const std::string& url) {

@@ -70,7 +70,7 @@ private:
 
     // What was last looked up and laid out.
     mutable std::string shownText;
-    mutable std::string shownLanguage;
+    mutable std::optional<int> shownRevision;
     mutable std::optional<TextLimits> cachedLimits;
     mutable TextLayout cachedLayout;
 };
