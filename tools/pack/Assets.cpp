@@ -1,0 +1,56 @@
+#include "pack/Assets.h"
+
+#include <filesystem>
+
+#include "core/Fault.h"
+#include "pack/Build.h"
+#include "pack/art/PackArt.h"
+
+namespace cw::pack {
+namespace {
+
+struct FontSource {
+    const char* name;
+    const char* file;
+    const char* package;
+};
+
+constexpr FontSource fonts[] = {
+    {"main", "comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
+    {"japanese", "motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi"},
+    {"korean", "nanum/NanumSquareRoundB.ttf", "fonts-nanum"},
+};
+
+// Packing deletes what it does not know, so it keeps out of a folder that it has not made.
+void claimOutput(Build& build) {
+    const std::string marker = ".packed";
+    const std::filesystem::path output = build.folders.output;
+    const bool isOurs = exists(output / marker) || build.sources(absolute(output)).empty();
+    require(isOurs, output.string() + " holds files that were not packed");
+    build.write(marker, "");
+}
+
+void mirrorData(Build& build) {
+    const std::string folder = "data/";
+    for (const std::string& path : build.sources(folder)) build.write(path.substr(folder.size()), build.read(path));
+}
+
+void copyFonts(Build& build) {
+    for (const auto& [name, file, package] : fonts) {
+        const std::string target = std::string("fonts/") + name;
+        build.write(target + ".ttf", build.read(std::string("/usr/share/fonts/truetype/") + file));
+        build.write(target + ".licence.txt", build.read(std::string("/usr/share/doc/") + package + "/copyright"));
+    }
+}
+
+}  // namespace
+
+void packAssets(Build& build) {
+    claimOutput(build);
+    mirrorData(build);
+    copyFonts(build);
+    packArt(build, readAllSheets(build));
+    build.removeStaleFiles();
+}
+
+}  // namespace cw::pack
