@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <random>
 
 #include "core/Fault.h"
+#include "platform/Files.h"
 
 namespace cw::pack {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    std::string bytes(file.tellg(), '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
-}
 
 // Through a name of its own, so that another run sees the whole file or none.
 void replaceFile(const fs::path& path, std::string_view bytes) {
@@ -51,11 +43,11 @@ std::vector<std::string> Build::sources(const std::string& folder, std::string_v
 }
 
 bool Build::hasSource(const std::string& path) const {
-    return fs::is_regular_file(fs::path(folders.source) / path);
+    return fileExists(fs::path(folders.source) / path);
 }
 
 std::string Build::read(const std::string& path) const {
-    std::optional<std::string> bytes = hasSource(path) ? contentsOf(fs::path(folders.source) / path) : std::nullopt;
+    std::optional<std::string> bytes = readFile(fs::path(folders.source) / path);
     require(bytes.has_value(), "Cannot read " + path);
     return std::move(*bytes);
 }
@@ -68,7 +60,7 @@ Hash Build::codeHash(const std::string& folder) const {
 
 std::string Build::cached(Hash key, const std::function<std::string()>& make) {
     const fs::path entry = fs::path(folders.cache) / key.text();
-    if (auto bytes = contentsOf(entry)) return std::move(*bytes);
+    if (auto bytes = readFile(entry)) return std::move(*bytes);
     std::string bytes = make();
     replaceFile(entry, bytes);
     ++made;
@@ -81,7 +73,7 @@ void Build::write(const std::string& path, std::string_view bytes) {
         require(written.insert(path).second, path + " is made twice");
     }
     const fs::path target = fs::path(folders.output) / path;
-    if (contentsOf(target) != bytes) replaceFile(target, bytes);
+    if (readFile(target) != bytes) replaceFile(target, bytes);
 }
 
 void Build::removeStaleFiles() {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/resources/Image.h"
+#include "engine/resources/Manifest.h"
 
 namespace cw {
 
 class Engine;
+class TexturePage;
 
 /// The component `ResourceManager`: finds images through the compiled manifest and that of the active language, whose
 /// records win where both list an image.
@@ -18,11 +21,13 @@ class Engine;
 /// A section's records are read when one of them is first asked for, and a texture when it is first drawn.
 class Resources {
 public:
-    /// Reads the manifests and runs the text modules that the localized one names.
-    explicit Resources(Engine& engine);
+    /// The manifests are named by their module paths. Throws a `Fault` when one cannot be read.
+    explicit Resources(Engine& engine, std::string_view compiledFile = "script/CompiledResources",
+                       std::string localizedCompiledFile = "script/LocalizedCompiledResources");
     ~Resources();
 
-    /// The reference stays valid for the engine's life. An unknown id is reported once and gives "image_missing:dev".
+    /// The reference stays valid for the engine's life. An unknown id is reported once and gives "image_missing:dev";
+    /// an image whose texture file is unreadable is reported and looks like "image_error:dev".
     const Image& image(std::string_view id);
     bool hasImage(std::string_view id);
     /// The ids of all images, with their sections, in order.
@@ -36,12 +41,26 @@ public:
     void releaseUnused();
     int loadedTextureCount() const;
 
-    /// Takes up the manifest of the language that is active now. Images that were handed out change in place.
+    /// Takes up the active language's manifest, if it has not yet. Images that were handed out change in place.
     void reloadLanguage();
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    Manifest readManifest(std::string_view module) const;
+    const ImageRecord* findRecord(std::string_view id);
+    const ImageRecord& builtInRecord(std::string_view id);
+    const Image& imageOf(const ImageRecord& record);
+    Image makeImage(const ImageRecord& record);
+    Image makeImageOrError(const ImageRecord& record);
+    TexturePage& pageOf(const ImageRecord& record);
+
+    Engine& engine;
+    std::string localizedModule;
+    std::string language;
+    Manifest compiled;
+    Manifest localized;
+    /// By file. Neither pages nor images are ever erased, since nodes point at them.
+    std::map<std::string, std::unique_ptr<TexturePage>> pages;
+    std::map<std::string, Image, std::less<>> images;
 };
 
 }  // namespace cw

@@ -1,5 +1,6 @@
 #include "pack/art/Sheet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <map>

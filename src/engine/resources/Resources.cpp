@@ -1,0 +1,132 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/Modules.h"
+#include "engine/resources/TexturePage.h"
+
+namespace cw {
+namespace {
+
+constexpr std::string_view missingImage = "image_missing:dev";
+constexpr std::string_view errorImage = "image_error:dev";
+
+}  // namespace
+
+Resources::Resources(Engine& owner, std::string_view compiledFile, std::string localizedCompiledFile)
+    : engine(owner), localizedModule(std::move(localizedCompiledFile)), compiled(readManifest(compiledFile)) {
+    reloadLanguage();
+}
+
+Resources::~Resources() = default;
+
+const Image& Resources::image(std::string_view id) {
+    reloadLanguage();
+    if (const auto known = images.find(id); known != images.end()) return known->second;
+    if (const ImageRecord* record = findRecord(id)) return imageOf(*record);
+    engine.log.fault("Missing image '" + std::string(id) + "'");
+    return imageOf(builtInRecord(missingImage));
+}
+
+bool Resources::hasImage(std::string_view id) {
+    reloadLanguage();
+    return findRecord(id) != nullptr;
+}
+
+std::vector<std::string> Resources::imageIds() {
+    reloadLanguage();
+    std::set<std::string> ids;
+    for (Manifest* manifest : {&compiled, &localized}) {
+        for (const std::string& section : manifest->sectionNames()) {
+            for (const auto& [id, record] : manifest->section(section)) ids.insert(record.resourceId());
+        }
+    }
+    return {ids.begin(), ids.end()};
+}
+
+Bitmap Resources::pixels(const Image& image, int frame) {
+    const ImageFrame& stored = image.frame(frame);
+    auto* page = dynamic_cast<TexturePage*>(stored.source);
+    require(page, "Image '" + image.id + "' has no stored texels");
+    return page->pixels(stored.uv);
+}
+
+void Resources::preload(std::string_view section) {
+    reloadLanguage();
+    for (Manifest* manifest : {&compiled, &localized}) {
+        for (const auto& [id, record] : manifest->section(section)) image(record.resourceId()).frame(0).source->texture();
+    }
+}
+
+void Resources::releaseUnused() {
+    for (const auto& [file, page] : pages) page->releaseIfUnused();
+}
+
+int Resources::loadedTextureCount() const {
+    return static_cast<int>(std::ranges::count_if(pages, [](const auto& entry) { return entry.second->isLoaded(); }));
+}
+
+void Resources::reloadLanguage() {
+    if (language == engine.modules().language()) return;
+    localized = readManifest(localizedModule);
+    language = engine.modules().language();
+    for (auto& [id, image] : images) {
+        if (const ImageRecord* record = findRecord(id)) image = makeImageOrError(*record);
+    }
+}
+
+Manifest Resources::readManifest(std::string_view module) const {
+    return {engine.modules().textOf(module), std::string(module)};
+}
+
+const ImageRecord* Resources::findRecord(std::string_view id) {
+    const auto findIn = [&](std::string_view name, std::string_view section) {
+        const ImageRecord* record = localized.find(name, section);
+        return record ? record : compiled.find(name, section);
+    };
+    const std::size_t colon = id.rfind(':');
+    if (colon != id.npos) return findIn(id.substr(0, colon), id.substr(colon + 1));
+    const ImageRecord* record = findIn(id, "default");
+    return record ? record : findIn(id, "game");
+}
+
+const ImageRecord& Resources::builtInRecord(std::string_view id) {
+    const ImageRecord* record = findRecord(id);
+    require(record, "The compiled manifest lacks '" + std::string(id) + "'");
+    return *record;
+}
+
+const Image& Resources::imageOf(const ImageRecord& record) {
+    const std::string id = record.resourceId();
+    if (const auto known = images.find(id); known != images.end()) return known->second;
+    return images.emplace(id, makeImageOrError(record)).first->second;
+}
+
+Image Resources::makeImage(const ImageRecord& record) {
+    TexturePage& page = pageOf(record);
+    const Vec2 side = page.size();
+    Image image{.id = record.resourceId(), .size = record.size};
+    for (const auto& [texels, area] : record.frames) {
+        const Rect uv{texels.x / side.x, texels.y / side.y, texels.width / side.x, texels.height / side.y};
+        image.frames.push_back({.source = &page, .area = area, .uv = uv, .texels = texels.size()});
+    }
+    return image;
+}
+
+Image Resources::makeImageOrError(const ImageRecord& record) {
+    Image image;
+    if (!engine.log.guard([&] { image = makeImage(record); })) image = makeImage(builtInRecord(errorImage));
+    return image;
+}
+
+TexturePage& Resources::pageOf(const ImageRecord& record) {
+    const bool isLocalized = localized.find(record.id, record.section) == &record;
+    const std::string file = isLocalized ? language + "/" + record.file
+                                         : "textures/" + record.section + "/" + std::to_string(record.page) + ".png";
+    if (!pages.contains(file)) pages.emplace(file, std::make_unique<TexturePage>(engine, engine.options.dataDir + "/" + file));
+    return *pages.at(file);
+}
+
+}  // namespace cw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/resources/Image.h"
+#include "platform/DrawList.h"
+
+namespace cw {
+
+class Engine;
+
+/// A packed texture file, in memory only while it is in use. A damaged file is reported and reads as blank.
+class TexturePage : public TextureSource {
+public:
+    /// Reads the file's header alone; throws a `Fault` when there is none.
+    TexturePage(Engine& engine, std::string path);
+
+    /// In texels.
+    Vec2 size() const { return texelSize; }
+    const Texture& texture() override;
+    /// A copy of a part, given in fractions of the page.
+    Bitmap pixels(const Rect& uv);
+
+    bool isLoaded() const { return loaded != nullptr; }
+    /// Frees the texture unless it was asked for since the previous call.
+    void releaseIfUnused();
+
+private:
+    Bitmap decode() const;
+
+    Engine& engine;
+    std::string path;
+    Vec2 texelSize;
+    std::unique_ptr<Texture> loaded;
+    /// Kept for `pixels`, which tends to be asked for several frames in a row.
+    std::optional<Bitmap> decoded;
+    bool wasUsed = false;
+};
+
+}  // namespace cw
