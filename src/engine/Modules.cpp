@@ -24,10 +24,15 @@ Modules::Modules(std::string dataFolder, Table& gameGlobals)
     : dataDir(std::move(dataFolder) + "/"), globals(gameGlobals) {}
 
 Value Modules::dofile(std::string_view path, Table& scope, bool mandatory) const {
-    const std::string file = fileOf(path);
-    const auto text = readFile(dataDir + file);
-    require(text || !mandatory, "Cannot read '" + dataDir + file + "'");
-    return text ? readTableText(*text, file, scope) : Value();
+    if (!mandatory && !exists(path)) return {};
+    return readTableText(textOf(path), fileOf(path), scope);
+}
+
+std::string Modules::textOf(std::string_view path) const {
+    const std::string file = dataDir + fileOf(path);
+    std::optional<std::string> text = readFile(file);
+    require(text.has_value(), "Cannot read '" + file + "'");
+    return std::move(*text);
 }
 
 bool Modules::exists(std::string_view path) const {

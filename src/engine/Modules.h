@@ -21,6 +21,8 @@ public:
     /// The same with `scope` in place of the globals: the module sees and assigns nothing else.
     Value dofile(std::string_view path, Table& scope, bool mandatory = true) const;
 
+    /// A module as it is written. Throws a `Fault` for a missing file.
+    std::string textOf(std::string_view path) const;
     bool exists(std::string_view path) const;
     /// The module paths directly inside a folder, sorted: "script/levels" gives "script/levels/ward_1" and so on.
     std::vector<std::string> list(std::string_view folder) const;

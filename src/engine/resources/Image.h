@@ -23,9 +23,17 @@ struct ImageFrame {
     Rect area;
     /// The same part as fractions of the texture.
     Rect uv;
+    /// The size of that part in texels, for a frame that has a border of one texel round it.
+    Vec2 texels;
 };
 
 struct Image {
+    /// The number wraps.
+    const ImageFrame& frame(int number) const {
+        const int count = static_cast<int>(frames.size());
+        return frames[(number % count + count) % count];
+    }
+
     /// With its section, as in "shadow:characters".
     std::string id;
     /// In units.

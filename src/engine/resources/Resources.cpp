@@ -56,7 +56,8 @@ Bitmap Resources::pixels(const Image& image, int frame) {
 void Resources::preload(std::string_view section) {
     reloadLanguage();
     for (Manifest* manifest : {&compiled, &localized}) {
-        for (const auto& [id, record] : manifest->section(section)) image(record.resourceId()).frame(0).source->texture();
+        for (const auto& [id, record] : manifest->section(section))
+            image(record.resourceId()).frame(0).source->texture();
     }
 }
 
@@ -125,7 +126,8 @@ TexturePage& Resources::pageOf(const ImageRecord& record) {
     const bool isLocalized = localized.find(record.id, record.section) == &record;
     const std::string file = isLocalized ? language + "/" + record.file
                                          : "textures/" + record.section + "/" + std::to_string(record.page) + ".png";
-    if (!pages.contains(file)) pages.emplace(file, std::make_unique<TexturePage>(engine, engine.options.dataDir + "/" + file));
+    if (!pages.contains(file))
+        pages.emplace(file, std::make_unique<TexturePage>(engine, engine.options.dataDir + "/" + file));
     return *pages.at(file);
 }
 

@@ -36,7 +36,9 @@ std::string imageRecord(const PackedImage& image) {
     for (const Strip::Frame& frame : strip.frames) frames += frameEntry(image, frame);
 
     std::string record = "\t{\n";
-    const auto field = [&](const char* name, const auto& value) { record += fmt::format("\t\t{} = {},\n", name, value); };
+    const auto field = [&](const char* name, const auto& value) {
+        record += fmt::format("\t\t{} = {},\n", name, value);
+    };
     const auto textField = [&](const char* name, const std::string& text) { field(name, '"' + text + '"'); };
     if (!source.allowPvr) field("allowPvr", false);
     textField("class", "Image");
@@ -55,7 +57,8 @@ std::string imageRecord(const PackedImage& image) {
 std::string manifest(const std::vector<PackedImage>& images, std::string_view keyedRecords) {
     std::vector<const PackedImage*> byFile;
     for (const PackedImage& image : images) byFile.push_back(&image);
-    std::ranges::stable_sort(byFile, {}, [](const PackedImage* image) -> auto& { return image->source->file; });
+    std::ranges::stable_sort(
+        byFile, {}, [](const PackedImage* image) -> auto& { return image->source->file; });
     std::string records;
     for (const PackedImage* image : byFile) records += imageRecord(*image);
     return fmt::format("resourceList = {{\n{}{}\tbuiltForHeight = {},\n\tbuiltForWidth = 0,\n}}\n", records,

@@ -22,7 +22,8 @@ std::vector<PackedImage> selectImages(const std::vector<SheetImage>& images, con
     std::vector<PackedImage> selected;
     std::map<std::string, const SheetImage*> byId;
     for (const SheetImage& image : images) {
-        const bool isListed = language.empty() ? image.languages.empty() : std::ranges::count(image.languages, language);
+        const bool isListed =
+            language.empty() ? image.languages.empty() : std::ranges::count(image.languages, language);
         if (!isListed) continue;
         const auto [first, isNew] = byId.emplace(image.resourceId(), &image);
         require(isNew, image.subject() + ": " + first->second->sheet + " has this image already");

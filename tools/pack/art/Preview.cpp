@@ -56,7 +56,8 @@ std::vector<Cell> renderCells(const std::vector<SheetImage>& images, const Lette
     std::vector<std::vector<Surface>> frames(images.size());
     Jobs jobs;
     for (std::size_t i = 0; i < images.size(); ++i) {
-        jobs.add(images[i].subject(), [&, i] { frames[i] = renderFrames(fitLettering(lettering.fill(images[i].svg)), scale); });
+        jobs.add(images[i].subject(),
+                 [&, i] { frames[i] = renderFrames(fitLettering(lettering.fill(images[i].svg)), scale); });
     }
     jobs.run();
 

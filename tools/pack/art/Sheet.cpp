@@ -157,7 +157,8 @@ std::vector<SheetImage> readAllSheets(const Build& build) {
     std::map<std::string, std::vector<SheetImage>> sheets;
     Jobs jobs;
     for (const std::string& path : build.sources("art", ".svg")) {
-        if (path != sharedSheet) jobs.add(path, [&build, path, &sheet = sheets[path]] { sheet = readSheet(build, path); });
+        if (path != sharedSheet)
+            jobs.add(path, [&build, path, &sheet = sheets[path]] { sheet = readSheet(build, path); });
     }
     jobs.run();
 

@@ -58,7 +58,8 @@ Bitmap scaleDown(const Surface& frame, const StoredPart& part) {
             for (std::size_t x = 0; x < columns.size(); ++x) {
                 for (const Share& column : columns[x]) {
                     const std::uint32_t argb = source[column.unit];
-                    mixes[x].add(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, argb >> 24, row.weight * column.weight);
+                    mixes[x].add(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, argb >> 24,
+                                 row.weight * column.weight);
                 }
             }
         }
