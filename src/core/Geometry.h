@@ -63,6 +63,9 @@ struct Transform {
 
     static constexpr Transform translation(Vec2 by) { return {.origin = by}; }
     static constexpr Transform scaling(double x, double y) { return {{x, 0}, {0, y}}; }
+    static constexpr Transform scalingAbout(Vec2 centre, double x, double y) {
+        return {{x, 0}, {0, y}, {centre.x * (1 - x), centre.y * (1 - y)}};
+    }
     /// Clockwise on the screen.
     static Transform rotation(double radians) {
         const double sine = std::sin(radians), cosine = std::cos(radians);

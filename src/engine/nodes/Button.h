@@ -34,6 +34,7 @@ public:
 protected:
     Vec2 contentSize() const override;
     void draw(Canvas& canvas) const override;
+    void applyEffects(Canvas& canvas) const override;
     void tick(double ms) override;
 
 private:
@@ -45,7 +46,9 @@ private:
     Vec2 labelOffset;
     bool isPressed = false;
     bool isHovered = false;
+    /// The size it is drawn at, as a factor, and how fast that changes per second.
     double squash = 1;
+    double squashSpeed = 0;
 };
 
 }  // namespace cw

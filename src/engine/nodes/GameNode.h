@@ -15,6 +15,7 @@ namespace cw {
 
 class Canvas;
 class Engine;
+class Modifier;
 class ModifierRoot;
 class Scene;
 class Sprite;
@@ -230,6 +231,8 @@ protected:
     virtual Vec2 contentSize() const;
     /// Draws the node's own picture in its own space, already flipped and tinted. Drawing changes no game state.
     virtual void draw(Canvas& canvas) const;
+    /// Changes the canvas for this node and all below it, for effects that leave the fields and hit tests alone.
+    virtual void applyEffects(Canvas& canvas) const;
     /// The class's own work of each frame; it runs whether or not a handler replaces `onTick`.
     virtual void tick(double ms);
     virtual void onTick(double ms);
@@ -243,11 +246,15 @@ protected:
 private:
     friend class SceneManager;
 
+    Table withStyle(const Table& desc) const;
+    GameNode& build(std::unique_ptr<GameNode> child, const Table& styledDesc);
+    AnimationHandle startAnimation(std::string animationName, std::unique_ptr<Modifier> modifier);
     void runLayout();
     void update(double ms);
     void advanceAnimations(double ms);
     void startFreshAnimations();
     void collect(std::vector<GameNode*>& nodes, bool skipPaused);
+    bool hasOwnDrawOrder() const;
     std::vector<GameNode*> drawOrder() const;
     GameNode* findChild(std::string_view childName) const;
     [[noreturn]] void failMissingChild(std::string_view childName) const;

@@ -37,6 +37,7 @@ public:
     std::optional<bool> autoCenter;
     /// Can be dragged by its body.
     bool movable = false;
+    /// Called when the dialog has gone after `close`.
     Handler<void()> onClosed;
 
 protected:
@@ -45,6 +46,7 @@ protected:
     virtual void onShowAnimationFinished();
     bool handleCommand(std::string_view command, GameNode& sender) override;
     Vec2 contentSize() const override;
+    void applyEffects(Canvas& canvas) const override;
     void layout() override;
     void onRemove() override;
 
@@ -55,10 +57,12 @@ private:
     double fadeTime() const;
 
     Phase currentPhase = Phase::Opening;
+    /// From 0, gone, to 1, fully there.
+    double presence = 0;
     Vec2 minSize;
     TablePtr painter;
     Handle<Sprite> shade;
-    Vec2 grabOffset;
+    std::optional<Vec2> grabOffset;
 };
 
 }  // namespace cw

@@ -44,10 +44,11 @@ private:
     friend class SceneManager;
 
     Dialog& showDialog(GameNode& node);
-    /// The frontmost dialog that stops all behind it.
-    Dialog* pausingDialog() const;
+    /// Pauses what lies behind the frontmost dialog that asks for it, and wakes it again afterwards.
+    void pauseBehindDialogs();
 
     std::vector<Handle<Dialog>> dialogs;
+    std::vector<Handle<GameNode>> pausedByDialog;
 };
 
 }  // namespace cw

@@ -45,6 +45,7 @@ public:
     void update(double ms);
     void draw(Canvas& canvas) const;
     void layout();
+    /// The position of the event is in screen units here.
     void handleInput(const InputEvent& event);
 
     Pointer pointer;
