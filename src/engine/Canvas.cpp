@@ -54,8 +54,8 @@ void Canvas::drawImage(const Image& image, int frame, const Rect& area, const Co
     const ImageFrame& shown = image.frames[(frame % count + count) % count];
     if (!shown.source || shown.area.width <= 0) return;
     const Vec2 stretch{area.width / image.size.x, area.height / image.size.y};
-    const Rect stored{area.x + shown.area.x * stretch.x, area.y + shown.area.y * stretch.y, shown.area.width * stretch.x,
-                      shown.area.height * stretch.y};
+    const Rect stored{area.x + shown.area.x * stretch.x, area.y + shown.area.y * stretch.y,
+                      shown.area.width * stretch.x, shown.area.height * stretch.y};
     drawTexture(shown.source->texture(), shown.uv, stored, color);
 }
 
@@ -94,7 +94,8 @@ void Canvas::emitPolygon(const Texture* texture, const Color& color) {
     const int first = static_cast<int>(list.vertices.size());
     for (const Corner& corner : polygon) {
         list.vertices.push_back({static_cast<float>(corner.position.x), static_cast<float>(corner.position.y), pixel,
-                                 static_cast<float>(math::clamp(corner.uv.x, 0, 1)), static_cast<float>(math::clamp(corner.uv.y, 0, 1))});
+                                 static_cast<float>(math::clamp(corner.uv.x, 0, 1)),
+                                 static_cast<float>(math::clamp(corner.uv.y, 0, 1))});
     }
     for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
         for (const int corner : {0, i - 1, i}) list.indices.push_back(first + corner);

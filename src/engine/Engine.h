@@ -91,6 +91,8 @@ public:
     Log log;
     /// The one generator for play. Drawing never uses it.
     Random random;
+    /// For what is only there to be looked at, so that it never changes the course of play.
+    Random decorationRandom;
     /// What the data modules have assigned: constants, `texts`, `setups`, `blueprints`, `dialogs` and the rest.
     Table globals;
 

@@ -20,13 +20,20 @@ double overshoot(double f) {
 double applyEase(Ease ease, double fraction) {
     if (fraction <= 0 || fraction >= 1) return math::clamp(fraction, 0, 1);
     switch (ease) {
-        case Ease::Linear: return fraction;
-        case Ease::In: return math::jcurve(fraction);
-        case Ease::Out: return math::rcurve(fraction);
-        case Ease::InOut: return math::scurve(fraction);
-        case Ease::Over: return overshoot(fraction);
-        case Ease::Back: return drawBack(fraction);
-        case Ease::InOver: return overshoot(math::jcurve(fraction));
+        case Ease::Linear:
+            return fraction;
+        case Ease::In:
+            return math::jcurve(fraction);
+        case Ease::Out:
+            return math::rcurve(fraction);
+        case Ease::InOut:
+            return math::scurve(fraction);
+        case Ease::Over:
+            return overshoot(fraction);
+        case Ease::Back:
+            return drawBack(fraction);
+        case Ease::InOver:
+            return overshoot(math::jcurve(fraction));
     }
     return fraction;
 }

@@ -60,7 +60,8 @@ private:
 /// Lasts a while, which may be infinite, and reports the time that has passed.
 class ModifierDelay : public Modifier {
 public:
-    explicit ModifierDelay(double ms, Handler<void(double)> onElapsed = {}) : length(ms), report(std::move(onElapsed)) {}
+    explicit ModifierDelay(double ms, Handler<void(double)> onElapsed = {})
+        : length(ms), report(std::move(onElapsed)) {}
     bool advance(const ModifierRoot& root, double& ms) override;
 
 private:
@@ -82,7 +83,8 @@ private:
 /// Calls back after each interval, for as long as the callback names a next one.
 class ModifierRepeat : public Modifier {
 public:
-    ModifierRepeat(double firstMs, Handler<std::optional<double>()> onDue) : remaining(firstMs), callback(std::move(onDue)) {}
+    ModifierRepeat(double firstMs, Handler<std::optional<double>()> onDue)
+        : remaining(firstMs), callback(std::move(onDue)) {}
     bool advance(const ModifierRoot& root, double& ms) override;
 
 private:

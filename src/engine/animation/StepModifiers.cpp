@@ -21,9 +21,13 @@ double loopedLength(double period, int loops) {
     return loops < 0 ? std::numeric_limits<double>::infinity() : period * loops;
 }
 
-double fadeInTime(const BlinkTiming& timing) { return timing.fadeIn.value_or(timing.fade); }
+double fadeInTime(const BlinkTiming& timing) {
+    return timing.fadeIn.value_or(timing.fade);
+}
 
-double fadeOutTime(const BlinkTiming& timing) { return timing.fadeOut.value_or(timing.fade); }
+double fadeOutTime(const BlinkTiming& timing) {
+    return timing.fadeOut.value_or(timing.fade);
+}
 
 double blinkPeriod(const BlinkTiming& timing) {
     return std::max(1.0, fadeInTime(timing) + timing.fadedIn + fadeOutTime(timing) + timing.fadedOut);
@@ -40,7 +44,8 @@ double blinkFraction(const BlinkTiming& timing, double elapsed) {
 }
 
 Rect lerpRect(double f, const Rect& a, const Rect& b) {
-    return {math::lerp(f, a.x, b.x), math::lerp(f, a.y, b.y), math::lerp(f, a.width, b.width), math::lerp(f, a.height, b.height)};
+    return {math::lerp(f, a.x, b.x), math::lerp(f, a.y, b.y), math::lerp(f, a.width, b.width),
+            math::lerp(f, a.height, b.height)};
 }
 
 /// Plays one step. Its changes are set up only when its wait is over, since they start from the node's values then.
@@ -93,7 +98,8 @@ private:
     }
 
     static void startParticles(GameNode& node, const Particle& particle) {
-        auto& effect = node.add<ParticleEffect>({{"library", particle.library}, {"emitter", particle.emitter}, {"play", particle.start}});
+        auto& effect = node.add<ParticleEffect>(
+            {{"library", particle.library}, {"emitter", particle.emitter}, {"play", particle.start}});
         effect.position = particle.position;
         effect.setScale(particle.scale);
         effect.speedMultiplier = particle.speedMultiplier;
@@ -102,13 +108,15 @@ private:
 
     template <class T>
     void tweenField(T& field, const std::optional<T>& target) {
-        if (target) tweens.emplace_back([&field, from = field, to = *target](double f) { field = math::lerp(f, from, to); });
+        if (target)
+            tweens.emplace_back([&field, from = field, to = *target](double f) { field = math::lerp(f, from, to); });
     }
 
     /// Moves by increments, so that it adds up with other animations of the same field.
     void tweenBy(double& field, std::optional<double> delta) {
         if (!delta) return;
-        tweens.emplace_back([&field, total = *delta, done = 0.0](double f) mutable { field += total * (f - std::exchange(done, f)); });
+        tweens.emplace_back(
+            [&field, total = *delta, done = 0.0](double f) mutable { field += total * (f - std::exchange(done, f)); });
     }
 
     void addTweens(GameNode& node) {
@@ -153,7 +161,8 @@ private:
 
     void addLoops(GameNode& node) {
         if (step.blink) addBlink(node.alpha, step.blink->startAlpha, step.blink->endAlpha, step.blink->timing);
-        if (const auto& blink = step.blinkColor) addBlink(node.color, blink->startColor, blink->endColor, blink->timing);
+        if (const auto& blink = step.blinkColor)
+            addBlink(node.color, blink->startColor, blink->endColor, blink->timing);
         if (!step.wave) return;
         const double period = std::max(step.duration, 1.0);
         addChange(loopedLength(period, step.wave->loops), [&node, wave = *step.wave, period](double elapsed) {
@@ -165,9 +174,10 @@ private:
 
     template <class T>
     void addBlink(T& field, T start, T end, const BlinkTiming& timing) {
-        addChange(loopedLength(blinkPeriod(timing), timing.loops), [&field, start, end, timing, ease = step.ease](double elapsed) {
-            field = math::lerp(applyEase(ease, blinkFraction(timing, elapsed)), start, end);
-        });
+        addChange(loopedLength(blinkPeriod(timing), timing.loops),
+                  [&field, start, end, timing, ease = step.ease](double elapsed) {
+                      field = math::lerp(applyEase(ease, blinkFraction(timing, elapsed)), start, end);
+                  });
     }
 
     void addChange(double length, Handler<void(double)> apply) {

@@ -32,7 +32,8 @@ void GameNode::describe(ClassInfo<GameNode>& info) {
     info.field("z", &GameNode::z);
     info.field("scaleX", &GameNode::scale, &Vec2::x);
     info.field("scaleY", &GameNode::scale, &Vec2::y);
-    info.property("scale", [](const GameNode& node) { return node.scale.x; }, &GameNode::setScale);
+    info.property(
+        "scale", [](const GameNode& node) { return node.scale.x; }, &GameNode::setScale);
     info.field("rotation", &GameNode::rotation);
     info.field("skewX", &GameNode::skew, &Vec2::x);
     info.field("skewY", &GameNode::skew, &Vec2::y);
@@ -41,8 +42,12 @@ void GameNode::describe(ClassInfo<GameNode>& info) {
     info.field("flipHorizontal", &GameNode::flipHorizontal);
     info.field("flipVertical", &GameNode::flipVertical);
     info.field("roundPos", &GameNode::roundPos);
-    info.property("width", [](const GameNode& node) { return node.size().x; }, [](GameNode& node, double width) { node.setWidth = width; });
-    info.property("height", [](const GameNode& node) { return node.size().y; }, [](GameNode& node, double height) { node.setHeight = height; });
+    info.property(
+        "width", [](const GameNode& node) { return node.size().x; },
+        [](GameNode& node, double width) { node.setWidth = width; });
+    info.property(
+        "height", [](const GameNode& node) { return node.size().y; },
+        [](GameNode& node, double height) { node.setHeight = height; });
     info.field("visible", &GameNode::visible);
     info.field("alpha", &GameNode::alpha);
     info.field("color", &GameNode::color);
@@ -55,7 +60,8 @@ void GameNode::describe(ClassInfo<GameNode>& info) {
     info.field("clickable", &GameNode::clickable);
     info.field("hitArea", &GameNode::hitArea);
     info.field("obsolete", &GameNode::obsolete);
-    info.property("layout", [](const GameNode&) { return Value(); },
+    info.property(
+        "layout", [](const GameNode&) { return Value(); },
         [](GameNode& node, const Value& layout) { node.handlers.layout = layoutFromData(node, layout); });
     info.property("parent", [](const GameNode& node) { return Handle(node.parent()); });
     info.method("remove", &GameNode::remove);
@@ -268,9 +274,13 @@ void GameNode::onPointerUp(Vec2 global) {
     if (wantsPointer(global)) click();
 }
 
-bool GameNode::onClick() { return false; }
+bool GameNode::onClick() {
+    return false;
+}
 
-bool GameNode::handleCommand(std::string_view, GameNode&) { return false; }
+bool GameNode::handleCommand(std::string_view, GameNode&) {
+    return false;
+}
 
 void GameNode::onPointerDown(Vec2) {}
 void GameNode::onPointerMove(Vec2) {}

@@ -12,8 +12,9 @@ Rect boundsAfter(const Transform& transform, const Rect& box) {
     const Vec2 corner = transform.apply(box.topLeft());
     const Vec2 across = transform.xAxis * box.width;
     const Vec2 down = transform.yAxis * box.height;
-    return {corner.x + std::min(across.x, 0.0) + std::min(down.x, 0.0), corner.y + std::min(across.y, 0.0) + std::min(down.y, 0.0),
-            std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)};
+    return {corner.x + std::min(across.x, 0.0) + std::min(down.x, 0.0),
+            corner.y + std::min(across.y, 0.0) + std::min(down.y, 0.0), std::abs(across.x) + std::abs(down.x),
+            std::abs(across.y) + std::abs(down.y)};
 }
 
 Transform mirrorWithin(const Rect& box, bool horizontally, bool vertically) {

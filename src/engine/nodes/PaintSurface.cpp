@@ -29,8 +29,10 @@ void PaintSurface::loadPixels() {
 Transform PaintSurface::screenToPixels() const {
     const Rect box = localBounds();
     const Rect stored = image()->frames[0].area.moved(box.topLeft());
-    return Transform::scaling(whole.width / stored.width, whole.height / stored.height) * Transform::translation(-stored.topLeft()) *
-           Transform::scalingAbout(box.center(), flipHorizontal ? -1 : 1, flipVertical ? -1 : 1) * globalTransform().inverse();
+    return Transform::scaling(whole.width / stored.width, whole.height / stored.height) *
+           Transform::translation(-stored.topLeft()) *
+           Transform::scalingAbout(box.center(), flipHorizontal ? -1 : 1, flipVertical ? -1 : 1) *
+           globalTransform().inverse();
 }
 
 void PaintSurface::paint(Vec2 globalFrom, Vec2 globalTo, double radius) {

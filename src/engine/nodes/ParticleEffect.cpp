@@ -62,7 +62,6 @@ void ParticleEffect::init(const Table& desc) {
     } else {
         engine().log.fault("Missing particle effect '" + emitter + "' in '" + library + "'");
     }
-    random = Random(engine().nextDecorationSeed());
     if (playsAtOnce) play();
 }
 
@@ -118,12 +117,13 @@ void ParticleEffect::simulate(double ms) {
         isAlive = isAlive || isEmitting(spray) || !stream.specks.empty();
     }
     elapsed += ms;
-    if (!isAlive) loop && emitterEnabled ? play() : end();
+    if (!isAlive) loop&& emitterEnabled ? play() : end();
 }
 
 void ParticleEffect::emit(Stream& stream) {
     const Spray& spray = stream.spray;
-    const auto within = [this](const Range& range) { return random.fraction(range.min, range.max); };
+    Random& random = engine().decorationRandom;
+    const auto within = [&random](const Range& range) { return random.fraction(range.min, range.max); };
     const double heading = within(spray.angle) * degrees;
     const bool spins = spray.spin.min != 0 || spray.spin.max != 0;
     stream.specks.push_back({
@@ -153,8 +153,10 @@ void ParticleEffect::draw(Canvas& canvas) const {
 
             const Canvas::Scope scope(canvas);
             if (stream.spray.blend == Blend::Additive) canvas.state.blend = Blend::Additive;
-            canvas.concat(Transform::translation(speck.position) * Transform::rotation(speck.rotation) * Transform::scaling(factor, factor));
-            canvas.drawImage(*stream.image, 0, {-size.x / 2, -size.y / 2, size.x, size.y}, speck.tint.withAlpha(speck.tint.a * opacity));
+            canvas.concat(Transform::translation(speck.position) * Transform::rotation(speck.rotation) *
+                          Transform::scaling(factor, factor));
+            canvas.drawImage(*stream.image, 0, {-size.x / 2, -size.y / 2, size.x, size.y},
+                             speck.tint.withAlpha(speck.tint.a * opacity));
         }
     }
 }

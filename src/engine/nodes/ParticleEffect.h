@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Convert.h"
-#include "core/Random.h"
 #include "engine/nodes/GameNode.h"
 
 namespace cw {
@@ -89,8 +88,6 @@ private:
     double elapsed = 0;
     double hiddenTime = 0;
     std::optional<Vec2> lastScreenPosition;
-    /// Its own, so that decoration never changes the course of play.
-    Random random;
 };
 
 }  // namespace cw

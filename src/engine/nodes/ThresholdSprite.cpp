@@ -42,7 +42,8 @@ void ThresholdSprite::draw(Canvas& canvas) const {
     const Rect box = localBounds();
     const Rect share = storedShare(*image(), cutout.frame);
     canvas.drawTexture(*cutout.texture, {0, 0, 1, 1},
-                       {box.x + share.x * box.width, box.y + share.y * box.height, share.width * box.width, share.height * box.height});
+                       {box.x + share.x * box.width, box.y + share.y * box.height, share.width * box.width,
+                        share.height * box.height});
 }
 
 void ThresholdSprite::loadCutout() const {

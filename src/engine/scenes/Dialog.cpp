@@ -69,17 +69,22 @@ void Dialog::show() {
     }
     if (modal) engine().sound().playSample("dialog_open:sound");
     layoutTree();
-    animate(std::string(presenceAnimation), {{.tween = [this](double f) { presence = f; }, .duration = fadeTime(), .call = [this] {
-                                    currentPhase = Phase::Open;
-                                    onShowAnimationFinished();
-                                }}});
+    animate(std::string(presenceAnimation), {{.tween = [this](double f) { presence = f; },
+                                              .duration = fadeTime(),
+                                              .call =
+                                                  [this] {
+                                                      currentPhase = Phase::Open;
+                                                      onShowAnimationFinished();
+                                                  }}});
     onShow();
 }
 
 void Dialog::close() {
     if (std::exchange(currentPhase, Phase::Closing) == Phase::Closing) return;
     cancelAnimation(presenceAnimation);
-    animate({{.tween = [this, from = presence](double f) { presence = from * (1 - f); }, .duration = fadeTime(), .remove = true}});
+    animate({{.tween = [this, from = presence](double f) { presence = from * (1 - f); },
+              .duration = fadeTime(),
+              .remove = true}});
     if (modal) engine().sound().playSample("dialog_close:sound");
     if (!shade) return;
     shade->removeAllModifiers();

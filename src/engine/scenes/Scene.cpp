@@ -62,7 +62,8 @@ void Scene::pauseBehindDialogs() {
         if (node) node->paused = false;
     }
     const auto frontToBack = dialogs | std::views::reverse;
-    const auto pausing = std::ranges::find_if(frontToBack, [](const auto& dialog) { return dialog && dialog->pausesScene; });
+    const auto pausing =
+        std::ranges::find_if(frontToBack, [](const auto& dialog) { return dialog && dialog->pausesScene; });
     if (pausing == frontToBack.end()) return;
 
     const GameNode* firstAwake = (*pausing)->shade ? static_cast<GameNode*>((*pausing)->shade.get()) : pausing->get();

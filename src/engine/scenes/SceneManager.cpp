@@ -21,7 +21,9 @@ void centerOnScreen(GameNode& node) {
 
 SceneManager::SceneManager(Engine& owner)
     : layouts{{"fullScreen", fillScreen}, {"screenCenter", centerOnScreen}},
-      engine(owner), root(std::make_unique<GameNode>()), nextTransition(defaultTransition) {
+      engine(owner),
+      root(std::make_unique<GameNode>()),
+      nextTransition(defaultTransition) {
     root->context = &engine;
 }
 

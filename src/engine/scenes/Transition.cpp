@@ -53,7 +53,8 @@ void Transition::drawIris(Canvas& canvas, Vec2 screenSize) const {
     for (int i = 0; i < segments; ++i) {
         const Vec2 from = Transform::rotation(2 * pi * i / segments).xAxis;
         const Vec2 to = Transform::rotation(2 * pi * (i + 1) / segments).xAxis;
-        canvas.fillQuad({centre + from * inner, centre + from * outer, centre + to * outer, centre + to * inner}, style.color);
+        canvas.fillQuad({centre + from * inner, centre + from * outer, centre + to * outer, centre + to * inner},
+                        style.color);
     }
 }
 

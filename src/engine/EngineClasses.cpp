@@ -1,0 +1,33 @@
+#include "engine/EngineClasses.h"
+
+#include "core/ClassRegistry.h"
+#include "engine/nodes/Button.h"
+#include "engine/nodes/DialogPainterEx.h"
+#include "engine/nodes/PaintSurface.h"
+#include "engine/nodes/ParticleEffect.h"
+#include "engine/nodes/ThresholdSprite.h"
+#include "engine/scenes/Scene.h"
+#include "engine/tasks/CallTask.h"
+#include "engine/tasks/TaskGroup.h"
+#include "engine/tasks/TasksAnimation.h"
+#include "engine/tasks/TesselTask.h"
+#include "engine/text/Label.h"
+
+namespace cw {
+
+void registerEngineClasses(ClassRegistry& classes) {
+    classes.deriveTesselClass<GameNode>("GameNode", "TesselObject");
+    classes.deriveTesselClass<Sprite>("Sprite", "GameNode");
+    classes.deriveTesselClass<Button>("Button", "Sprite");
+    classes.deriveTesselClass<ThresholdSprite>("ThresholdSprite", "Sprite");
+    classes.deriveTesselClass<PaintSurface>("PaintSurface", "Sprite");
+    classes.deriveTesselClass<DialogPainterEx>("DialogPainterEx", "GameNode");
+    classes.deriveTesselClass<ParticleEffect>("ParticleEffect", "GameNode");
+    classes.deriveTesselClass<Label>("Label", "GameNode");
+    classes.deriveTesselClass<Scene>("Scene", "GameNode");
+    classes.deriveTesselClass<Dialog>("Dialog", "Sprite");
+
+    classes.closeEngineClasses();
+}
+
+}  // namespace cw
