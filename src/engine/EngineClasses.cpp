@@ -7,10 +7,7 @@
 #include "engine/nodes/ParticleEffect.h"
 #include "engine/nodes/ThresholdSprite.h"
 #include "engine/scenes/Scene.h"
-#include "engine/tasks/CallTask.h"
-#include "engine/tasks/TaskGroup.h"
-#include "engine/tasks/TasksAnimation.h"
-#include "engine/tasks/TesselTask.h"
+#include "engine/tasks/TaskSystem.h"
 #include "engine/text/Label.h"
 
 namespace cw {
@@ -26,6 +23,8 @@ void registerEngineClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Label>("Label", "GameNode");
     classes.deriveTesselClass<Scene>("Scene", "GameNode");
     classes.deriveTesselClass<Dialog>("Dialog", "Sprite");
+
+    registerSchedulerClasses(classes);
 
     classes.closeEngineClasses();
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/Modifier.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/nodes/GameNode.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ClassRegistry.h"
 #include "engine/Engine.h"

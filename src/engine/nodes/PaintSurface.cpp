@@ -1,6 +1,7 @@
 #include "engine/nodes/PaintSurface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Curves.h"
 #include "engine/Canvas.h"

@@ -1,6 +1,7 @@
 #include "engine/nodes/ParticleEffect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ClassInfo.h"
 #include "core/Curves.h"

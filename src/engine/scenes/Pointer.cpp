@@ -1,5 +1,7 @@
 #include "engine/scenes/Pointer.h"
 
+#include <utility>
+
 namespace cw {
 
 void Pointer::press(GameNode& scene, Vec2 at) {

@@ -1,5 +1,7 @@
 #include "engine/scenes/SceneManager.h"
 
+#include <utility>
+
 #include "core/Convert.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
