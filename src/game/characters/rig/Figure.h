@@ -1,12 +1,21 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/nodes/GameNode.h"
 #include "game/characters/Direction.h"
+#include "game/characters/rig/Look.h"
+#include "game/characters/rig/Skeleton.h"
+#include "game/characters/rig/Stance.h"
 
 namespace cw {
+
+class RigLibrary;
+struct Appearance;
+struct Pose;
 
 /// A person drawn from cut-outs, about 320 units tall, with the origin between the feet. It draws no ground shadow.
 ///
@@ -14,16 +23,16 @@ namespace cw {
 /// fault, and the default look, the standing pose or the pose's own face is shown instead.
 class Figure : public GameNode {
 public:
-    /// Standing, on a seat `seatHeight` above the origin, or in a bed with the hips at the origin.
-    enum class Posture { Standing, Sitting, Lying };
+    using Posture = cw::Posture;
 
-    static constexpr double seatHeight = 85;
+    static constexpr double seatHeight = Skeleton::seatHeight;
 
     static void describe(ClassInfo<Figure>& info);
+    void init(const Table& desc) override;
 
     /// A record of script/people, such as "ambrel" or "room1_senior_male".
     void setLook(std::string_view id);
-    const std::string& look() const;
+    const std::string& look() const { return lookId; }
 
     /// Shows a pose at a position counted in frames from 0. It may be fractional, and wraps round at `frameCount`. A
     /// change of pose is blended briefly. A name may end in a facing, as "work_up" does, which overrules `direction`.
@@ -33,7 +42,7 @@ public:
 
     /// A face laid over the pose's own; "" for none.
     void setEmotion(std::string_view face);
-    const std::string& emotion() const;
+    const std::string& emotion() const { return emotionName; }
 
     /// Puts the appearance `value` into the slot `id`: it swaps or adds a cut-out, or changes the arms or the walk.
     /// One that means nothing for people, such as "stationary", changes nothing.
@@ -42,6 +51,7 @@ public:
 
     /// These are in the figure's own space, for the pose as it is now.
     Vec2 headTop() const;
+    Vec2 headCenter() const;
     Rect bodyBounds() const;
     /// The palm on which the middle of the tray rests. The tray itself is the owner's to draw.
     Vec2 trayPosition() const;
@@ -52,6 +62,36 @@ public:
     /// Keeps somebody in a chair or a bed through poses that are made for standing, such as "happy" or "wave". The
     /// poses "sit" and "lay" and their families need no help.
     Posture posture = Posture::Standing;
+
+protected:
+    void tick(double ms) override;
+    void draw(Canvas& canvas) const override;
+
+private:
+    const RigLibrary& library() const;
+    void dress();
+    void choosePose();
+    /// The pose at its frame, with the appearances, the tray and the emotion laid over it.
+    Stance wantedStance() const;
+    Stance stance() const;
+    Skeleton skeletonOf(const Stance& held) const;
+
+    std::string lookId = "default";
+    std::string poseName = "stand";
+    std::string emotionName;
+    std::map<std::string, const Appearance*, std::less<>> appearances;
+
+    Look dressed;
+    const Pose* shownPose = nullptr;
+    std::optional<Direction> poseFacing;
+    double poseFrame = 0;
+    const Face* emotionFace = nullptr;
+
+    Stance blendedFrom;
+    double blendLeftMs = 0;
+    double ageMs = 0;
+    /// Differs between looks, so that a room does not breathe and blink as one.
+    double rhythmOffsetMs = 0;
 };
 
 }  // namespace cw
