@@ -4,6 +4,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
+#include "game/characters/rig/RigLibrary.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
 
@@ -25,6 +26,11 @@ BaseLevel* Game::level() const {
 
 Character* Game::hero() const {
     return level() ? level()->hero.get() : nullptr;
+}
+
+const RigLibrary& Game::rig() {
+    if (!rigLibrary) rigLibrary = std::make_unique<RigLibrary>(*this);
+    return *rigLibrary;
 }
 
 Value Game::getGlobal(std::string_view name) {

@@ -7,6 +7,7 @@
 namespace cw {
 
 class GameNode;
+class RigLibrary;
 
 /// The engine with the hospital in it: the game's classes, its data, and its live objects.
 class Game : public Engine {
@@ -22,6 +23,9 @@ public:
     /// Adds `level`, `hero`, `taskSystem` and `event`.
     Value getGlobal(std::string_view name) override;
 
+    /// The looks and poses of all people, read when they are first needed.
+    const RigLibrary& rig();
+
     Hints hints;
     LevelScripts levelScripts;
 
@@ -29,6 +33,7 @@ private:
     friend class BaseLevel;
 
     Handle<BaseLevel> runningLevel;
+    std::unique_ptr<RigLibrary> rigLibrary;
 };
 
 }  // namespace cw

@@ -110,8 +110,8 @@ void FigurePainter::paintLeg(std::size_t side) {
 
     const bool isSide = skeleton.view == View::Side;
     const double size = math::lerp(0.6, 1.0, look.build.limbs);
-    enter(Transform::translation(leg.end) * Transform::rotation(isSide ? leg.pitch : 0) *
-          Transform::scaling(size, 1) * mirroredIf(!isSide && (side == Stance::right) != isRear));
+    enter(Transform::translation(leg.end) * Transform::rotation(isSide ? leg.pitch : 0) * Transform::scaling(size, 1) *
+          mirroredIf(!isSide && (side == Stance::right) != isRear));
     look.shoes.cutout.draw(canvas, look.shoes.color, isSide ? Cutout::Side::Extra : seenSide);
 }
 

@@ -17,7 +17,7 @@ public:
     void init(const Table& desc) override;
 
     void setLook(std::string_view id);
-    /// A name from script/poses/faces; "" leaves the face to the pose.
+    /// A name from script/people/faces; "" leaves the face to the pose.
     void setFace(std::string_view face);
     /// Plays a pose over and over, or once if it is no loop; the hands show where they come up to the chest.
     void setPose(std::string_view pose);

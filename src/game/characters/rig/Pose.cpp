@@ -27,8 +27,8 @@ Stance Pose::at(double frame) const {
     if (count == 1) return keys.front();
 
     const double wrapped = math::mod(frame, frameCount);
-    const double place = loops ? wrapped * count / frameCount
-                               : std::min(wrapped / std::max(frameCount - 1, 1), 1.0) * (count - 1);
+    const double place =
+        loops ? wrapped * count / frameCount : std::min(wrapped / std::max(frameCount - 1, 1), 1.0) * (count - 1);
     const int index = static_cast<int>(place);
     const double t = place - index;
     const auto key = [&](int offset) -> const Stance& {

@@ -9,7 +9,8 @@
 
 namespace cw {
 
-/// A named movement or expression that anybody can perform: key frames, evenly spaced, with a smooth curve through them.
+/// A named movement or expression that anybody can perform: key frames, evenly spaced, with a smooth curve through
+/// them.
 struct Pose {
     /// Lays a record of script/poses over this pose.
     void read(const Table& record, Resources& resources, const Faces& faces);

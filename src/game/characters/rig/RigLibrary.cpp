@@ -47,24 +47,26 @@ RigLibrary::BodyParts findBodyParts(Resources& resources) {
 }  // namespace
 
 RigLibrary::RigLibrary(Engine& owner) : body(findBodyParts(owner.resources())), engine(owner) {
-    const Table modules = engine.modules().load("script/people/modules").table();
-    builds = readGroup(modules, "builds");
-    people = readGroup(modules, "people");
-    readEach(engine.log, "Face", readGroup(modules, "faces"), [&](const std::string& name, const Table& record) {
-        faces.emplace(name, Face::read(record, engine.resources()));
-    });
-    const Table poseRecords = readGroup(modules, "poses");
+    builds = readRecords({"script/people/builds"});
+    people = readRecords(engine.modules().list("script/people/looks"));
+    readEach(engine.log, "Face", readRecords({"script/people/faces"}),
+             [&](const std::string& name, const Table& record) {
+                 faces.emplace(name, Face::read(record, engine.resources()));
+             });
+    const Table poseRecords = readRecords(engine.modules().list("script/poses"));
     readEach(engine.log, "Pose", poseRecords,
              [&](const std::string& name, const Table&) { readPose(name, poseRecords); });
     require(poses.contains("stand") && poses.contains("tray"), "People need the poses 'stand' and 'tray'");
-    readEach(engine.log, "Appearance", readGroup(modules, "appearances"),
+    readEach(engine.log, "Appearance", readRecords({"script/people/appearances"}),
              [&](const std::string& name, const Table& record) { appearances.emplace(name, readAppearance(record)); });
 }
 
-Table RigLibrary::readGroup(const Table& modules, std::string_view group) {
+Table RigLibrary::readRecords(const std::vector<std::string>& modules) const {
+    Table palette;
+    engine.modules().dofile("script/people/palette", palette);
     Table records;
-    for (const std::string& path : fieldOf<std::vector<std::string>>(modules, group)) {
-        const Value module = engine.modules().load(path);
+    for (const std::string& path : modules) {
+        const Value module = engine.modules().dofile(path, palette);
         for (const auto& [name, record] : module.table().fields()) {
             if (records.has(name.string())) engine.log.fault(path + " defines '" + name.string() + "' again");
             records.set(name, record);

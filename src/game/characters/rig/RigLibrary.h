@@ -15,8 +15,8 @@ namespace cw {
 
 class Engine;
 
-/// The looks, faces, poses and appearances that all people share; see `Game::rig`. It reads the modules that
-/// script/people/modules lists. A bad record is reported as a fault and left out.
+/// The looks, faces, poses and appearances that all people share; see `Game::rig`. It reads script/people and
+/// script/poses. A bad record is reported as a fault and left out.
 class RigLibrary {
 public:
     /// The pieces that every body has.
@@ -52,7 +52,7 @@ public:
     const BodyParts body;
 
 private:
-    Table readGroup(const Table& modules, std::string_view group);
+    Table readRecords(const std::vector<std::string>& modules) const;
     const Pose& readPose(const std::string& name, const Table& records, int depth = 0);
     Appearance readAppearance(const Table& record) const;
 
