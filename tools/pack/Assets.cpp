@@ -5,6 +5,7 @@
 #include "core/Fault.h"
 #include "pack/Build.h"
 #include "pack/art/PackArt.h"
+#include "pack/sound/PackSound.h"
 
 namespace cw::pack {
 namespace {
@@ -50,6 +51,7 @@ void packAssets(Build& build) {
     mirrorData(build);
     copyFonts(build);
     packArt(build, readAllSheets(build));
+    packSound(build);
     build.removeStaleFiles();
 }
 
