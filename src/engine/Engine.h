@@ -25,6 +25,7 @@ class SceneManager;
 class Settings;
 class SoundManager;
 class Texts;
+class Trace;
 class Viewport;
 class Window;
 struct Bitmap;
@@ -85,6 +86,7 @@ public:
     Settings& settings() { return *playerSettings; }
     Services& services() { return *onlineServices; }
     ProfileStore& profiles() { return *profileStore; }
+    Trace& trace() { return *tracer; }
 
     Platform& platform;
     const LaunchOptions options;
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<ClassRegistry> classRegistry;
     std::unique_ptr<Modules> moduleLoader;
     std::unique_ptr<Texts> textLookup;
+    std::unique_ptr<Trace> tracer;
     std::unique_ptr<Settings> playerSettings;
     std::unique_ptr<Services> onlineServices;
     std::unique_ptr<ProfileStore> profileStore;

@@ -63,17 +63,17 @@ const std::string& Texts::language() const {
 }
 
 void Texts::setLanguage(std::string_view code) {
-    Table pack = readPack(code);
+    const Table oldPack = readPack(language());
+    const Table newPack = readPack(code);
     modules.selectLanguage(code);
     modules.dofile("script/language");
 
     // The table also holds texts that belong to no pack, so only the old pack's keys go.
     Table& texts = globals.ensureTable("texts");
-    for (const auto& [key, text] : activePack.fields()) texts.set(key, {});
-    table::copy_into(texts, pack);
-    activePack = std::move(pack);
+    for (const auto& [key, text] : oldPack.fields()) texts.set(key, {});
+    table::copy_into(texts, newPack);
     reportedFallbacks.clear();
-    ++packsLoaded;
+    ++languageChanges;
 }
 
 std::string Texts::languageName(std::string_view code) const {

@@ -31,10 +31,11 @@ public:
     std::string toNumberString(double number, bool grouping = true, int fractionDigits = 0);
 
     const std::string& language() const;
-    /// Loads a language's pack in place of the present one. Throws a `Fault` for a code without a pack.
+    /// Loads a language's texts in place of the present ones; `Settings::setLanguage` switches images and title too.
+    /// Throws a `Fault` for a code without a pack.
     void setLanguage(std::string_view code);
-    /// Goes up whenever a pack is loaded, so that whatever shows a text can tell when to look it up again.
-    int revision() const { return packsLoaded; }
+    /// Goes up with each `setLanguage`, so that whatever shows a text can tell when to look it up again.
+    int revision() const { return languageChanges; }
     /// What a language calls itself. `Modules::languages` lists the codes.
     std::string languageName(std::string_view code) const;
 
@@ -44,11 +45,10 @@ private:
     Modules& modules;
     Table& globals;
     Log& log;
-    Table activePack;
     /// Read when it is first needed.
     std::optional<Table> englishPack;
     std::set<std::string, std::less<>> reportedFallbacks;
-    int packsLoaded = 0;
+    int languageChanges = 0;
 };
 
 }  // namespace cw

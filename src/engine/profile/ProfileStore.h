@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Table.h"
+#include "platform/Files.h"
+
+namespace cw {
+
+/// The component `PlayerManager`: keeps the player's profile on disk, with the previous good one beside it. A damaged
+/// file is set aside under a name of its own and never written over.
+class ProfileStore {
+public:
+    enum class Outcome {
+        NoProfile,
+        Loaded,
+        /// The profile was damaged or gone, and the previous one was loaded.
+        RestoredPrevious,
+        /// There were files, but none was of use.
+        Lost,
+    };
+    /// Takes a profile over, or throws a `Fault` and changes nothing when it makes no sense.
+    using Reader = std::function<void(const Table&)>;
+
+    /// `formatVersion` is saved with each profile.
+    ProfileStore(std::string saveFolder, std::string formatVersion, Log& output);
+
+    Outcome load(const Reader& read);
+    /// A failure is logged and leaves the files whole.
+    WriteError save(Table profile);
+
+private:
+    enum class FileState { Missing, Good, Damaged };
+    struct File {
+        std::string path;
+        FileState state = FileState::Missing;
+    };
+
+    /// Returns whether the file was there.
+    bool tryLoad(File& file, const Reader& read);
+    WriteError setAsideIfDamaged(File& file);
+
+    std::string folder;
+    std::string version;
+    Log& log;
+    File current;
+    File previous;
+};
+
+}  // namespace cw

@@ -1,0 +1,83 @@
+#include "engine/profile/Settings.h"
+
+#include "core/Convert.h"
+#include "core/Curves.h"
+#include "engine/Engine.h"
+#include "engine/profile/SavedTable.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Texts.h"
+#include "platform/Window.h"
+
+namespace cw {
+
+Settings::Choices Settings::Choices::fromTable(const Table& saved) {
+    Choices choices;
+    readField(saved, "musicVolume", choices.musicVolume);
+    readField(saved, "soundVolume", choices.soundVolume);
+    readField(saved, "fullScreen", choices.fullScreen);
+    readField(saved, "language", choices.language);
+    return choices;
+}
+
+Settings::Settings(Engine& owner) : engine(owner) {
+    if (!fileExists(path())) return;
+    try {
+        chosen = Choices::fromTable(loadTable(path()));
+    } catch (const Fault& damage) {
+        engine.log.warning(std::string("The settings are damaged: ") + damage.what());
+    }
+}
+
+double Settings::musicVolume() const {
+    return volumeOr(chosen.musicVolume, "defaultMusicVolume");
+}
+
+double Settings::soundVolume() const {
+    return volumeOr(chosen.soundVolume, "defaultSoundVolume");
+}
+
+double Settings::volumeOr(std::optional<double> volume, std::string_view defaultName) const {
+    return math::clamp(volume ? *volume : fieldOf<double>(engine.globals, defaultName), 0, 1);
+}
+
+void Settings::setMusicVolume(double volume) {
+    chosen.musicVolume = volume;
+    engine.sound().setMusicVolume(musicVolume());
+}
+
+void Settings::setSoundVolume(double volume) {
+    chosen.soundVolume = volume;
+    engine.sound().setSoundVolume(soundVolume());
+}
+
+void Settings::setFullScreen(bool on) {
+    chosen.fullScreen = on;
+    engine.window().setFullScreen(on);
+}
+
+void Settings::setLanguage(std::string_view code) {
+    engine.texts().setLanguage(code);
+    chosen.language = code;
+    engine.resources().reloadLanguage();
+    engine.window().setTitle(windowTitle());
+}
+
+WriteError Settings::save() const {
+    const Table saved{{"musicVolume", musicVolume()},
+                      {"soundVolume", soundVolume()},
+                      {"fullScreen", chosen.fullScreen},
+                      {"language", chosen.language}};
+    return saveTable(saved, path(), engine.log);
+}
+
+std::string Settings::windowTitle() const {
+    const auto suffix = fieldOf<std::string>(engine.globals, "BUILD_IDENTIFIER");
+    return engine.texts().getText("GAME_TITLE") + (suffix.empty() ? "" : " - " + suffix);
+}
+
+std::string Settings::path() const {
+    return engine.saveDir() + "/settings.dat";
+}
+
+}  // namespace cw

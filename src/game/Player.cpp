@@ -1,0 +1,69 @@
+#include "game/Player.h"
+
+#include <algorithm>
+
+#include "core/ClassInfo.h"
+#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "game/Difficulty.h"
+
+namespace cw {
+
+Player::Player(Engine& owner) : engine(owner) {
+    outcome = engine.profiles().load([this](const Table& saved) { Profile::operator=(fromTable(saved)); });
+}
+
+void Player::describe(ClassInfo<Player>& info) {
+    info.field("episode", &Player::episode);
+    info.field("shift", &Player::shift);
+    info.field("room", &Player::room);
+    info.field("unlockedEpisode", &Player::unlockedEpisode);
+    info.field("unlockedShift", &Player::unlockedShift);
+    info.field("difficultyFrac", &Player::difficultyFrac);
+    info.field("metaDifficultyFrac", &Player::metaDifficultyFrac);
+    info.property("properties", [](const Player& self) { return self.properties; });
+    info.method("setMessageChoice", &Player::setMessageChoice);
+    info.method("getMessageChoice", &Player::getMessageChoice);
+    info.method("hasUpgrade", &Player::hasUpgrade);
+    info.method("getUpgradeVariations", &Player::getUpgradeVariations);
+    info.method("getDifficultyValue", &Player::getDifficultyValue);
+}
+
+bool Player::save() {
+    lastSaveError = engine.profiles().save(toTable());
+    return !lastSaveError;
+}
+
+void Player::setMessageChoice(const Value& choiceId, const Value& choiceValue) {
+    const std::string& id = choiceId.string();
+    properties->ensureTable("messageChoices").set(id, choiceValue);
+    engine.services().analytics.playTestTrackEvent(id + "_" + choiceValue.toString());
+}
+
+Value Player::getMessageChoice(const Value& choiceId) const {
+    return (*properties)["messageChoices"][choiceId.string()];
+}
+
+bool Player::isChosen(const Value& choiceId, const Value& choiceValue) const {
+    return getMessageChoice(choiceId) == choiceValue && !choiceValue.isAbsent();
+}
+
+bool Player::hasUpgrade(std::string_view id) const {
+    return std::ranges::find(upgrades, id) != upgrades.end();
+}
+
+void Player::addUpgrade(std::string_view id) {
+    if (!hasUpgrade(id)) upgrades.emplace_back(id);
+}
+
+std::string Player::getUpgradeVariations(std::string_view selectionId) const {
+    const auto chosen = upgradeVariations.find(std::string(selectionId));
+    return chosen == upgradeVariations.end() ? "" : chosen->second;
+}
+
+double Player::getDifficultyValue(const Value& table) const {
+    const double fractions[] = {difficultyFrac, metaDifficultyFrac};
+    return getInterpolatedEmbedValue(table, fractions);
+}
+
+}  // namespace cw

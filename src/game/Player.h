@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/TesselObject.h"
+#include "engine/profile/ProfileStore.h"
+#include "game/Profile.h"
+
+namespace cw {
+
+class Engine;
+
+/// The player's profile while the game runs: `Game::player()`, and `player` in expression text.
+class Player : public TesselObject, public Profile {
+public:
+    /// Loads the saved profile, or starts a new one.
+    explicit Player(Engine& owner);
+    static void describe(ClassInfo<Player>& info);
+
+    /// How loading went, for telling the player of a damaged profile.
+    ProfileStore::Outcome loadOutcome() const { return outcome; }
+    /// `OV.savePlayer()`. Returns whether the profile is on disk.
+    bool save();
+    /// Why the latest save failed; nothing when it succeeded.
+    const WriteError& saveError() const { return lastSaveError; }
+
+    /// Keeps the answer to a story balloon under its dialog id, without saving.
+    void setMessageChoice(const Value& choiceId, const Value& choiceValue);
+    /// Absent when the balloon was never answered.
+    Value getMessageChoice(const Value& choiceId) const;
+    bool isChosen(const Value& choiceId, const Value& choiceValue) const;
+
+    bool hasUpgrade(std::string_view id) const;
+    void addUpgrade(std::string_view id);
+    /// The variant chosen for a selection; empty when there is none.
+    std::string getUpgradeVariations(std::string_view selectionId) const;
+
+    /// Reads a difficulty table (Difficulty.h) with the player's two fractions.
+    double getDifficultyValue(const Value& table) const;
+
+private:
+    Engine& engine;
+    ProfileStore::Outcome outcome;
+    WriteError lastSaveError;
+};
+
+}  // namespace cw

@@ -1,0 +1,36 @@
+#include "game/Profile.h"
+
+#include "core/Convert.h"
+
+namespace cw {
+namespace {
+
+void forEachField(auto& profile, auto visit) {
+    visit("episode", profile.episode);
+    visit("shift", profile.shift);
+    visit("room", profile.room);
+    visit("unlockedEpisode", profile.unlockedEpisode);
+    visit("unlockedShift", profile.unlockedShift);
+    visit("difficultyFrac", profile.difficultyFrac);
+    visit("metaDifficultyFrac", profile.metaDifficultyFrac);
+    visit("upgrades", profile.upgrades);
+    visit("upgradeVariations", profile.upgradeVariations);
+    visit("properties", profile.properties);
+}
+
+}  // namespace
+
+Profile Profile::fromTable(const Table& saved) {
+    Profile profile;
+    forEachField(profile, [&](std::string_view key, auto& member) { readField(saved, key, member); });
+    require(profile.properties != nullptr, "The profile's properties are not a table");
+    return profile;
+}
+
+Table Profile::toTable() const {
+    Table saved;
+    forEachField(*this, [&](std::string_view key, const auto& member) { saved.set(key, toValue(member)); });
+    return saved;
+}
+
+}  // namespace cw

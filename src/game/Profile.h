@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Table.h"
+
+namespace cw {
+
+/// All that is saved of a player. A new member needs one line in `forEachField` in Profile.cpp.
+struct Profile {
+    /// Where the player is. These count from 1, as the names of levels and cutscenes do.
+    int episode = 1;
+    int shift = 1;
+    int room = 1;
+    /// The furthest shift that may be played.
+    int unlockedEpisode = 1;
+    int unlockedShift = 1;
+
+    /// The fractions with which difficulty tables are read: the outer level, then the second.
+    double difficultyFrac = 0;
+    double metaDifficultyFrac = 0;
+
+    std::vector<std::string> upgrades;
+    /// The variant chosen for each selection id.
+    std::map<std::string, std::string> upgradeVariations;
+
+    /// What the story and the data keep: `messageChoices`, `hasSeenIntro`.
+    TablePtr properties = std::make_shared<Table>();
+
+    /// A missing field keeps its default; one of the wrong kind throws a `Fault`.
+    static Profile fromTable(const Table& saved);
+    Table toTable() const;
+};
+
+}  // namespace cw
