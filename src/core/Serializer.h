@@ -22,8 +22,8 @@ struct SerializeOptions {
     Log* log = nullptr;
 };
 
-/// Table text that rebuilds `value` under `name`: a line for each field, in natural order. Tables from the nesting level
-/// `compactFrom` on (the root's is 1) are written as constructors; `serialize("", desc, 0)` suits a message.
+/// Table text that rebuilds `value` under `name`: a line for each field, in natural order. Tables from the nesting
+/// level `compactFrom` on (the root's is 1) are written as constructors; `serialize("", desc, 0)` suits a message.
 ///
 /// A table may overrule that with the keys `__allowCompactSerialize` and `__allowInlineSerialize`, which are not
 /// written. A key that is a table, an object or a function throws a `Fault`.

@@ -156,6 +156,7 @@ private:
 
     void startResources(const Table&) {
         engine.resourceManager = std::make_unique<Resources>(engine);
+        engine.texts().setLanguage(engine.texts().language());
         engine.fontCache = std::make_unique<Fonts>(engine);
     }
 

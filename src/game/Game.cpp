@@ -1,8 +1,11 @@
 #include "game/Game.h"
 
+#include "core/Arguments.h"
+#include "core/ClassRegistry.h"
 #include "engine/nodes/GameNode.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
+#include "game/Player.h"
 #include "game/characters/Character.h"
 #include "game/characters/rig/RigLibrary.h"
 #include "game/level/BaseLevel.h"
@@ -10,10 +13,22 @@
 
 namespace cw {
 
-Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {}
+Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {
+    startPlayer();
+}
 
 Game::~Game() {
     scenes().clear();
+}
+
+void Game::startPlayer() {
+    classes().deriveTesselClass<Player>("Player", "TesselObject");
+    currentPlayer = std::make_unique<Player>(*this);
+    classes().adopt(player());
+    engineFunctions->set("savePlayer", Value::function([this](Arguments) { return player().save(); }));
+    globals.set("isChosen", Value::function([this](Arguments given) {
+                    return player().isChosen(argumentAt(given, 0), argumentAt(given, 1));
+                }));
 }
 
 Game& Game::of(const GameNode& node) {
@@ -35,6 +50,7 @@ const RigLibrary& Game::rig() {
 
 Value Game::getGlobal(std::string_view name) {
     BaseLevel* room = level();
+    if (name == "player") return player();
     if (name == "level") return room;
     if (name == "hero") return hero();
     if (name == "taskSystem") return room ? &room->taskSystem() : nullptr;

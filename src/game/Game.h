@@ -7,6 +7,7 @@
 namespace cw {
 
 class GameNode;
+class Player;
 class RigLibrary;
 
 /// The engine with the hospital in it: the game's classes, its data, and its live objects.
@@ -17,10 +18,11 @@ public:
 
     static Game& of(const GameNode& node);
 
+    Player& player() const { return *currentPlayer; }
     /// Both are null outside a room, and the heroine in a story without her.
     BaseLevel* level() const;
     Character* hero() const;
-    /// Adds `level`, `hero`, `taskSystem` and `event`.
+    /// Adds `player`, `level`, `hero`, `taskSystem` and `event`.
     Value getGlobal(std::string_view name) override;
 
     /// The looks and poses of all people, read when they are first needed.
@@ -32,6 +34,9 @@ public:
 private:
     friend class BaseLevel;
 
+    void startPlayer();
+
+    std::unique_ptr<Player> currentPlayer;
     Handle<BaseLevel> runningLevel;
     std::unique_ptr<RigLibrary> rigLibrary;
 };

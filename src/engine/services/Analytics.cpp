@@ -15,7 +15,8 @@ void Analytics::playTestTrackEvent(std::string_view name) {
 }
 
 void Analytics::record(Table event) {
-    const WriteError error = appendToFile(engine.saveDir() + "/analytics.log", *serializeToJSON(std::move(event)) + "\n");
+    const WriteError error =
+        appendToFile(engine.saveDir() + "/analytics.log", *serializeToJSON(std::move(event)) + "\n");
     if (error) engine.log.warning("Cannot record an analytics event: " + *error);
 }
 
