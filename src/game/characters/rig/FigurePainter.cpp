@@ -194,7 +194,7 @@ void FigurePainter::paintHand(std::size_t side) {
     const Skeleton::Limb& arm = skeleton.arms[side];
     const Stance::Arm& held = stance.arms[side];
     const double size = math::lerp(0.6, 1.0, look.build.limbs);
-    const bool isMirrored = skeleton.view == View::Side || (side == Stance::right) != isRear;
+    const bool isMirrored = skeleton.view != View::Side && (side == Stance::right) != isRear;
     enter(along(arm.end, arm.end - arm.joint) * mirroredIf(isMirrored) * Transform::rotation(held.wrist * degrees) *
           Transform::scaling(size, size));
     held.shape.draw(canvas, look.skin);
