@@ -26,6 +26,7 @@ public:
     using Posture = cw::Posture;
 
     static constexpr double seatHeight = Skeleton::seatHeight;
+    static constexpr double bedHeight = Skeleton::bedHeight;
 
     static void describe(ClassInfo<Figure>& info);
     void init(const Table& desc) override;

@@ -51,7 +51,7 @@ FigurePainter::FigurePainter(Canvas& target, const Subject& subject)
 
 void FigurePainter::paint() {
     const Canvas::Scope scope(canvas);
-    if (skeleton.posture == Posture::Lying) canvas.clip(Rect::fromEdges(-1000, -1000, 1000, 0));
+    if (skeleton.posture == Posture::Lying) canvas.clip(Rect::fromEdges(-1000, -1000, 1000, -Skeleton::bedHeight));
     rootSpace = canvas.state.transform * skeleton.root;
 
     if (!isRear) paintHairBehind();

@@ -4,7 +4,7 @@
 
 namespace cw {
 
-/// Standing, on a seat above the origin, or in a bed with the hips at the origin and nothing shown below them.
+/// The origin is on the floor in each. Of somebody in a bed, nothing shows below the hips, where the blanket lies.
 enum class Posture { Standing, Sitting, Lying };
 
 constexpr auto enumNames(Posture) {

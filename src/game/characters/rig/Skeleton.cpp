@@ -118,7 +118,7 @@ Skeleton::View viewOf(Direction direction, Posture posture) {
 }
 
 Vec2 placeHips(const Stance& stance, const Build& build, Camera camera, Posture posture) {
-    if (posture == Posture::Lying) return {};
+    if (posture == Posture::Lying) return {0, -Skeleton::bedHeight};
     if (posture == Posture::Sitting) return {0, -Skeleton::seatHeight - 4 - std::max(stance.rise, 0.0) / 2};
     return camera.project({stance.sway, -(hipHeight + stance.rise) * build.legs, 0});
 }
@@ -168,7 +168,7 @@ Vec2 Skeleton::headTop() const {
 
 Rect Skeleton::bounds() const {
     const Vec2 center = headCenter(), reach = headBox.size() / 2 * math::magnitude(head.yAxis);
-    const Vec2 base = posture == Posture::Lying ? Vec2() : root.apply({torso.origin.x, 0});
+    const Vec2 base = root.apply({torso.origin.x, posture == Posture::Lying ? -bedHeight : 0});
     return Rect::fromEdges(std::min(center.x, base.x) - reach.x, std::min(headTop().y, base.y),
                            std::max(center.x, base.x) + reach.x, std::max(center.y + reach.y, base.y));
 }

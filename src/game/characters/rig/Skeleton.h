@@ -28,6 +28,7 @@ struct Skeleton {
     };
 
     static constexpr double seatHeight = 85;
+    static constexpr double bedHeight = 170;
 
     Skeleton(const Stance& stance, const Build& build, Direction direction, Posture heldPosture);
 
