@@ -5,6 +5,7 @@
 #include "core/Fault.h"
 #include "pack/Build.h"
 #include "pack/art/PackArt.h"
+#include "pack/movies/PackMovies.h"
 #include "pack/sound/PackSound.h"
 
 namespace cw::pack {
@@ -50,8 +51,11 @@ void packAssets(Build& build) {
     claimOutput(build);
     mirrorData(build);
     copyFonts(build);
-    packArt(build, readAllSheets(build));
     packSound(build);
+    std::vector<SheetImage> images = readAllSheets(build);
+    packMovies(build, images);
+    std::erase_if(images, [](const SheetImage& image) { return image.section == movieSection; });
+    packArt(build, images);
     build.removeStaleFiles();
 }
 

@@ -76,6 +76,12 @@ void Build::write(const std::string& path, std::string_view bytes) {
     if (readFile(target) != bytes) replaceFile(target, bytes);
 }
 
+std::string Build::readOutput(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    require(written.contains(path), path + " has not been packed");
+    return read(fs::absolute(folders.output) / path);
+}
+
 void Build::removeStaleFiles() {
     for (const std::string& path : filesBelow(folders.output, "")) {
         if (written.contains(path)) continue;

@@ -41,13 +41,15 @@ public:
 
     /// Leaves the file alone when it holds these bytes already. Writing a path twice is a `Fault`.
     void write(const std::string& path, std::string_view bytes);
+    /// What this run has written; a `Fault` for any other path.
+    std::string readOutput(const std::string& path) const;
     /// Deletes whatever this run has not written from the output folder.
     void removeStaleFiles();
 
     const Folders folders;
 
 private:
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::set<std::string> written;
     std::atomic<int> made = 0;
 };

@@ -4,6 +4,7 @@
 #include "pack/Assets.h"
 #include "pack/Build.h"
 #include "pack/art/Preview.h"
+#include "pack/movies/PackMovies.h"
 #include "platform/ImageFile.h"
 
 int main(int argc, char** argv) {
@@ -26,12 +27,18 @@ int main(int argc, char** argv) {
     preview->add_option("--scale", options.scale, "Pixels to a unit")->check(CLI::PositiveNumber);
     preview->add_option("--only", options.only, "Show only the images whose id contains this");
     preview->add_option("--language", options.language, "The language of lettered images");
+
+    std::string storyboard;
+    CLI::App* stills = app.add_subcommand("stills", "Draw frames from all through a movie");
+    stills->add_option("storyboard", storyboard, "The movie's table")->required()->check(CLI::ExistingFile);
+    stills->add_option("-o,--output", picture, "The PNG file to write")->required();
     CLI11_PARSE(app, argc, argv);
 
     try {
         Build build(folders);
         if (*assets) packAssets(build);
         if (*preview) cw::savePng(drawPreview(build, options), picture);
+        if (*stills) cw::savePng(previewMovie(build, storyboard), picture);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;
