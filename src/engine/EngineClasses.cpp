@@ -9,6 +9,7 @@
 #include "engine/scenes/Scene.h"
 #include "engine/tasks/TaskSystem.h"
 #include "engine/text/Label.h"
+#include "engine/video/TheoraVideo.h"
 
 namespace cw {
 
@@ -21,6 +22,7 @@ void registerEngineClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<DialogPainterEx>("DialogPainterEx", "GameNode");
     classes.deriveTesselClass<ParticleEffect>("ParticleEffect", "GameNode");
     classes.deriveTesselClass<Label>("Label", "GameNode");
+    classes.deriveTesselClass<TheoraVideo>("TheoraVideo", "GameNode");
     classes.deriveTesselClass<Scene>("Scene", "GameNode");
     classes.deriveTesselClass<Dialog>("Dialog", "Sprite");
 

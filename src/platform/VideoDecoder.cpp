@@ -62,7 +62,9 @@ private:
 // BT.601 at studio range, in 256ths.
 Pixel toPixel(int luma, int blue, int red) {
     const int y = 298 * (luma - 16) + 128, cb = blue - 128, cr = red - 128;
-    const auto byte = [](int value) { return static_cast<std::uint8_t>(value < 0 ? 0 : value > 0xffff ? 255 : value >> 8); };
+    const auto byte = [](int value) {
+        return static_cast<std::uint8_t>(value < 0 ? 0 : value > 0xffff ? 255 : value >> 8);
+    };
     return {byte(y + 409 * cr), byte(y - 100 * cb - 208 * cr), byte(y + 516 * cb), 255};
 }
 
@@ -83,7 +85,8 @@ struct VideoDecoder::Stream {
 
     ogg_packet packet(int index) {
         std::string& bytes = packets[index];
-        return {.packet = reinterpret_cast<unsigned char*>(bytes.data()), .bytes = std::ssize(bytes), .b_o_s = index == 0};
+        return {
+            .packet = reinterpret_cast<unsigned char*>(bytes.data()), .bytes = std::ssize(bytes), .b_o_s = index == 0};
     }
 
     /// The first frame to decode on the way to `frame`: the next in line, or a key frame that is nearer.
@@ -129,7 +132,8 @@ VideoDecoder::VideoDecoder(std::string_view fileBytes) : stream(std::make_unique
     require(frameCount() > 0, "it has no frames");
     for (int i = 0; i < headerCount; ++i) {
         ogg_packet header = stream->packet(i);
-        require(th_decode_headerin(&stream->info, &stream->comment, &stream->setup, &header) > 0, "a header is damaged");
+        require(th_decode_headerin(&stream->info, &stream->comment, &stream->setup, &header) > 0,
+                "a header is damaged");
     }
     require(std::max(stream->info.frame_width, stream->info.frame_height) <= maxSidePixels, "it is too large");
     stream->decoder = th_decode_alloc(&stream->info, stream->setup);

@@ -53,7 +53,6 @@ void TheoraVideo::draw(Canvas& canvas) const {
 }
 
 void TheoraVideo::tick(double ms) {
-    GameNode::tick(ms);
     if (!playing) return;
     elapsedMs += ms;
     if (elapsedMs < durationMs()) return;

@@ -16,7 +16,9 @@ double sampleRateOf(const ogg_page& opening) {
 }  // namespace
 
 OggPage::OggPage(const ogg_page& page, double endSeconds)
-    : bytes(page.header, page.header + page.header_len), role(endSeconds > 0 ? Role::Data : Role::Header), seconds(endSeconds) {
+    : bytes(page.header, page.header + page.header_len),
+      role(endSeconds > 0 ? Role::Data : Role::Header),
+      seconds(endSeconds) {
     bytes.append(page.body, page.body + page.body_len);
     if (ogg_page_bos(&page)) role = Role::Opening;
 }

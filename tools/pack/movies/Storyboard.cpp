@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "core/Convert.h"
+#include "core/Curves.h"
 
 namespace cw::pack {
 namespace {
 
 double paced(Pace pace, double t) {
-    if (pace == Pace::In) return t * t;
-    if (pace == Pace::Out) return t * (2 - t);
-    return pace == Pace::InOut ? t * t * (3 - 2 * t) : t;
+    if (pace == Pace::In) return math::jcurve(t);
+    if (pace == Pace::Out) return math::rcurve(t);
+    return pace == Pace::InOut ? math::scurve(t) : t;
 }
 
 }  // namespace

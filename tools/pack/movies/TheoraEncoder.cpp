@@ -54,7 +54,9 @@ std::vector<unsigned char> toPlanes(const Bitmap& picture, int width, int height
 
 class Encoder {
 public:
-    explicit Encoder(const VideoFormat& format) : context(openEncoder(format)) { ogg_stream_init(&stream, serialNumber); }
+    explicit Encoder(const VideoFormat& format) : context(openEncoder(format)) {
+        ogg_stream_init(&stream, serialNumber);
+    }
     Encoder(const Encoder&) = delete;
     ~Encoder() {
         ogg_stream_clear(&stream);
