@@ -1,0 +1,96 @@
+#include "playtest/Hand.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Viewport.h"
+#include "engine/nodes/GameNode.h"
+#include "playtest/Options.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr double tapHoldMs = 50;
+
+/// Takes as much of `needed` from `available` as there is, and gives what was taken.
+double spend(double& available, double needed) {
+    const double spent = std::min(available, needed);
+    available -= spent;
+    return spent;
+}
+
+}  // namespace
+
+Pace Pace::of(PlayerKind player) {
+    if (player == PlayerKind::Expert) return {.tapIntervalMs = 250, .unitsPerSecond = 2500};
+    if (player == PlayerKind::Monkey) return {.tapIntervalMs = 60, .unitsPerSecond = 6000};
+    return {.tapIntervalMs = 1000, .unitsPerSecond = 1200};
+}
+
+void Hand::tap(Vec2 at) {
+    press(at);
+    wait(tapHoldMs);
+    release();
+}
+
+void Hand::tap(const GameNode& node) {
+    tap(node.toGlobal(node.hitArea.value_or(node.localBounds()).center()));
+}
+
+void Hand::dragAlong(const std::vector<Vec2>& path) {
+    if (path.empty()) return;
+    press(path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) moveTo(path[i]);
+    release();
+}
+
+void Hand::wait(double ms) {
+    motions.emplace_back([ms](double& msLeft) mutable { return (ms -= spend(msLeft, ms)) <= 0; });
+}
+
+void Hand::press(Vec2 at) {
+    motions.emplace_back([this, at](double& msLeft) {
+        place = at;
+        msSincePress = 0;
+        down = Rect{0, 0, engine.getUnitWidth(), engine.getUnitHeight()}.contains(at);
+        if (down) {
+            send(InputEvent::Type::PointerMove);
+            send(InputEvent::Type::PointerDown);
+        }
+        // The game gets a frame to see the press before the hand goes on.
+        msLeft = 0;
+        return true;
+    });
+}
+
+void Hand::moveTo(Vec2 to) {
+    motions.emplace_back([this, to](double& msLeft) {
+        const double neededMs = math::distance(place, to) / pace.unitsPerSecond * 1000;
+        const double spentMs = spend(msLeft, neededMs);
+        const bool arrives = spentMs == neededMs;
+        place = arrives ? to : math::lerp(spentMs / neededMs, place, to);
+        send(InputEvent::Type::PointerMove);
+        return arrives;
+    });
+}
+
+void Hand::release() {
+    motions.emplace_back([this](double&) {
+        if (down) send(InputEvent::Type::PointerUp);
+        down = false;
+        return true;
+    });
+    motions.emplace_back([this](double&) { return msSincePress >= pace.tapIntervalMs; });
+}
+
+void Hand::update(double ms) {
+    double msLeft = ms;
+    msSincePress += ms;
+    while (msLeft > 0 && !motions.empty() && motions.front()(msLeft)) motions.pop_front();
+}
+
+void Hand::send(InputEvent::Type type) {
+    engine.handleInput({.type = type, .position = engine.viewport().unitsToPixels().apply(place)});
+}
+
+}  // namespace cw::playtest

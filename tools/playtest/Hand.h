@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/Handler.h"
+#include "platform/InputEvent.h"
+
+namespace cw {
+class Engine;
+class GameNode;
+}  // namespace cw
+
+namespace cw::playtest {
+
+enum class PlayerKind;
+
+/// How quick a hand is.
+struct Pace {
+    static Pace of(PlayerKind player);
+
+    /// The least time from one press to the next.
+    double tapIntervalMs;
+    double unitsPerSecond;
+};
+
+/// The only way a player acts: pointer events at screen points, no faster than a person's. Gestures queue up and
+/// play out over the frames that follow. A press beside the screen does nothing.
+class Hand {
+public:
+    Hand(Engine& target, Pace handPace) : pace(handPace), engine(target) {}
+
+    void tap(Vec2 at);
+    /// Aims at the middle of the node as it stands now; whatever covers it gets the tap.
+    void tap(const GameNode& node);
+    void drag(Vec2 from, Vec2 to) { dragAlong({from, to}); }
+    void dragAlong(const std::vector<Vec2>& path);
+    void wait(double ms);
+
+    // The parts of a gesture, for one that is steered while it goes on.
+
+    void press(Vec2 at);
+    void moveTo(Vec2 to);
+    /// Lets go, and rests until the next press is allowed.
+    void release();
+
+    /// Whether all gestures have been played.
+    bool isIdle() const { return motions.empty(); }
+    bool isDown() const { return down; }
+    Vec2 position() const { return place; }
+
+    void update(double ms);
+
+    Pace pace;
+
+private:
+    /// Uses up some of the frame's time that is left, and returns whether it has ended.
+    using Motion = Handler<bool(double& msLeft)>;
+
+    void send(InputEvent::Type type);
+
+    Engine& engine;
+    std::deque<Motion> motions;
+    Vec2 place;
+    bool down = false;
+    double msSincePress = 0;
+};
+
+}  // namespace cw::playtest

@@ -1,0 +1,64 @@
+#include "playtest/Session.h"
+
+#include <fmt/core.h>
+
+#include "platform/DesktopPlatform.h"
+
+namespace cw::playtest {
+
+Session::Session(const Options& runOptions, std::string runId)
+    : options(runOptions),
+      id(std::move(runId)),
+      camera(options, id),
+      platform({.width = options.width, .height = options.height, .rendersPictures = camera.takesPictures()}),
+      game(platform, {.dataDir = installedDataDir(),
+                      .saveDir = options.saveDir.empty() ? freshSaveFolder.path() : options.saveDir,
+                      .language = options.language,
+                      .seed = options.seed}),
+      hand(game, Pace::of(options.player)) {
+    game.log.lowestPriority = Log::Priority::Error;
+}
+
+void Session::step() {
+    if (player && hand.isIdle()) game.log.guard([&] { player->act(game, hand); });
+    game.pollInput();
+    hand.update(options.frameMs);
+    game.update(options.frameMs);
+    clockMs += options.frameMs;
+    camera.watch(game, clockMs);
+}
+
+void Session::run(double ms) {
+    const double endMs = clockMs + ms;
+    while (clockMs < endMs && !game.hasQuit()) step();
+}
+
+bool Session::runUntil(const Handler<bool()>& isDone, const Watchdog& watchdog) {
+    const double startMs = clockMs;
+    double lastChangeMs = clockMs;
+    double lastProgress = watchdog.progress();
+    while (!isDone()) {
+        if (game.hasQuit()) return false;
+        if (const double progress = watchdog.progress(); progress != lastProgress) {
+            lastProgress = progress;
+            lastChangeMs = clockMs;
+        }
+        if (clockMs - lastChangeMs > watchdog.patienceMs || clockMs - startMs > watchdog.limitMs) {
+            game.log.fault(fmt::format("The run stopped making progress at {:.0f} ms", lastChangeMs));
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+double Session::wallMs() const {
+    return std::round(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startTime).count());
+}
+
+Line Session::finish(std::vector<std::pair<std::string, Value>> fields) {
+    camera.finish(game);
+    return {id, std::move(fields), game.log.faults()};
+}
+
+}  // namespace cw::playtest

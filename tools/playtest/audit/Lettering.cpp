@@ -1,0 +1,73 @@
+#include <fmt/core.h>
+
+#include "core/Utf8.h"
+#include "engine/Modules.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
+#include "playtest/Session.h"
+#include "playtest/audit/Audit.h"
+#include "playtest/screens/Screens.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr double settleMs = 1500;
+constexpr double coarseFrameMs = 100;
+
+void flagGlyphs(Audit& audit, const std::u32string& missing, const std::string& place) {
+    for (const char32_t character : missing) {
+        audit.flag("glyph", fmt::format("U+{:04X}", std::uint32_t{character}),
+                   fmt::format("No font has \"{}\" ({})", encodeUtf8({&character, 1}), place));
+    }
+}
+
+void checkPack(Audit& audit, const std::string& language, const Table& english) {
+    Game& game = audit.game;
+    game.texts().setLanguage(language);
+    for (const auto& [key, text] : game.globals["texts"].table().fields()) {
+        flagGlyphs(audit, game.fonts().missingGlyphs(text.toString()), language + ": " + key.toString());
+    }
+    if (!audit.options.hasFlag("--all-languages")) return;
+    for (const auto& entry : english.fields()) {
+        const std::string key = entry.first.toString();
+        if (game.texts().hasText(key)) continue;
+        audit.flag("text", language + "/" + key, fmt::format("The pack \"{}\" lacks \"{}\"", language, key));
+    }
+}
+
+void checkScreen(Audit& audit, const std::string& screen, const std::string& language) {
+    // The narrowest screen leaves texts the least room.
+    Session session({.frameMs = coarseFrameMs, .language = language, .width = 1024, .height = 768}, screen);
+    Game& game = session.game;
+    openScreen(game, screen);
+    session.run(settleMs);
+
+    const std::string place = language + "/" + screen;
+    if (Scene* scene = game.scenes().current()) {
+        scene->forEachDescendant<Label>([&](const Label& label) {
+            flagGlyphs(audit, label.missingGlyphs(), place);
+            if (!label.overflows() && label.screenBounds().width <= game.getUnitWidth()) return;
+            audit.flag("overflow", place + "/" + (label.textId().empty() ? label.text() : label.textId()),
+                       fmt::format("\"{}\" does not fit its place", label.text()));
+        });
+    }
+    for (const std::string& fault : game.log.faults()) audit.flag("screen", fault, place + ": " + fault);
+}
+
+}  // namespace
+
+void checkLanguagePacks(Audit& audit) {
+    const Table english = audit.game.globals["texts"].table();
+    for (const std::string_view language : Modules::languages()) checkPack(audit, std::string(language), english);
+    audit.game.texts().setLanguage("en");
+}
+
+void checkScreens(Audit& audit) {
+    for (const std::string& screen : screenNames()) {
+        for (const std::string_view language : Modules::languages()) checkScreen(audit, screen, std::string(language));
+    }
+}
+
+}  // namespace cw::playtest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/Options.h"
+#include "playtest/Report.h"
+
+namespace cw::playtest {
+
+struct Command {
+    /// An option that only this command takes.
+    struct Switch {
+        /// With its dashes.
+        std::string name;
+        std::string help;
+    };
+
+    std::string name;
+    std::string help;
+    /// The names of the words that must follow the command's.
+    std::vector<std::string> arguments;
+    std::vector<Switch> flags;
+    /// Options that take a whole number above 0.
+    std::vector<Switch> numbers;
+    void (*run)(const Options& options, Report& report);
+};
+
+Command auditCommand();
+Command listCommand();
+Command screenCommand();
+
+inline std::vector<Command> allCommands() {
+    return {
+        auditCommand(),
+        listCommand(),
+        screenCommand(),
+    };
+}
+
+}  // namespace cw::playtest

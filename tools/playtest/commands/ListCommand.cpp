@@ -1,0 +1,37 @@
+#include "engine/Modules.h"
+#include "playtest/Session.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/screens/Screens.h"
+
+namespace cw::playtest {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+const std::map<std::string, Ids (*)(Game&)> listers{
+    {"languages", [](Game&) { return Ids(Modules::languages().begin(), Modules::languages().end()); }},
+    {"screens", [](Game&) { return screenNames(); }},
+};
+
+Ids kinds() {
+    Ids names;
+    for (const auto& entry : listers) names.push_back(entry.first);
+    return names;
+}
+
+void run(const Options& options, Report& report) {
+    for (const std::string& kind : options.selectIds(kinds(), "list")) {
+        Session session(options, kind);
+        for (const std::string& id : listers.at(kind)(session.game)) report.print({id, {}, session.game.log.faults()});
+    }
+}
+
+}  // namespace
+
+Command listCommand() {
+    std::string help = "Lists the ids of one kind:";
+    for (const std::string& kind : kinds()) help += " " + kind;
+    return {.name = "list", .help = help, .arguments = {"KIND"}, .run = run};
+}
+
+}  // namespace cw::playtest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Handler.h"
+
+namespace cw {
+class Game;
+}
+
+namespace cw::playtest {
+
+/// Something to look at: a screen or dialog of the game, or a gallery that exists only for review.
+struct Screen {
+    std::string name;
+    /// Gets a game that has no scene yet.
+    Handler<void(Game&)> open;
+};
+
+std::vector<Screen> allScreens();
+std::vector<std::string> screenNames();
+/// A `Fault` while it opens goes to the game's log.
+void openScreen(Game& game, const std::string& name);
+
+}  // namespace cw::playtest
