@@ -2,6 +2,7 @@
 
 #include "core/Arguments.h"
 #include "core/ClassRegistry.h"
+#include "engine/Modules.h"
 #include "engine/nodes/GameNode.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
@@ -33,6 +34,11 @@ void Game::startPlayer() {
 
 Game& Game::of(const GameNode& node) {
     return static_cast<Game&>(node.engine());
+}
+
+void Game::start() {
+    modules().dofile("script/scenes/Title");
+    scenes().gotoScene(scenes().createScene("title"));
 }
 
 BaseLevel* Game::level() const {

@@ -19,6 +19,9 @@ public:
     static Game& of(const GameNode& node);
 
     Player& player() const { return *currentPlayer; }
+    /// Opens the first scene.
+    void start();
+
     /// Both are null outside a room, and the heroine in a story without her.
     BaseLevel* level() const;
     Character* hero() const;

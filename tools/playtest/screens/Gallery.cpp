@@ -8,7 +8,7 @@ namespace cw::playtest {
 GameNode& openGalleryPage(Game& game, Color background) {
     constexpr double pageWidth = 2048;
     Scene& scene = game.scenes().showScene();
-    Sprite& backdrop = scene.add<Sprite>({{"drawMode", "color"}});
+    Sprite& backdrop = scene.add<Sprite>({{"draw", "color"}});
     backdrop.color = background;
     GameNode& page = scene.add<GameNode>();
     page.handlers.layout = [&] {

@@ -33,7 +33,7 @@ void addStyles(GameNode& page, const Table& setups) {
 /// Gives the y below the card.
 double addCard(GameNode& page, double y, Table desc) {
     constexpr double padding = 20;
-    Sprite& card = page.add<Sprite>({{"drawMode", "color"}, {"color", 0xfff6e5}, {"x", sampleLeft}, {"y", y}});
+    Sprite& card = page.add<Sprite>({{"draw", "color"}, {"color", 0xfff6e5}, {"x", sampleLeft}, {"y", y}});
     desc.setDefault("setup", "txt40");
     desc.set("maxWidth", sampleWidth);
     Label& label = card.add<Label>(desc);

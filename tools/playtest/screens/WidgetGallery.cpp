@@ -10,16 +10,28 @@
 namespace cw::playtest {
 namespace {
 
-constexpr double columnX = 560;
+constexpr double columnX = 60;
 constexpr double rowHeight = 160;
 
 Button& addButton(GameNode& page, const Value& style, const Value& caption, double y) {
-    return page.add<Button>({{"setup", style}, {"text", caption}, {"anchor", "center"}, {"x", columnX}, {"y", y}});
+    return page.add<Button>({{"setup", style}, {"text", caption}, {"anchor", "left"}, {"x", columnX}, {"y", y}});
 }
 
 void openDialog(Scene& scene) {
-    Dialog& dialog = scene.openDialog({{"width", 700}, {"height", 500}, {"modal", false}, {"movable", true}});
-    dialog.add<Label>({{"setup", "shadow60"}, {"text", "A dialog"}});
+    Table painter = Table::listOf({"border_top_left", "border_top_center", "border_top_right", "border_center_left",
+                                   "center_background", "border_center_right", "border_bottom_left",
+                                   "border_bottom_center", "border_bottom_right"});
+    painter.set("class", "DialogPainterEx");
+    Dialog& dialog = scene.openDialog({{"painter", painter},
+                                       {"width", 560},
+                                       {"height", 500},
+                                       {"modal", false},
+                                       {"doDarkenBackground", false},
+                                       {"movable", true}});
+    const Vec2 middle = dialog.localBounds().center();
+    dialog.add<Label>({{"setup", "shadow60"}, {"text", "Drag me"}, {"anchor", "center"}}).position = middle - Vec2{0, 90};
+    dialog.add<Button>({{"setup", "txt_pink_btn"}, {"name", "close"}, {"text", "Close"}, {"anchor", "center"}})
+        .position = middle + Vec2{0, 70};
 }
 
 }  // namespace
@@ -34,7 +46,7 @@ void openWidgetGallery(Game& game) {
     page.add<InputLabel>({{"image", "inputlabel:default"},
                           {"cursorImage", "caret:default"},
                           {"text", "ambrel@example.org"},
-                          {"x", 60},
+                          {"x", columnX},
                           {"y", y + rowHeight}});
     openDialog(*page.scene());
 }

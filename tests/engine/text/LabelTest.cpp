@@ -1,0 +1,146 @@
+#include "engine/text/Label.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Utf8.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Texts.h"
+#include "platform/DrawList.h"
+#include "support/EngineTest.h"
+
+namespace cw {
+namespace {
+
+using testing::ElementsAre;
+
+/// Without their blanks.
+std::vector<std::string> linesOf(const Label& label) {
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : label.textLayout().lines) {
+        std::u32string characters;
+        for (const TextLayout::Letter& letter : line.letters) characters += letter.character;
+        lines.push_back(encodeUtf8(characters));
+    }
+    return lines;
+}
+
+class LabelTest : public EngineTest {
+protected:
+    Label& label(std::string_view desc) { return scene().add<Label>(table(desc)); }
+};
+
+TEST_F(LabelTest, BreaksLinesByTheRulesOfEachScript) {
+    const auto wrapped = [this](std::string text, double width) {
+        return linesOf(scene().add<Label>({{"text", text}, {"maxWidth", width}, {"wrapStyle", "word"}}));
+    };
+    EXPECT_THAT(wrapped("one two three\n\nfour", 200), ElementsAre("onetwo", "three", "", "four"));
+    EXPECT_THAT(wrapped("one two\u00a0three", 220), ElementsAre("one", "two\u00a0three"));
+    // Four characters fit, but no line may begin with a full stop.
+    EXPECT_THAT(wrapped("お薬です。はい", 170), ElementsAre("お薬で", "す。はい"));
+    EXPECT_THAT(wrapped("약을 주세요", 170), ElementsAre("약을", "주세요"));
+}
+
+TEST_F(LabelTest, ShrinksToFitAndTellsWhenThatIsTooMuch) {
+    Label& line = label(R"({text = "Radiology department"})");
+    const Vec2 natural = line.size();
+
+    line.maxWidth = natural.x * 2;
+    EXPECT_EQ(line.size(), natural);
+    line.maxWidth = natural.x * 0.8;
+    EXPECT_NEAR(line.size().x, natural.x * 0.8, 1e-6);
+    EXPECT_NEAR(line.size().y, natural.y * 0.8, 1e-6);
+    EXPECT_FALSE(line.overflows());
+    line.maxWidth = natural.x * 0.3;
+    EXPECT_TRUE(line.overflows());
+}
+
+TEST_F(LabelTest, WrappedTextShrinksToKeepItsLineCountAndItsWordsWhole) {
+    Label& text = label(R"({text = "red pill blue pill gold pill", maxWidth = 200, wrapStyle = "word"})");
+    EXPECT_EQ(linesOf(text).size(), 3u);
+    text.maxLineCount = 2;
+    EXPECT_EQ(linesOf(text).size(), 2u);
+    EXPECT_LE(text.size().x, 200);
+
+    text.setText("Krankenhausapotheke");
+    EXPECT_THAT(linesOf(text), ElementsAre("Krankenhausapotheke"));
+    EXPECT_LE(text.size().x, 200);
+}
+
+TEST_F(LabelTest, TakesItsSizeFromTheFontTheStyleOrTheScale) {
+    EXPECT_EQ(label(R"({font = "main:fonts@100"})").textLayout().size, 100);
+    EXPECT_EQ(label(R"({font = "main:fonts@100", textSize = 48})").textLayout().size, 48);
+    EXPECT_EQ(label(R"({setup = "outline60", textScale = 50})").textLayout().size, 30);
+}
+
+TEST_F(LabelTest, KernsPairs) {
+    EXPECT_LT(label(R"({text = "AV"})").size().x + 1,
+              label(R"({text = "A"})").size().x + label(R"({text = "V"})").size().x);
+}
+
+TEST_F(LabelTest, FollowsTheLanguageAndReportsWhatIsMissing) {
+    Label& name = label(R"({textId = "LANGUAGE_NAME"})");
+    EXPECT_THAT(linesOf(name), ElementsAre("English"));
+    engine.texts().setLanguage("de");
+    EXPECT_THAT(linesOf(name), ElementsAre("Deutsch"));
+
+    name.setText("aЯ日한ᚠᚠ");
+    engine.texts().setLanguage("en");
+    EXPECT_EQ(name.missingGlyphs(), U"ᚠ");
+
+    expectFault("NO_SUCH_KEY");
+    label(R"({textId = "NO_SUCH_KEY"})");
+}
+
+TEST_F(LabelTest, LabelsShareOneDrawCallAndTheAtlasStaysBounded) {
+    Label& growing = label(R"({text = "Shift closed", x = 10, y = 10})");
+    label(R"({text = "日本語 128", setup = "shadow60"})");
+    EXPECT_EQ(engine.buildFrame().batches.size(), 1u);
+
+    const GlyphAtlas& atlas = engine.fonts().glyphAtlas();
+    for (double scale = 0.01; scale < 3; scale += 0.01) {
+        growing.setScale(scale);
+        engine.buildFrame();
+    }
+    EXPECT_EQ(atlas.pageCount(), 1u);
+
+    for (char32_t syllable = 0xac00; atlas.pageCount() <= GlyphAtlas::maxPageCount; syllable += 28) {
+        engine.fonts().glyph(syllable, 256, 0);
+    }
+    engine.buildFrame();
+    EXPECT_EQ(atlas.pageCount(), 1u);
+}
+
+class RenderedLabelTest : public RenderedEngineTest {
+protected:
+    int countPixels(const Bitmap& frame, const Rect& area, Pixel color) {
+        int count = 0;
+        for (double y = area.y; y < area.bottom(); y += 2) {
+            for (double x = area.x; x < area.right(); x += 2) count += pixelAt(frame, {x, y}) == color;
+        }
+        return count;
+    }
+};
+
+TEST_F(RenderedLabelTest, DrawsWrappedJapaneseInsideItsBox) {
+    constexpr Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    const Label& label = scene().add<Label>(table(R"({
+        text = "患者さんが待っています", textSize = 100, maxWidth = 450, wrapStyle = "word", lineHeight = 150,
+        color1 = 0xff0000, x = 200, y = 200 })"));
+    ASSERT_THAT(linesOf(label), ElementsAre("患者さん", "が待って", "います"));
+
+    const Bitmap frame = engine.capture();
+    std::set<int> inkAmounts;
+    for (int cell = 0; cell < 11; ++cell) {
+        const Rect square{200.0 + 100 * (cell % 4), 200.0 + 150 * (cell / 4), 100, 120};
+        const int ink = countPixels(frame, square, white);
+        EXPECT_GT(ink, 60) << cell;
+        EXPECT_GT(countPixels(frame, square, red), 60) << cell;
+        inkAmounts.insert(ink);
+    }
+    EXPECT_GT(inkAmounts.size(), 7u) << "The characters all look alike, as the box for a missing glyph would";
+    EXPECT_EQ(countPixels(frame, {620, 100, 400, 600}, black), 200 * 300);
+    EXPECT_EQ(countPixels(frame, {520, 500, 100, 120}, black), 50 * 60);
+}
+
+}  // namespace
+}  // namespace cw
