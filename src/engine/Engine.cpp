@@ -6,6 +6,7 @@
 #include "engine/Viewport.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/text/Fonts.h"
 #include "platform/Window.h"
 
 namespace cw {
@@ -43,6 +44,7 @@ void Engine::update(double ms) {
 
 const DrawList& Engine::buildFrame() {
     frame->clear();
+    fonts().trim();
     Canvas canvas(*frame);
     canvas.concat(viewport().unitsToPixels());
     canvas.clip({0, 0, getUnitWidth(), getUnitHeight()});

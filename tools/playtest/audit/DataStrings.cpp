@@ -17,7 +17,7 @@ bool isPassedOver(const Value& global) {
 
 std::vector<std::string> dataModules(const fs::path& dataDir) {
     std::vector<std::string> modules;
-    for (const fs::path file : fs::recursive_directory_iterator(dataDir)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(dataDir)) {
         if (file.extension() != ".tbl") continue;
         const fs::path path = file.lexically_relative(dataDir).replace_extension();
         const bool isManifest = path.string().find("CompiledResources") != std::string::npos;
