@@ -8,6 +8,7 @@
 #include "engine/nodes/ThresholdSprite.h"
 #include "engine/scenes/Scene.h"
 #include "engine/tasks/TaskSystem.h"
+#include "engine/text/InputLabel.h"
 #include "engine/text/Label.h"
 #include "engine/video/TheoraVideo.h"
 
@@ -22,6 +23,7 @@ void registerEngineClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<DialogPainterEx>("DialogPainterEx", "GameNode");
     classes.deriveTesselClass<ParticleEffect>("ParticleEffect", "GameNode");
     classes.deriveTesselClass<Label>("Label", "GameNode");
+    classes.deriveTesselClass<InputLabel>("InputLabel", "Sprite");
     classes.deriveTesselClass<TheoraVideo>("TheoraVideo", "GameNode");
     classes.deriveTesselClass<Scene>("Scene", "GameNode");
     classes.deriveTesselClass<Dialog>("Dialog", "Sprite");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Curves.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace cw::playtest {

@@ -29,7 +29,8 @@ Bitmap thumbnailOf(const Bitmap& frame) {
     const int divisor = (frame.width + widestThumbnail - 1) / widestThumbnail;
     Bitmap small(frame.width / divisor, frame.height / divisor);
     for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) small.at(x, y) = averageOfSquare(frame, x * divisor, y * divisor, divisor);
+        for (int x = 0; x < small.width; ++x)
+            small.at(x, y) = averageOfSquare(frame, x * divisor, y * divisor, divisor);
     }
     return small;
 }

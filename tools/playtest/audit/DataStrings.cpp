@@ -23,7 +23,9 @@ std::vector<std::string> dataModules(const fs::path& dataDir) {
         const bool isManifest = path.string().find("CompiledResources") != std::string::npos;
         if (!isManifest && !Modules::isLanguage(path.begin()->string())) modules.push_back(path);
     }
-    std::ranges::sort(modules);
+    // A folder's modules may build on those of the folders round it.
+    std::ranges::sort(modules, {},
+                      [](const std::string& path) { return std::pair(std::ranges::count(path, '/'), path); });
     return modules;
 }
 
@@ -49,7 +51,8 @@ private:
         } else if (value.isTable() && (seenTables.insert(value.tablePtr()).second || isGlobal)) {
             // Many modules add to one global table, so those are walked again.
             if (value["section"].isString()) at.section = value["section"].string();
-            value.table().forEach([&](const Value& key, const Value& item) { walk(item, inside(at, value, key), false); });
+            value.table().forEach(
+                [&](const Value& key, const Value& item) { walk(item, inside(at, value, key), false); });
         }
     }
 

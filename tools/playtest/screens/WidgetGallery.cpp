@@ -29,7 +29,8 @@ void openDialog(Scene& scene) {
                                        {"doDarkenBackground", false},
                                        {"movable", true}});
     const Vec2 middle = dialog.localBounds().center();
-    dialog.add<Label>({{"setup", "shadow60"}, {"text", "Drag me"}, {"anchor", "center"}}).position = middle - Vec2{0, 90};
+    dialog.add<Label>({{"setup", "shadow60"}, {"text", "Drag me"}, {"anchor", "center"}}).position =
+        middle - Vec2{0, 90};
     dialog.add<Button>({{"setup", "txt_pink_btn"}, {"name", "close"}, {"text", "Close"}, {"anchor", "center"}})
         .position = middle + Vec2{0, 70};
 }
