@@ -10,6 +10,13 @@ MusicPlayer::~MusicPlayer() = default;
 void MusicPlayer::play(const std::string& track, const MusicChange& change) {
     if (track == wanted) return;
     wanted = track;
+    if (voice && track == started) {
+        // Wanted back before it had gone: it plays on from where it is.
+        isChanging = false;
+        volumeFade = Ramp(1);
+        changeFade.moveTo(1, change.fadeOutMs);
+        return;
+    }
 
     // The old track leaves from the volume it is heard at, and never later than it was already going to.
     const double heard = gain(1);
@@ -41,6 +48,7 @@ void MusicPlayer::update(double ms, double masterVolume) {
 
 void MusicPlayer::startWanted(double masterVolume) {
     isChanging = false;
+    started = wanted;
     changeFade = Ramp(0);
     changeFade.moveTo(1, fadeInMs);
     if (!wanted.empty()) voice = library.playStream(wanted + ":music", {.gain = gain(masterVolume), .looping = true});

@@ -38,6 +38,8 @@ private:
 
     SoundLibrary& library;
     std::string wanted;
+    /// The track of `voice`.
+    std::string started;
     std::unique_ptr<Voice> voice;
     bool isChanging = false;
     double fadeInMs = 0;

@@ -10,7 +10,7 @@
 namespace cw::pack {
 namespace {
 
-constexpr double effectDecibels = -18;
+constexpr double effectDecibels = -16;
 constexpr double roomDecayMs = 800;
 /// Effects are heard thousands of times, and it is their top octave that tires the ear.
 constexpr double highestHertz = 9000;

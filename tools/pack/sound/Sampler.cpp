@@ -39,12 +39,20 @@ struct KeyEvent {
     auto operator<=>(const KeyEvent&) const = default;
 };
 
-std::vector<KeyEvent> eventsOf(const std::vector<Note>& notes) {
+std::vector<KeyEvent> eventsOf(std::vector<Note> notes) {
+    // A key that is struck again is let go first, or that release would cut the new note short. So the notes are taken
+    // last to first.
+    std::ranges::stable_sort(notes, std::greater(), &Note::startMs);
+    std::map<int, std::size_t> nextPress;
     std::vector<KeyEvent> events;
     for (const Note& note : notes) {
-        const int velocity = std::clamp(static_cast<int>(usualVelocity * note.force), 1, 127);
-        events.push_back({framesIn(note.startMs), velocity, note.key});
-        events.push_back({framesIn(note.startMs + note.lengthMs), 0, note.key});
+        const std::size_t press = framesIn(note.startMs);
+        std::size_t release = framesIn(note.startMs + note.lengthMs);
+        if (nextPress.contains(note.key)) release = std::min(release, nextPress[note.key]);
+        if (release == press) continue;
+        nextPress[note.key] = press;
+        events.push_back({press, std::clamp(static_cast<int>(usualVelocity * note.force), 1, 127), note.key});
+        events.push_back({release, 0, note.key});
     }
     std::ranges::sort(events);
     return events;

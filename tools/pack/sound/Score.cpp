@@ -12,8 +12,10 @@ namespace cw::pack {
 namespace {
 
 /// Below the effects, which must be heard over it.
-constexpr double musicDecibels = -23;
+constexpr double musicDecibels = -24;
 constexpr double hallDecayMs = 1900;
+/// Keeps the first beat off the seam of the loop, where the encoder would smear it into a click.
+constexpr double leadInMs = 50;
 /// No player strikes two notes quite alike.
 constexpr double forceSpread = 0.05;
 
@@ -163,6 +165,7 @@ Recording Score::render(Sampler& sampler) const {
     for (int side : {0, 1}) {
         mixInto(mix[side], reverbOf(middle, hallDecayMs, side), reverb);
         removeRumble(mix[side]);
+        mix[side].insert(mix[side].begin(), framesIn(leadInMs), 0);
         if (loops) wrapRound(mix[side], framesIn(lengthMs()));
     }
     if (!loops) trimTail(mix);
