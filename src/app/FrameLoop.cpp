@@ -1,6 +1,5 @@
 #include "app/FrameLoop.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,8 +13,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// After a dragged window or a sleeping laptop, the game goes on from where it was.
-constexpr Milliseconds longestFrame = 100ms;
 /// Where the display does not pace the frames, this keeps the loop from spinning.
 constexpr auto shortestFrame = 4ms;
 /// Often enough to keep the music's stream fed.
@@ -28,7 +25,7 @@ void runFrameLoop(Engine& engine) {
     while (!engine.hasQuit()) {
         const Clock::time_point now = Clock::now();
         engine.pollInput();
-        engine.update(std::min<Milliseconds>(now - previous, longestFrame).count());
+        engine.update(Milliseconds(now - previous).count());
         previous = now;
 
         const bool isSeen = !engine.window().isMinimized();

@@ -11,14 +11,14 @@ namespace {
 
 struct FontRecord {
     const char* path;
-    /// Ems added to each side of a stroke, to match the weight of the main font.
+    /// Ems added to each side of a stroke, so that the fonts match in weight and stay solid when small.
     double extraWeight;
 };
 
 constexpr std::array<FontRecord, 3> fontRecords{{
-    {"fonts/main.ttf", 0},
-    {"fonts/japanese.ttf", 0.014},
-    {"fonts/korean.ttf", 0},
+    {"fonts/main.ttf", 0.007},
+    {"fonts/japanese.ttf", 0.009},
+    {"fonts/korean.ttf", 0.006},
 }};
 
 constexpr double smallestRaster = 16;

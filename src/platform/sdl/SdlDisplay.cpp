@@ -4,8 +4,20 @@
 
 #include "core/Fault.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace cw {
 namespace {
+
+/// The system's drivers never free some of what they set up, and are unloaded before a suppression could name them.
+/// The leak checker passes over what is allocated while one of these lives.
+#ifdef __SANITIZE_ADDRESS__
+using DriverLeakPardon = __lsan::ScopedDisabler;
+#else
+struct DriverLeakPardon {};
+#endif
 
 void check(bool succeeded, const char* failure) {
     if (!succeeded) throw Fault(std::string(failure) + ": " + SDL_GetError());
@@ -44,6 +56,7 @@ SDL_Vertex toSdl(const Vertex& vertex) {
 }  // namespace
 
 SdlDisplay::VideoSystem::VideoSystem(const std::string& drivers) {
+    [[maybe_unused]] const DriverLeakPardon pardon{};
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "Cannot open the display");
 }
@@ -51,6 +64,7 @@ SdlDisplay::VideoSystem::VideoSystem(const std::string& drivers) {
 SdlDisplay::SdlDisplay(const std::string& drivers, const WindowSettings& settings, Uint32 windowFlags,
                        Uint32 rendererFlags)
     : video(drivers) {
+    [[maybe_unused]] const DriverLeakPardon pardon{};
     sdlWindow.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.width, settings.height, windowFlags));
     check(sdlWindow != nullptr, "Cannot open a window");
@@ -73,11 +87,13 @@ std::unique_ptr<Texture> SdlDisplay::createTexture(const Bitmap& bitmap) {
 }
 
 void SdlDisplay::present(const DrawList& frame) {
+    [[maybe_unused]] const DriverLeakPardon pardon{};
     render(frame);
     SDL_RenderPresent(renderer.get());
 }
 
 Bitmap SdlDisplay::capture(const DrawList& frame, Vec2 size) {
+    [[maybe_unused]] const DriverLeakPardon pardon{};
     Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
     const SdlTexture target(renderer.get(), SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
     check(SDL_SetRenderTarget(renderer.get(), target.handle) == 0, "Cannot take a picture");

@@ -27,7 +27,9 @@ void openDialog(Scene& scene) {
                                        {"height", 500},
                                        {"modal", false},
                                        {"doDarkenBackground", false},
-                                       {"movable", true}});
+                                       {"movable", true},
+                                       {"autoCenter", false}});
+    dialog.position += Vec2{scene.size().x / 2 + 600, 500} - dialog.bounds().center();
     const Vec2 middle = dialog.localBounds().center();
     dialog.add<Label>({{"setup", "shadow60"}, {"text", "Drag me"}, {"anchor", "center"}}).position =
         middle - Vec2{0, 90};
