@@ -63,7 +63,7 @@ const std::string& Texts::language() const {
 }
 
 void Texts::setLanguage(std::string_view code) {
-    const Table oldPack = readPack(language());
+    const Table oldPack = code == language() ? Table() : readPack(language());
     const Table newPack = readPack(code);
     modules.selectLanguage(code);
     modules.dofile("script/language");

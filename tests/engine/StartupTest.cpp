@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "core/Expression.h"
+#include "engine/Modules.h"
+#include "engine/profile/Settings.h"
+#include "engine/services/Services.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Texts.h"
+#include "support/Data.h"
+#include "support/EngineTest.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+
+class StartupTest : public EngineTest {
+protected:
+    /// The next run of the game on the same saved data.
+    Engine restart() { return Engine(platform, {.dataDir = engine.options.dataDir, .saveDir = engine.saveDir()}); }
+    void put(const std::string& name, std::string_view text) {
+        ASSERT_FALSE(writeFileAtomically(engine.saveDir() + "/" + name, text));
+    }
+};
+
+TEST_F(StartupTest, ExpressionTextReachesTheEngine) {
+    for (const char* text :
+         {"OV.getUnitHeight() == 1536", "OV.bit32 == 0x80000000", "scene ~= nil", "math.Random({min = 3, max = 3}) == 3",
+          "math.Random(1, 2, true) < 2", "math.Random(0.5) < 0.5", "json.decode(json.encode({a = 1})).a == 1",
+          "OV.hasText('FIRST_NAME_ROOKIE_MALE5')", "pathSettings.anglePerArcPoint == math.pi / 8"}) {
+        EXPECT_EQ(tryParse(engine, text), Value(true)) << text;
+    }
+}
+
+TEST_F(StartupTest, EveryLanguagePackLoads) {
+    for (const std::string_view code : Modules::languages()) {
+        engine.settings().setLanguage(code);
+        EXPECT_EQ(engine.globals["language"], Value(code));
+        for (const char* key : {"GAME_TITLE", "LANGUAGE_NAME", "DIGIT_GROUPING_SYMBOL", "FRACTION_SYMBOL"}) {
+            EXPECT_TRUE(engine.texts().hasText(key)) << code << " lacks " << key;
+        }
+    }
+}
+
+TEST_F(StartupTest, SettingsOutlastARestartAndDamagedOnesDoNoHarm) {
+    engine.settings().setMusicVolume(0);
+    engine.settings().setLanguage("de");
+    EXPECT_FALSE(engine.settings().save());
+    EXPECT_EQ(restart().sound().musicVolume(), 0);
+    EXPECT_EQ(restart().texts().language(), "de");
+
+    for (const char* damage : {"return { musicVolume = 0,", "return { musicVolume = 50, language = '../..' }"}) {
+        put("settings.dat", damage);
+        EXPECT_EQ(restart().sound().musicVolume(), 1);
+    }
+}
+
+TEST_F(StartupTest, AFetchReplacesDefaultsAndReportsThem) {
+    RemoteConfig& config = engine.services().remoteConfig;
+    put("remote-config.json", "[broken");
+    config.fetch();
+    put("remote-config.json", R"({"do_facebook_login": false})");
+    config.fetch();
+    EXPECT_EQ(config.value("do_facebook_login"), Value(false));
+    EXPECT_EQ(config.value("show_disclaimer"), Value(true));
+    EXPECT_THAT(readFile(engine.saveDir() + "/analytics.log").value(), HasSubstr("\"do_facebook_login_false\""));
+}
+
+TEST_F(StartupTest, LinksGoOnlyToConfiguredAddresses) {
+    Links& links = engine.services().links;
+    engine.texts().setLanguage("id");
+    EXPECT_EQ(links.build("facebookLikeURL", "like", "a&b c"),
+              "https://www.example.com/brackenfold"
+              "?ac=like&g=21&game=vq2&id=a%26b%20c&partner=brackenfold&pf=win&udid=&mobredir=0");
+    EXPECT_FALSE(links.openInBrowser("https://elsewhere.example.com/URL", "like"));
+    expectFault("not a configured link");
+}
+
+TEST_F(StartupTest, TrophiesAndStatisticsAreKeptLocally) {
+    Achievements& achievements = engine.services().achievements;
+    EXPECT_EQ(achievements.getAchievementId("TROPHY_18").size(), 18u);
+    EXPECT_EQ(achievements.getAchievementId("OTHER"), "OTHER");
+    engine.globals.set("isAndroidStore", false);
+    Achievements::chooseIds(engine.globals);
+    EXPECT_EQ(achievements.getAchievementId("TROPHY_1"), "vq2.desktop.trophy1");
+    achievements.report("TROPHY_10");
+    EXPECT_TRUE(achievements.isReported("TROPHY_10"));
+    EXPECT_FALSE(achievements.isReported("TROPHY_1"));
+
+    engine.services().backend.request("EndPointSetUserData", {{"stars", 3}});
+    EXPECT_EQ(restart().services().backend.request("EndPointGetUserData").value()["stars"], Value(3));
+}
+
+}  // namespace
+}  // namespace cw

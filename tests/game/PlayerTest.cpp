@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "core/Expression.h"
+#include "game/Difficulty.h"
+#include "game/Player.h"
+#include "support/Data.h"
+#include "support/GameTest.h"
+
+namespace cw {
+namespace {
+
+using PlayerTest = GameTest;
+
+TEST_F(PlayerTest, KeepsTheLastAnswerToEachQuestion) {
+    EXPECT_EQ(tryParse(game, "isChosen('Q', 'yes')"), Value(false));
+    game.player().setMessageChoice("Q", "no");
+    game.player().setMessageChoice("Q", "yes");
+    EXPECT_EQ(tryParse(game, "isChosen('Q', 'yes') and player:getMessageChoice('Q')"), Value("yes"));
+    EXPECT_THROW(game.player().setMessageChoice(5, "yes"), Fault);
+    EXPECT_THAT(readFile(game.saveDir() + "/analytics.log").value(), testing::ContainsRegex("Q_no.*Q_yes"));
+}
+
+TEST_F(PlayerTest, IsSavedFromStatementTextAndComesBack) {
+    game.player().unlockedShift = 5;
+    game.player().addUpgrade("upgrade_tip1");
+    game.player().upgradeVariations["wall"] = "mint";
+    Expression::compileStatements("player.properties.hasSeenIntro = true OV.savePlayer()").value().evaluate(game);
+
+    game.player().unlockedShift = 6;
+    ASSERT_EQ(::symlink("/dev/full", (game.saveDir() + "/profile.dat.tmp").c_str()), 0);
+    EXPECT_FALSE(game.player().save());
+    EXPECT_TRUE(game.player().saveError());
+
+    const Player loaded(game);
+    EXPECT_EQ(loaded.loadOutcome(), ProfileStore::Outcome::Loaded);
+    EXPECT_EQ(loaded.unlockedShift, 5);
+    EXPECT_TRUE(loaded.hasUpgrade("upgrade_tip1"));
+    EXPECT_EQ(loaded.getUpgradeVariations("wall"), "mint");
+    EXPECT_EQ((*loaded.properties)["hasSeenIntro"], Value(true));
+}
+
+TEST(Difficulty, InterpolatesEachLevelAndHoldsAtTheEnds) {
+    using Numbers = std::vector<double>;
+    const Value flat = valueOf("{[0] = 10, [100] = 30}");
+    EXPECT_EQ(getInterpolatedEmbedValue(flat, Numbers{0.25}), 15);
+    EXPECT_EQ(getInterpolatedEmbedValue(flat, Numbers{2}), 30);
+    EXPECT_EQ(getInterpolatedEmbedValue(flat, Numbers{-1}), 10);
+    EXPECT_EQ(getInterpolatedEmbedValue(valueOf("{[0] = {[0] = 1, [1] = 3}, [1] = 5}"), Numbers{0.5, 0.5}), 3.5);
+    EXPECT_EQ(getInterpolatedEmbedValueByValue(flat, Numbers{50}), 20);
+    EXPECT_DOUBLE_EQ(getInterpolatedEmbedValueByValue(flat, {}), 10.2);
+    for (const char* bad : {"{}", "{a = 1}", "'x'"}) EXPECT_THROW(getInterpolatedEmbedValue(valueOf(bad), {}), Fault);
+}
+
+}  // namespace
+}  // namespace cw
