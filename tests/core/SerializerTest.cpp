@@ -96,7 +96,8 @@ TEST(Json, WritesAndReadsBack) {
 }
 
 TEST(Json, RefusesWhatItCannotHold) {
-    EXPECT_EQ(faultOf([] { serializeToJSON(valueOf("{1, a = 2}")); }), "Cannot serialize a key of type 'number' key: '1");
+    EXPECT_EQ(faultOf([] { serializeToJSON(valueOf("{1, a = 2}")); }),
+              "Cannot serialize a key of type 'number' key: '1");
     const Value circle = Table();
     circle.table().push(circle);
     EXPECT_EQ(faultOf([&] { serializeToJSON(circle); }), "Trying to save a recursive table into JSON. Impossibru!");

@@ -40,10 +40,26 @@ TEST(TableReader, ReadsEveryForm) {
 }
 
 TEST(TableReader, RefusesWhatIsNotDataAndNamesTheLine) {
-    for (const char* text : {"os.execute('x')", "a = f()", "a = function() end", "while true do end", "a = unknown",
-                             "a.b = 1", "a = {1 2}", "a = 'open", "a = 1x", "a = 1e999", "a = 1/0", "a = '\\999'",
-                             "a = 1 + 'x'", "a = {[{}] = 1}", "a = {1, nil}", "return 1 a = 2", "--[[ open",
-                             "a = {} a[1e18] = 1", "a = {[4000000000] = 1}", "a = {} a.b = a",
+    for (const char* text : {"os.execute('x')",
+                             "a = f()",
+                             "a = function() end",
+                             "while true do end",
+                             "a = unknown",
+                             "a.b = 1",
+                             "a = {1 2}",
+                             "a = 'open",
+                             "a = 1x",
+                             "a = 1e999",
+                             "a = 1/0",
+                             "a = '\\999'",
+                             "a = 1 + 'x'",
+                             "a = {[{}] = 1}",
+                             "a = {1, nil}",
+                             "return 1 a = 2",
+                             "--[[ open",
+                             "a = {} a[1e18] = 1",
+                             "a = {[4000000000] = 1}",
+                             "a = {} a.b = a",
                              "a = {} b = {{a}} a.c = b"}) {
         EXPECT_THAT(errorOf(std::string("ok = 'two\\\nlines'\n") + text), StartsWith("file:3: ")) << text;
     }
@@ -51,10 +67,10 @@ TEST(TableReader, RefusesWhatIsNotDataAndNamesTheLine) {
 
 TEST(TableReader, RefusesDepthAndBulkHoweverTheyAreBuilt) {
     constexpr int many = 100'000;
-    for (const std::string& text : {"a = " + repeated("{", many), "a = " + repeated("(", many),
-                                    "a = " + repeated("- ", many), "a = {} b = " + repeated("a[", many),
-                                    "a = {}" + repeated(" a = {a, a}", many),
-                                    "a = {} b = a" + repeated(" b.c = {} b = b.c", many)}) {
+    for (const std::string& text :
+         {"a = " + repeated("{", many), "a = " + repeated("(", many), "a = " + repeated("- ", many),
+          "a = {} b = " + repeated("a[", many), "a = {}" + repeated(" a = {a, a}", many),
+          "a = {} b = a" + repeated(" b.c = {} b = b.c", many)}) {
         EXPECT_EQ(errorOf(text), "file:1: Nested too deeply") << text.substr(0, 40);
     }
     EXPECT_EQ(errorOf("s = '" + repeated("x", many) + "' a = {" + repeated("s,", many) + "}"),

@@ -24,10 +24,10 @@ protected:
 };
 
 TEST_F(StartupTest, ExpressionTextReachesTheEngine) {
-    for (const char* text :
-         {"OV.getUnitHeight() == 1536", "OV.bit32 == 0x80000000", "scene ~= nil", "math.Random({min = 3, max = 3}) == 3",
-          "math.Random(1, 2, true) < 2", "math.Random(0.5) < 0.5", "json.decode(json.encode({a = 1})).a == 1",
-          "OV.hasText('FIRST_NAME_ROOKIE_MALE5')", "pathSettings.anglePerArcPoint == math.pi / 8"}) {
+    for (const char* text : {"OV.getUnitHeight() == 1536", "OV.bit32 == 0x80000000", "scene ~= nil",
+                             "math.Random({min = 3, max = 3}) == 3", "math.Random(1, 2, true) < 2",
+                             "math.Random(0.5) < 0.5", "json.decode(json.encode({a = 1})).a == 1",
+                             "OV.hasText('FIRST_NAME_ROOKIE_MALE5')", "pathSettings.anglePerArcPoint == math.pi / 8"}) {
         EXPECT_EQ(tryParse(engine, text), Value(true)) << text;
     }
 }
