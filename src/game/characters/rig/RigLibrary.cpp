@@ -63,7 +63,7 @@ RigLibrary::RigLibrary(Engine& owner) : body(findBodyParts(owner.resources())), 
 
 Table RigLibrary::readRecords(const std::vector<std::string>& modules) const {
     Table palette;
-    engine.modules().dofile("script/people/palette", palette);
+    engine.modules().dofile("script/people/Palette", palette);
     Table records;
     for (const std::string& path : modules) {
         const Value module = engine.modules().dofile(path, palette);
