@@ -52,6 +52,8 @@ private:
 };
 
 void checkImages(Audit& audit);
+/// The looks, poses and faces, and the cut-outs they are made of.
+void checkPeople(Audit& audit);
 void checkSounds(Audit& audit);
 void checkStyles(Audit& audit);
 void checkTextKeys(Audit& audit);

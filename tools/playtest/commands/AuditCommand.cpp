@@ -6,7 +6,7 @@ namespace cw::playtest {
 namespace {
 
 constexpr std::array checks{
-    checkImages, checkSounds, checkStyles, checkTextKeys, checkLanguagePacks, checkScreens,
+    checkImages, checkPeople, checkSounds, checkStyles, checkTextKeys, checkLanguagePacks, checkScreens,
 };
 
 void run(const Options& options, Report& report) {

@@ -112,7 +112,7 @@ void openWalkGallery(Game& game) {
                                         Figure& figure = addFigure(place, "ambrel", direction);
                                         figure.carrying = direction == Direction::Left;
                                         figure.show(pose, frame);
-                                        if (figure.carrying) place.addSprite("tray:game", figure.trayPosition(), {0.5, 0.75});
+                                        if (figure.carrying) place.addSprite("tray:game", figure.trayPosition(), anchors::bottom);
                                     }});
             }
         }

@@ -1,6 +1,7 @@
 #include "playtest/screens/Screens.h"
 
 #include "game/Game.h"
+#include "playtest/screens/PeopleGallery.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
 
@@ -9,6 +10,10 @@ namespace cw::playtest {
 std::vector<Screen> allScreens() {
     return {
         {"start", [](Game& game) { game.start(); }},
+        {"people", openPeopleGallery},
+        {"poses", openPoseGallery},
+        {"faces", openFaceGallery},
+        {"walk", openWalkGallery},
         {"text", openTextGallery},
         {"widgets", openWidgetGallery},
     };
