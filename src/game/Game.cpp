@@ -8,6 +8,8 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/Player.h"
 #include "game/characters/Character.h"
+#include "game/characters/rig/Figure.h"
+#include "game/characters/rig/Portrait.h"
 #include "game/characters/rig/RigLibrary.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
@@ -24,6 +26,8 @@ Game::~Game() {
 
 void Game::startPlayer() {
     classes().deriveTesselClass<Player>("Player", "TesselObject");
+    classes().deriveTesselClass<Figure>("Figure", "GameNode");
+    classes().deriveTesselClass<Portrait>("Portrait", "GameNode");
     currentPlayer = std::make_unique<Player>(*this);
     classes().adopt(player());
     engineFunctions->set("savePlayer", Value::function([this](Arguments) { return player().save(); }));

@@ -88,7 +88,8 @@ void openPoseGallery(Game& game) {
         exhibits.push_back(performing("", "ambrel", pose, Direction::Right, appearance));
     };
     for (const std::string& pose : game.rig().poseNames()) addBothViews(pose, pose, "");
-    for (const std::string& appearance : game.rig().appearanceNames()) addBothViews("+" + appearance, "walk", appearance);
+    for (const std::string& appearance : game.rig().appearanceNames())
+        addBothViews("+" + appearance, "walk", appearance);
     openExhibition(game, std::move(exhibits));
 }
 
@@ -96,9 +97,10 @@ void openFaceGallery(Game& game) {
     const std::vector<std::string> looks = game.rig().lookIds();
     std::vector<Exhibit> exhibits;
     for (const std::string& face : game.rig().faceNames()) {
-        exhibits.push_back({face, [face, look = looks[exhibits.size() % looks.size()]](GameNode& place) {
-                                place.add<Portrait>({{"look", look}, {"face", face}, {"anchor", "bottom"}}).setScale(1.45);
-                            }});
+        exhibits.push_back(
+            {face, [face, look = looks[exhibits.size() % looks.size()]](GameNode& place) {
+                 place.add<Portrait>({{"look", look}, {"face", face}, {"anchor", "bottom"}}).setScale(1.45);
+             }});
     }
     openExhibition(game, std::move(exhibits));
 }
@@ -112,7 +114,8 @@ void openWalkGallery(Game& game) {
                                         Figure& figure = addFigure(place, "ambrel", direction);
                                         figure.carrying = direction == Direction::Left;
                                         figure.show(pose, frame);
-                                        if (figure.carrying) place.addSprite("tray:game", figure.trayPosition(), anchors::bottom);
+                                        if (figure.carrying)
+                                            place.addSprite("tray:game", figure.trayPosition(), anchors::bottom);
                                     }});
             }
         }

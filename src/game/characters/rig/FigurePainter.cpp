@@ -11,10 +11,12 @@ using View = Skeleton::View;
 
 constexpr double degrees = pi / 180;
 constexpr Color inkColor = Color::hex(0x4a3550);
-constexpr double inkWidth = 4.6;
+constexpr double inkWidth = 4.3;
 constexpr double armWidth = 17.5;
 constexpr double legWidth = 24;
 constexpr double bareLimbShare = 0.8;
+/// How much of its first bone an open stroke leaves without an outline.
+constexpr double openShare = 0.3;
 /// The width of "body#joint", and both the width and the length of "body#bone".
 constexpr double strokePieceSize = 28;
 
@@ -69,7 +71,7 @@ void FigurePainter::paint() {
     for (const std::size_t side : farToNear) {
         const Skeleton::Limb& arm = skeleton.arms[side];
         if (arm.rootInFront) {
-            paintArm(side, skeleton.view == View::Side ? Start::Closed : Start::Open);
+            paintArm(side, Start::Open);
         } else if (arm.endInFront) {
             paintForearm(side);
         }
@@ -219,8 +221,7 @@ void FigurePainter::paintLimb(const Skeleton::Limb& limb, double width, const Lo
     const double wide = width + 2;
     const Vec2 upper = limb.joint - limb.root, hem = limb.root + upper * 0.72;
     const Vec2 hemLine = hem + upper * (inkWidth / std::max(math::magnitude(upper), 1.0));
-    if (start == Start::Closed) paintJoint(limb.root, wide + 2 * inkWidth, inkColor);
-    paintBone(start == Start::Closed ? limb.root : limb.root + upper * 0.25, hemLine, wide + 2 * inkWidth, inkColor);
+    paintBone(paintStart(limb.root, limb.joint, wide, start), hemLine, wide + 2 * inkWidth, inkColor);
     paintJoint(limb.root, wide, cloth.color);
     paintBone(limb.root, hem, wide, cloth.color);
 }
@@ -228,16 +229,26 @@ void FigurePainter::paintLimb(const Skeleton::Limb& limb, double width, const Lo
 void FigurePainter::paintStroke(std::initializer_list<Vec2> points, double width, const Color& color, Start start) {
     const Vec2* point = points.begin();
     const double outer = width + 2 * inkWidth;
-    if (start == Start::Closed) paintJoint(point[0], outer, inkColor);
+    const Vec2 first = paintStart(point[0], point[1], width, start);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const bool isOpen = i == 1 && start == Start::Open;
-        paintBone(isOpen ? math::lerp(0.25, point[0], point[1]) : point[i - 1], point[i], outer, inkColor);
+        paintBone(i == 1 ? first : point[i - 1], point[i], outer, inkColor);
         paintJoint(point[i], outer, inkColor);
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         paintJoint(point[i], width, color);
         if (i > 0) paintBone(point[i - 1], point[i], width, color);
     }
+}
+
+Vec2 FigurePainter::paintStart(Vec2 from, Vec2 to, double width, Start start) {
+    if (start == Start::Closed) {
+        paintJoint(from, width + 2 * inkWidth, inkColor);
+        return from;
+    }
+    const Transform opening = along(math::lerp(openShare, from, to), to - from);
+    for (const double sign : {-1.0, 1.0})
+        paintJoint(opening.apply({sign * (width + inkWidth) / 2, 0}), inkWidth, inkColor);
+    return opening.origin;
 }
 
 void FigurePainter::paintBone(Vec2 from, Vec2 to, double width, const Color& color) {

@@ -41,6 +41,8 @@ private:
 
     void paintLimb(const Skeleton::Limb& limb, double width, const Look::Cloth& cloth, Start start);
     void paintStroke(std::initializer_list<Vec2> points, double width, const Color& color, Start start);
+    /// Finishes the near end of an outline, and gives the point from which that runs on.
+    Vec2 paintStart(Vec2 from, Vec2 to, double width, Start start);
     void paintBone(Vec2 from, Vec2 to, double width, const Color& color);
     void paintJoint(Vec2 at, double width, const Color& color);
     /// Makes `space`, which is given in the skeleton's, the one that is drawn in.

@@ -11,22 +11,22 @@ namespace cw {
 namespace {
 
 constexpr double degrees = pi / 180;
-constexpr double sideYaw = 58 * degrees;
+constexpr double sideYaw = 54 * degrees;
 
 // The normal build, in units.
 constexpr double hipHeight = 100;
 constexpr double hipSpread = 17;
 constexpr double ankleHeight = 15;
 constexpr double neckHeight = 94;
-constexpr double shoulderHeight = 75;
-constexpr double shoulderSpread = 31;
-constexpr double armBone = 36.5;
+constexpr double shoulderHeight = 73;
+constexpr double shoulderSpread = 34.5;
+constexpr double armBone = 35;
 constexpr double neckToHead = 52;
 constexpr Rect headBox{-64, -74, 128, 128};
 
 /// The room is seen from above, so what is nearer lies lower by this share.
 constexpr double floorSlope = 0.32;
-constexpr double sideNarrowing = 0.86;
+constexpr double sideNarrowing = 0.88;
 constexpr double sideHeadTurn = 0.8;
 
 /// Flattens body points for one view. `out` counts towards the person's left here.
@@ -72,7 +72,7 @@ Skeleton::Limb placeArm(const Stance& stance, std::size_t side, const Build& bui
     constexpr double hiddenDepth = 36;
     const BodyPoint hand = fitHand(stance.arms[side].hand, build);
     const BodyPoint shoulder{shoulderSpread * build.width, -stance.shrug, hand.forward * shoulderFollow};
-    const BodyPoint elbow = bend(shoulder, hand, armBone * build.torso, {0.75, 0.6, -0.55});
+    const BodyPoint elbow = bend(shoulder, hand, armBone * build.torso, {0.55, 0.7, -0.6});
 
     Skeleton::Limb arm{camera.project(onSide(shoulder, side)), camera.project(onSide(elbow, side)),
                        camera.project(onSide(hand, side))};

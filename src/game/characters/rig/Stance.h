@@ -26,7 +26,7 @@ struct BodyPoint {
 struct Stance {
     struct Arm {
         /// From the middle of the shoulder line.
-        BodyPoint hand{47, 70, 6};
+        BodyPoint hand;
         double wrist = 0;
         double propAngle = 0;
         Cutout shape;
