@@ -115,7 +115,7 @@ void openWalkGallery(Game& game) {
                                         figure.carrying = direction == Direction::Left;
                                         figure.show(pose, frame);
                                         if (figure.carrying)
-                                            place.addSprite("tray:game", figure.trayPosition(), anchors::bottom);
+                                            place.addSprite("tray:game", figure.trayPosition(), anchors::center);
                                     }});
             }
         }

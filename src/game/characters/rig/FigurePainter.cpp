@@ -14,6 +14,7 @@ constexpr Color inkColor = Color::hex(0x4a3550);
 constexpr double inkWidth = 4.3;
 constexpr double armWidth = 17.5;
 constexpr double legWidth = 24;
+constexpr double seatedSkirtShare = 0.62;
 constexpr double bareLimbShare = 0.8;
 /// How much of its first bone an open stroke leaves without an outline.
 constexpr double openShare = 0.3;
@@ -21,10 +22,12 @@ constexpr double openShare = 0.3;
 constexpr double strokePieceSize = 28;
 
 // How far things on the head move when it is turned or lowered all the way, in units.
-constexpr double faceTurnShift = 17;
+constexpr double faceTurnShift = 16;
 constexpr double hairTurnShift = 13;
 constexpr double faceNodShift = 7;
 constexpr double headRadius = 56;
+/// Beyond this turn, the near ear lies over the outline of the head.
+constexpr double earShowingTurn = 0.4;
 constexpr Vec2 earPlace{56, 11};
 constexpr Cutout::Turn torsoTurn{.shift = 11, .radius = 37};
 
@@ -96,6 +99,8 @@ void FigurePainter::paintTail() {
 }
 
 void FigurePainter::paintLegs() {
+    const Vec2 leftHip = skeleton.legs[Stance::left].root, rightHip = skeleton.legs[Stance::right].root;
+    paintStroke({leftHip, rightHip}, legWidth * look.build.limbs, look.legs.color, Start::Closed);
     const bool isLeftNearer = skeleton.view != View::Side && skeleton.legs[Stance::left].endInFront;
     paintLeg(isLeftNearer ? Stance::right : Stance::left);
     paintLeg(isLeftNearer ? Stance::left : Stance::right);
@@ -119,17 +124,19 @@ void FigurePainter::paintLeg(std::size_t side) {
 
 void FigurePainter::paintTorso() {
     const Cutout::Turn turn = skeleton.view == View::Side ? torsoTurn : Cutout::Turn();
-    enter(skeleton.torso * Transform::scaling(1, skeleton.posture == Posture::Sitting ? 0.6 : 1));
-    look.skirt.cutout.drawTurned(canvas, look.skirt.color, Cutout::Side::Front, turn);
     enter(skeleton.torso);
     body.neck.drawTurned(canvas, look.skin, Cutout::Side::Front, turn);
-    for (const Look::Piece* piece : {&look.top, &look.coat, &look.neckwear}) {
+    look.top.cutout.drawTurned(canvas, look.top.color, seenSide, turn);
+    enter(skeleton.torso * Transform::scaling(1, skeleton.posture == Posture::Sitting ? seatedSkirtShare : 1));
+    look.skirt.cutout.drawTurned(canvas, look.skirt.color, Cutout::Side::Front, turn);
+    enter(skeleton.torso);
+    for (const Look::Piece* piece : {&look.coat, &look.neckwear}) {
         piece->cutout.drawTurned(canvas, piece->color, seenSide, turn);
     }
 }
 
 void FigurePainter::paintHead() {
-    paintEars();
+    for (const double sign : {-1.0, 1.0}) paintEar(sign);
     enter(skeleton.head);
     look.head.drawTurned(canvas, look.skin, Cutout::Side::Front, {hairTurnShift * skeleton.headTurn, headRadius});
     if (isRear) {
@@ -137,18 +144,16 @@ void FigurePainter::paintHead() {
         paintOnHead(look.hat);
         paintTail();
     } else {
+        if (std::abs(skeleton.headTurn) > earShowingTurn) paintEar(-math::sign(skeleton.headTurn));
         paintFace();
     }
 }
 
-void FigurePainter::paintEars() {
-    for (const double sign : {-1.0, 1.0}) {
-        // The ear that the face turns towards goes behind the head.
-        const double hidden = std::max(sign * skeleton.headTurn, 0.0);
-        enter(skeleton.head * Transform::translation({sign * (earPlace.x - 16 * hidden), earPlace.y}) *
-              mirroredIf(sign < 0));
-        body.ear.draw(canvas, look.skin);
-    }
+void FigurePainter::paintEar(double sign) {
+    // Both ears move inwards as the head turns: the far one behind it, the near one on to it.
+    const double inwards = std::abs(skeleton.headTurn) * (sign * skeleton.headTurn > 0 ? 16 : 9);
+    enter(skeleton.head * Transform::translation({sign * (earPlace.x - inwards), earPlace.y}) * mirroredIf(sign < 0));
+    body.ear.draw(canvas, look.skin);
 }
 
 void FigurePainter::paintFace() {
@@ -157,7 +162,7 @@ void FigurePainter::paintFace() {
     const double turn = skeleton.headTurn;
     const Transform features = skeleton.head *
                                Transform::translation({faceTurnShift * turn, faceNodShift * skeleton.headNod}) *
-                               Transform::scaling(1 - 0.17 * std::abs(turn), 1 - 0.06 * std::abs(skeleton.headNod));
+                               Transform::scaling(1 - 0.2 * std::abs(turn), 1 - 0.06 * std::abs(skeleton.headNod));
     enter(features);
     look.marks.cutout.draw(canvas, look.marks.color);
     (look.hasLashes ? eyes.eyesWithLashes : eyes.eyes).draw(canvas);

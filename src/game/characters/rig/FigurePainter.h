@@ -31,7 +31,8 @@ private:
     void paintLeg(std::size_t side);
     void paintTorso();
     void paintHead();
-    void paintEars();
+    /// -1 for the ear on the left of the picture, 1 for the other.
+    void paintEar(double sign);
     void paintFace();
     void paintArm(std::size_t side, Start start);
     void paintForearm(std::size_t side);

@@ -29,25 +29,29 @@ void Portrait::describe(ClassInfo<Portrait>& info) {
 }
 
 void Portrait::init(const Table& desc) {
-    person = &add<Figure>();
-    setLook(desc.has("look") ? desc["look"].string() : "default");
     GameNode::init(desc);
+    setLook(figure().look());
+}
+
+Figure& Portrait::figure() {
+    if (!person) person = &add<Figure>();
+    return *person;
 }
 
 void Portrait::setLook(std::string_view id) {
-    person->setLook(id);
+    figure().setLook(id);
     restingHead = Skeleton({}, Game::of(*this).rig().dress(id).build, Direction::Down, Posture::Standing).headCenter();
     layout();
 }
 
 void Portrait::setFace(std::string_view face) {
-    person->setEmotion(face);
+    figure().setEmotion(face);
 }
 
 void Portrait::setPose(std::string_view pose) {
     poseName = pose;
     poseMs = 0;
-    person->show(pose);
+    figure().show(pose);
 }
 
 Vec2 Portrait::contentSize() const {

@@ -22,7 +22,7 @@ public:
     /// Plays a pose over and over, or once if it is no loop; the hands show where they come up to the chest.
     void setPose(std::string_view pose);
     /// For the direction and the appearances.
-    Figure& figure() const { return *person; }
+    Figure& figure();
 
 protected:
     Vec2 contentSize() const override;
@@ -30,6 +30,7 @@ protected:
     void layout() override;
 
 private:
+    /// Made on first use, since a description's fields arrive before `init`.
     Figure* person = nullptr;
     std::string poseName = "stand";
     double poseMs = 0;

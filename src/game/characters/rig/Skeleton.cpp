@@ -27,6 +27,7 @@ constexpr Rect headBox{-64, -74, 128, 128};
 /// The room is seen from above, so what is nearer lies lower by this share.
 constexpr double floorSlope = 0.32;
 constexpr double sideNarrowing = 0.88;
+constexpr double sideWidening = 1.3;
 constexpr double sideHeadTurn = 0.8;
 
 /// Flattens body points for one view. `out` counts towards the person's left here.
@@ -62,15 +63,18 @@ BodyPoint onSide(BodyPoint p, std::size_t side) {
 BodyPoint fitHand(BodyPoint hand, const Build& build) {
     const double low = math::clamp(math::inv_lerp(hand.down, -10, 30), 0, 1);
     const double wide = math::clamp(math::inv_lerp(hand.out, 15, 40), 0, 1);
-    return {hand.out * math::lerp(low * wide, build.head, build.width), hand.down * build.torso,
-            hand.forward * build.torso};
+    const double outstretched = math::clamp(math::inv_lerp(hand.out, 62, 76), 0, 1);
+    return {hand.out * math::lerp(std::max(low * wide, outstretched), build.head, std::max(build.width, 0.9)),
+            hand.down * build.torso, hand.forward * build.torso};
 }
 
 Skeleton::Limb placeArm(const Stance& stance, std::size_t side, const Build& build, Camera camera,
                         Skeleton::View view) {
     constexpr double shoulderFollow = 0.14;
     constexpr double hiddenDepth = 36;
-    const BodyPoint hand = fitHand(stance.arms[side].hand, build);
+    BodyPoint hand = fitHand(stance.arms[side].hand, build);
+    // A wide gesture stays wide from the side, where it would otherwise cover the face.
+    if (view == Skeleton::View::Side) hand.out += std::max(hand.out - 54 * build.width, 0.0) * sideWidening;
     const BodyPoint shoulder{shoulderSpread * build.width, -stance.shrug, hand.forward * shoulderFollow};
     const BodyPoint elbow = bend(shoulder, hand, armBone * build.torso, {0.55, 0.7, -0.6});
 
@@ -80,8 +84,10 @@ Skeleton::Limb placeArm(const Stance& stance, std::size_t side, const Build& bui
     if (view == Skeleton::View::Side) {
         arm.rootInFront = side == Stance::right;
         arm.endInFront = arm.rootInFront || (depth > 0 && hand.forward > 0);
+    } else if (view == Skeleton::View::Front) {
+        arm.rootInFront = arm.endInFront = depth > -hiddenDepth;
     } else {
-        arm.rootInFront = arm.endInFront = depth > (view == Skeleton::View::Front ? -hiddenDepth : hiddenDepth);
+        arm.rootInFront = arm.endInFront = depth > hiddenDepth || hand.out > shoulder.out + 8;
     }
     return arm;
 }
@@ -104,8 +110,8 @@ Skeleton::Limb placeStandingLeg(const Stance& stance, std::size_t side, const Bu
 Skeleton::Limb placeSeatedLeg(const Stance& stance, std::size_t side, const Build& build, Camera camera, double hipY) {
     const BodyPoint foot = stance.feet[side];
     const BodyPoint hip{hipSpread * build.width, hipY, 0};
-    const BodyPoint knee = hip + BodyPoint{7, 8, 46 * build.legs};
-    const BodyPoint ankle = knee + BodyPoint{foot.out - 21, 45 * build.legs + foot.down, foot.forward};
+    const BodyPoint knee = hip + BodyPoint{10, 6, 46 * build.legs};
+    const BodyPoint ankle = knee + BodyPoint{foot.out - 24, 45 * build.legs + foot.down, foot.forward};
     return {.root = camera.project(onSide(hip, side)),
             .joint = camera.project(onSide(knee, side), floorSlope),
             .end = camera.project(onSide(ankle, side), floorSlope),
