@@ -16,6 +16,22 @@ std::uint8_t toByte(double fraction) {
     return static_cast<std::uint8_t>(math::clamp(fraction, 0, 1) * 255 + 0.5);
 }
 
+// Where the drawing ends short of the image's edge, the quad goes on into the clear border. Filtering then fades the
+// outline out, which the quad's own edge would cut into steps as soon as it is turned.
+ImageFrame withSoftEdges(ImageFrame frame, Vec2 imageSize) {
+    if (frame.texels == Vec2()) return frame;
+    const Rect area = frame.area;
+    const auto widened = [&](const Rect& part) {
+        const Vec2 halfTexel{part.width / frame.texels.x / 2, part.height / frame.texels.y / 2};
+        return Rect::fromEdges(part.x - (area.x > 0 ? halfTexel.x : 0), part.y - (area.y > 0 ? halfTexel.y : 0),
+                               part.right() + (area.right() < imageSize.x ? halfTexel.x : 0),
+                               part.bottom() + (area.bottom() < imageSize.y ? halfTexel.y : 0));
+    };
+    frame.area = widened(area);
+    frame.uv = widened(frame.uv);
+    return frame;
+}
+
 }  // namespace
 
 void Canvas::clip(const Rect& area) {
@@ -50,8 +66,7 @@ void Canvas::drawTexture(const Texture& texture, const Rect& uv, const Rect& are
 }
 
 void Canvas::drawImage(const Image& image, int frame, const Rect& area, const Color& color) {
-    const int count = static_cast<int>(image.frames.size());
-    const ImageFrame& shown = image.frames[(frame % count + count) % count];
+    const ImageFrame shown = withSoftEdges(image.frame(frame), image.size);
     if (!shown.source || shown.area.width <= 0) return;
     const Vec2 stretch{area.width / image.size.x, area.height / image.size.y};
     const Rect stored{area.x + shown.area.x * stretch.x, area.y + shown.area.y * stretch.y,

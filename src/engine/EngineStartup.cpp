@@ -154,8 +154,9 @@ private:
 
     void startScenes(const Table&) { engine.sceneManager = std::make_unique<SceneManager>(engine); }
 
-    void startResources(const Table&) {
-        engine.resourceManager = std::make_unique<Resources>(engine);
+    void startResources(const Table& component) {
+        engine.resourceManager = std::make_unique<Resources>(engine, fieldOf<std::string>(component, "compiledFile"),
+                                                             fieldOf<std::string>(component, "localizedCompiledFile"));
         engine.texts().setLanguage(engine.texts().language());
         engine.fontCache = std::make_unique<Fonts>(engine);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Fault.h"
+#include "core/Languages.h"
 #include "core/TableReader.h"
 #include "platform/Files.h"
 
@@ -10,7 +11,6 @@ namespace cw {
 namespace {
 
 constexpr std::string_view extension = ".tbl";
-constexpr std::string_view languageCodes[] = {"de", "en", "es", "fr", "id", "it", "ja", "ko", "nl", "pl", "pt", "ru"};
 constexpr std::string_view packModules[] = {"script/language", "script/text", "script/EditorText",
                                             "script/LocalizedCompiledResources"};
 

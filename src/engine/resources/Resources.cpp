@@ -23,7 +23,6 @@ Resources::Resources(Engine& owner, std::string_view compiledFile, std::string l
 Resources::~Resources() = default;
 
 const Image& Resources::image(std::string_view id) {
-    reloadLanguage();
     if (const auto known = images.find(id); known != images.end()) return known->second;
     if (const ImageRecord* record = findRecord(id)) return imageOf(*record);
     engine.log.fault("Missing image '" + std::string(id) + "'");
@@ -31,12 +30,10 @@ const Image& Resources::image(std::string_view id) {
 }
 
 bool Resources::hasImage(std::string_view id) {
-    reloadLanguage();
     return findRecord(id) != nullptr;
 }
 
 std::vector<std::string> Resources::imageIds() {
-    reloadLanguage();
     std::set<std::string> ids;
     for (Manifest* manifest : {&compiled, &localized}) {
         for (const std::string& section : manifest->sectionNames()) {
@@ -54,7 +51,6 @@ Bitmap Resources::pixels(const Image& image, int frame) {
 }
 
 void Resources::preload(std::string_view section) {
-    reloadLanguage();
     for (Manifest* manifest : {&compiled, &localized}) {
         for (const auto& [id, record] : manifest->section(section))
             image(record.resourceId()).frame(0).source->texture();
@@ -70,7 +66,6 @@ int Resources::loadedTextureCount() const {
 }
 
 void Resources::reloadLanguage() {
-    if (language == engine.modules().language()) return;
     localized = readManifest(localizedModule);
     language = engine.modules().language();
     for (auto& [id, image] : images) {

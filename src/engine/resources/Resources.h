@@ -22,8 +22,7 @@ class TexturePage;
 class Resources {
 public:
     /// The manifests are named by their module paths. Throws a `Fault` when one cannot be read.
-    explicit Resources(Engine& engine, std::string_view compiledFile = "script/CompiledResources",
-                       std::string localizedCompiledFile = "script/LocalizedCompiledResources");
+    Resources(Engine& engine, std::string_view compiledFile, std::string localizedCompiledFile);
     ~Resources();
 
     /// The reference stays valid for the engine's life. An unknown id is reported once and gives "image_missing:dev";
@@ -41,7 +40,7 @@ public:
     void releaseUnused();
     int loadedTextureCount() const;
 
-    /// Takes up the active language's manifest, if it has not yet. Images that were handed out change in place.
+    /// Takes up the active language's manifest. Images that were handed out change in place.
     void reloadLanguage();
 
 private:

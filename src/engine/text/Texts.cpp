@@ -4,11 +4,26 @@
 
 #include <cmath>
 
+#include "core/Convert.h"
 #include "core/Log.h"
 #include "core/TableOps.h"
 #include "engine/Modules.h"
 
 namespace cw {
+namespace {
+
+/// The modules that a pack's manifest names, by their `exeOrder`. Of two texts with one key, the later one wins.
+std::multimap<int, std::string> textModulesOf(const Modules& pack) {
+    Table manifest;
+    pack.dofile("script/LocalizedCompiledResources", manifest);
+    std::multimap<int, std::string> paths;
+    for (const auto& [path, record] : manifest["resourceList"].table().fields()) {
+        if (record["class"] == "Tessel") paths.emplace(fieldOf<int>(record.table(), "exeOrder"), path.string());
+    }
+    return paths;
+}
+
+}  // namespace
 
 Texts::Texts(Modules& gameModules, Table& gameGlobals, Log& output)
     : modules(gameModules), globals(gameGlobals), log(output) {}
@@ -84,9 +99,7 @@ Table Texts::readPack(std::string_view code) const {
     Modules pack = modules;
     pack.selectLanguage(code);
     Table scope{{"texts", Table()}};
-    // The interface texts come last, so that they win over a cutscene text of the same key.
-    pack.dofile("script/EditorText", scope);
-    pack.dofile("script/text", scope);
+    for (const auto& [order, path] : textModulesOf(pack)) pack.dofile(path, scope);
     return std::move(scope["texts"].table());
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 
 namespace cw::pack {
 
 class Build;
-
-inline constexpr std::array allLanguages{"de", "en", "es", "fr", "id", "it", "ja", "ko", "nl", "pl", "pt", "ru"};
 
 /// Fills the `<text data-text="KEY">` elements of images with the words of one language.
 class Lettering {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/Fault.h"
+#include "core/Languages.h"
 #include "pack/Build.h"
 #include "pack/Jobs.h"
 #include "pack/art/Lettering.h"
@@ -18,7 +19,7 @@ namespace cw::pack {
 namespace {
 
 /// The images that one manifest lists. `language` is empty for the compiled manifest.
-std::vector<PackedImage> selectImages(const std::vector<SheetImage>& images, const std::string& language) {
+std::vector<PackedImage> selectImages(const std::vector<SheetImage>& images, std::string_view language) {
     std::vector<PackedImage> selected;
     std::map<std::string, const SheetImage*> byId;
     for (const SheetImage& image : images) {
@@ -42,7 +43,8 @@ class ArtPacker {
 public:
     ArtPacker(Build& target, const std::vector<SheetImage>& images)
         : build(target), code(build.codeHash("art")), compiled(selectImages(images, "")) {
-        for (const char* language : allLanguages) localized[language] = selectImages(images, language);
+        for (const std::string_view language : languageCodes)
+            localized.emplace(language, selectImages(images, language));
     }
 
     void renderStrips() {

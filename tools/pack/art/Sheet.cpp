@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "core/Fault.h"
+#include "core/Languages.h"
 #include "pack/Build.h"
 #include "pack/Jobs.h"
-#include "pack/art/Lettering.h"
 #include "pack/art/Xml.h"
 
 namespace cw::pack {
@@ -94,7 +94,7 @@ std::vector<std::string> languagesOf(pugi::xml_node image) {
     if (const pugi::xml_attribute listed = image.attribute("data-languages")) return wordsOf(listed.value());
     const bool isLettered = image.find_node([](pugi::xml_node node) { return node.attribute("data-text"); });
     if (!isLettered && !image.attribute("data-localized")) return {};
-    return {allLanguages.begin(), allLanguages.end()};
+    return {languageCodes.begin(), languageCodes.end()};
 }
 
 SheetImage cutOut(pugi::xml_node element, const std::string& variant, const Library& library, const std::string& path) {
