@@ -25,6 +25,9 @@ protected:
         saveStringToFile("language=\"" + code + "\"", scripts + "language.tbl", log);
         saveStringToFile(editorText, scripts + "EditorText.tbl", log);
         saveStringToFile(text, scripts + "text.tbl", log);
+        saveStringToFile(R"(resourceList = {["script/text"] = {class = "Tessel", exeOrder = 2},
+                                            ["script/EditorText"] = {class = "Tessel", exeOrder = 1}})",
+                         scripts + "LocalizedCompiledResources.tbl", log);
     }
 
     TemporaryFolder data;

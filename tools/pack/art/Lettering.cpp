@@ -25,10 +25,15 @@ std::vector<pugi::xml_node> letteredIn(const pugi::xml_document& document) {
     return elements;
 }
 
+bool hasKanaOrKanji(const std::string& utf8) {
+    return std::ranges::any_of(utf8, [](unsigned char lead) { return lead >= 0xe3 && lead <= 0xe9; });
+}
+
 void writeLines(pugi::xml_node element, const std::string& words) {
     element.remove_children();
     setAttribute(element, "font-family", gameFonts);
-    setAttribute(element, "font-weight", "bold");
+    // The Japanese font has no bold, and a faked one clogs its signs.
+    setAttribute(element, "font-weight", hasKanaOrKanji(words) ? "normal" : "bold");
     double stepEm = baselineEm - static_cast<double>(std::ranges::count(words, '\n')) * lineHeightEm / 2;
     std::istringstream lines(words);
     for (std::string line; std::getline(lines, line); stepEm = lineHeightEm) {

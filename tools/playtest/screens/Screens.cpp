@@ -2,6 +2,8 @@
 
 #include "game/Game.h"
 #include "playtest/screens/PeopleGallery.h"
+||||||| parent of 452b17f (Add a gallery of the teaser and the banners)
+#include "playtest/screens/MediaGallery.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
 
@@ -14,6 +16,8 @@ std::vector<Screen> allScreens() {
         {"poses", openPoseGallery},
         {"faces", openFaceGallery},
         {"walk", openWalkGallery},
+||||||| parent of 452b17f (Add a gallery of the teaser and the banners)
+        {"media", openMediaGallery},
         {"text", openTextGallery},
         {"widgets", openWidgetGallery},
     };
