@@ -1,9 +1,8 @@
 #include "playtest/screens/Screens.h"
 
 #include "game/Game.h"
-#include "playtest/screens/PeopleGallery.h"
-||||||| parent of 452b17f (Add a gallery of the teaser and the banners)
 #include "playtest/screens/MediaGallery.h"
+#include "playtest/screens/PeopleGallery.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
 
@@ -16,7 +15,6 @@ std::vector<Screen> allScreens() {
         {"poses", openPoseGallery},
         {"faces", openFaceGallery},
         {"walk", openWalkGallery},
-||||||| parent of 452b17f (Add a gallery of the teaser and the banners)
         {"media", openMediaGallery},
         {"text", openTextGallery},
         {"widgets", openWidgetGallery},
