@@ -88,8 +88,7 @@ void FigurePainter::paint() {
 
 void FigurePainter::paintHairBehind() {
     paintTail();
-    enter(skeleton.head * Transform::translation({-3 * skeleton.headTurn, 0}));
-    look.hair.cutout.draw(canvas, look.hair.color, Cutout::Side::Extra);
+    paintOnHead(look.hair, Cutout::Side::Extra);
 }
 
 void FigurePainter::paintTail() {
@@ -137,11 +136,10 @@ void FigurePainter::paintTorso() {
 
 void FigurePainter::paintHead() {
     for (const double sign : {-1.0, 1.0}) paintEar(sign);
-    enter(skeleton.head);
-    look.head.drawTurned(canvas, look.skin, Cutout::Side::Front, {hairTurnShift * skeleton.headTurn, headRadius});
+    paintOnHead({look.head, look.skin}, Cutout::Side::Front);
     if (isRear) {
-        paintOnHead(look.hair);
-        paintOnHead(look.hat);
+        paintOnHead(look.hair, seenSide);
+        paintOnHead(look.hat, seenSide);
         paintTail();
     } else {
         if (std::abs(skeleton.headTurn) > earShowingTurn) paintEar(-math::sign(skeleton.headTurn));
@@ -151,7 +149,7 @@ void FigurePainter::paintHead() {
 
 void FigurePainter::paintEar(double sign) {
     // Both ears move inwards as the head turns: the far one behind it, the near one on to it.
-    const double inwards = std::abs(skeleton.headTurn) * (sign * skeleton.headTurn > 0 ? 16 : 9);
+    const double inwards = std::abs(skeleton.headTurn) * (sign * skeleton.headTurn > 0 ? 16 : 1);
     enter(skeleton.head * Transform::translation({sign * (earPlace.x - inwards), earPlace.y}) * mirroredIf(sign < 0));
     body.ear.draw(canvas, look.skin);
 }
@@ -166,24 +164,24 @@ void FigurePainter::paintFace() {
     enter(features);
     look.marks.cutout.draw(canvas, look.marks.color);
     (look.hasLashes ? eyes.eyesWithLashes : eyes.eyes).draw(canvas);
-    paintOnHead(look.beard);
+    paintOnHead(look.beard, seenSide);
     enter(features * Transform::translation({3 * turn, 0}));
     body.nose.draw(canvas);
     enter(features);
     face.mouth.draw(canvas);
     look.mask.cutout.draw(canvas, look.mask.color);
-    paintOnHead(look.hair);
+    paintOnHead(look.hair, seenSide);
     enter(features);
     face.brows.draw(canvas);
     look.glasses.cutout.draw(canvas, look.glasses.color);
-    paintOnHead(look.hat);
+    paintOnHead(look.hat, seenSide);
     enter(features);
     for (const Cutout& extra : face.extras) extra.draw(canvas);
 }
 
-void FigurePainter::paintOnHead(const Look::Piece& piece) {
+void FigurePainter::paintOnHead(const Look::Piece& piece, Cutout::Side side) {
     enter(skeleton.head);
-    piece.cutout.drawTurned(canvas, piece.color, seenSide, {hairTurnShift * skeleton.headTurn, headRadius});
+    piece.cutout.drawTurned(canvas, piece.color, side, {hairTurnShift * skeleton.headTurn, headRadius});
 }
 
 void FigurePainter::paintArm(std::size_t side, Start start) {

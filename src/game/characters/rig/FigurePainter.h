@@ -38,7 +38,7 @@ private:
     void paintForearm(std::size_t side);
     void paintHand(std::size_t side);
     void paintProp(std::size_t side);
-    void paintOnHead(const Look::Piece& piece);
+    void paintOnHead(const Look::Piece& piece, Cutout::Side side);
 
     void paintLimb(const Skeleton::Limb& limb, double width, const Look::Cloth& cloth, Start start);
     void paintStroke(std::initializer_list<Vec2> points, double width, const Color& color, Start start);

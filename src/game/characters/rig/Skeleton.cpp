@@ -72,11 +72,16 @@ Skeleton::Limb placeArm(const Stance& stance, std::size_t side, const Build& bui
                         Skeleton::View view) {
     constexpr double shoulderFollow = 0.14;
     constexpr double hiddenDepth = 36;
+    constexpr double narrowGesture = 54;
     BodyPoint hand = fitHand(stance.arms[side].hand, build);
-    // A wide gesture stays wide from the side, where it would otherwise cover the face.
-    if (view == Skeleton::View::Side) hand.out += std::max(hand.out - 54 * build.width, 0.0) * sideWidening;
     const BodyPoint shoulder{shoulderSpread * build.width, -stance.shrug, hand.forward * shoulderFollow};
-    const BodyPoint elbow = bend(shoulder, hand, armBone * build.torso, {0.55, 0.7, -0.6});
+    BodyPoint elbow = bend(shoulder, hand, armBone * build.torso, {0.55, 0.7, -0.6});
+    if (view == Skeleton::View::Side) {
+        // A wide gesture stays wide from the side, where it would otherwise cover the face.
+        const double widening = std::max(hand.out - narrowGesture * build.width, 0.0) * sideWidening;
+        hand.out += widening;
+        elbow.out += widening / 2;
+    }
 
     Skeleton::Limb arm{camera.project(onSide(shoulder, side)), camera.project(onSide(elbow, side)),
                        camera.project(onSide(hand, side))};
@@ -129,6 +134,13 @@ Vec2 placeHips(const Stance& stance, const Build& build, Camera camera, Posture 
     return camera.project({stance.sway, -(hipHeight + stance.rise) * build.legs, 0});
 }
 
+/// Turns a body round its hips, and lets it down on to the floor as it comes level.
+Transform rolling(double radians, Vec2 hips) {
+    constexpr double lyingHipHeight = 44;
+    const Vec2 lowered{hips.x, math::lerp(std::abs(std::sin(radians)), hips.y, -lyingHipHeight)};
+    return Transform::translation(lowered) * Transform::rotation(radians) * Transform::translation(-hips);
+}
+
 }  // namespace
 
 Skeleton::Skeleton(const Stance& stance, const Build& build, Direction direction, Posture heldPosture)
@@ -137,7 +149,7 @@ Skeleton::Skeleton(const Stance& stance, const Build& build, Direction direction
     const bool isMirrored = view == View::Side && direction == Direction::Left;
     const double facing = std::cos(camera.yaw), profile = std::sin(camera.yaw);
     const Vec2 hips = placeHips(stance, build, camera, posture);
-    root = Transform::scaling(isMirrored ? -1 : 1, 1) * Transform::rotation(stance.roll * degrees);
+    root = Transform::scaling(isMirrored ? -1 : 1, 1) * rolling(stance.roll * degrees, hips);
 
     const double bow = (stance.bow + build.stoop) * degrees;
     const double settled = posture == Posture::Lying ? 0.86 : posture == Posture::Sitting ? 0.92 : 1;
