@@ -8,6 +8,11 @@
 #include "pack/movies/PackMovies.h"
 #include "pack/sound/PackSound.h"
 
+// Read by the leak checker: fontconfig never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace cw::pack {
 namespace {
 
