@@ -70,7 +70,7 @@ void FigurePainter::paint() {
     }
     if (skeleton.posture != Posture::Lying) paintLegs();
     paintTorso();
-    paintHead();
+    if (!isRear) paintHead();
     for (const std::size_t side : farToNear) {
         const Skeleton::Limb& arm = skeleton.arms[side];
         if (arm.rootInFront) {
@@ -79,6 +79,8 @@ void FigurePainter::paint() {
             paintForearm(side);
         }
     }
+    // From behind, long hair falls over the shoulders.
+    if (isRear) paintHead();
     for (const std::size_t side : farToNear) {
         if (!skeleton.arms[side].endInFront) continue;
         paintProp(side);
