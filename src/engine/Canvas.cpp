@@ -49,6 +49,13 @@ void Canvas::clip(const Rect& area) {
     }
 }
 
+void Canvas::fadeAsOne() {
+    const bool isFading = state.tint.a > 0 && state.tint.a < 1;
+    if (!isFading || state.group.id != 0 || state.blend != Blend::Normal) return;
+    state.group = {++groupCount, state.tint.a};
+    state.tint.a = 1;
+}
+
 double Canvas::pixelScale() const {
     return std::max(math::magnitude(state.transform.xAxis), math::magnitude(state.transform.yAxis));
 }
@@ -102,8 +109,9 @@ void Canvas::cutPolygon(const Edge& edge) {
 void Canvas::emitPolygon(const Texture* texture, const Color& color) {
     const Pixel pixel{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     if (pixel.a == 0) return;
-    if (list.batches.empty() || list.batches.back().texture != texture || list.batches.back().blend != state.blend) {
-        list.batches.push_back({texture, state.blend, static_cast<int>(list.indices.size()), 0});
+    const DrawList::Batch* last = list.batches.empty() ? nullptr : &list.batches.back();
+    if (!last || last->texture != texture || last->blend != state.blend || last->group.id != state.group.id) {
+        list.batches.push_back({texture, state.blend, static_cast<int>(list.indices.size()), 0, state.group});
     }
 
     const int first = static_cast<int>(list.vertices.size());

@@ -23,6 +23,7 @@ public:
         /// Multiplies every colour; its alpha is the opacity.
         Color tint;
         Blend blend = Blend::Normal;
+        DrawList::Group group;
     };
 
     /// Puts the state and the clipping back when it ends.
@@ -46,6 +47,9 @@ public:
     void concat(const Transform& inner) { state.transform = state.transform * inner; }
     /// Narrows what can be drawn on to a rectangle of the current space.
     void clip(const Rect& area);
+    /// Makes what follows, up to the end of the `Scope`, take the current opacity as one picture, so that its layers do
+    /// not show through each other. That costs extra draw calls, but only while the opacity is below 1.
+    void fadeAsOne();
     /// Window pixels to a unit of the current space.
     double pixelScale() const;
 
@@ -75,6 +79,7 @@ private:
     void emitPolygon(const Texture* texture, const Color& color);
 
     DrawList& list;
+    int groupCount = 0;
     std::vector<Edge> clipEdges;
     std::vector<Corner> polygon;
     std::vector<Corner> scratch;

@@ -33,6 +33,12 @@ struct Vertex {
 
 /// One frame as triangles, in drawing order.
 struct DrawList {
+    /// Batches that are first drawn on to a clear sheet, which is then laid on the frame with one opacity.
+    struct Group {
+        /// 0 for none.
+        int id = 0;
+        double alpha = 1;
+    };
     /// A run of `indices` that takes one draw call.
     struct Batch {
         /// Null for plain colour.
@@ -40,6 +46,7 @@ struct DrawList {
         Blend blend;
         int firstIndex;
         int indexCount;
+        Group group;
     };
 
     void clear() {

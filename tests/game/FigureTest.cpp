@@ -94,5 +94,18 @@ TEST_F(RenderedFigureTest, NothingShowsBelowABlanketOrAPortrait) {
     }
 }
 
+TEST_F(RenderedFigureTest, AFadingFigureShowsNoneOfItsHiddenLayers) {
+    const Bitmap empty = game.capture();
+    Figure& figure = scene().add<Figure>({{"look", "ambrel"}, {"x", 400}, {"y", 1000}});
+    const Bitmap solid = game.capture();
+    figure.alpha = 0.5;
+    const Bitmap faded = game.capture();
+
+    for (double y = 720; y < 900; y += 6) {
+        const double halfway = (pixelAt(empty, {420, y}).g + pixelAt(solid, {420, y}).g) / 2.0;
+        EXPECT_NEAR(pixelAt(faded, {420, y}).g, halfway, 4) << y;
+    }
+}
+
 }  // namespace
 }  // namespace cw

@@ -53,6 +53,17 @@ SDL_Vertex toSdl(const Vertex& vertex) {
             {std::clamp(vertex.u, 0.0f, 1.0f), std::clamp(vertex.v, 0.0f, 1.0f)}};
 }
 
+SDL_Rect pixelsCoveredBy(const DrawList& frame, std::span<const DrawList::Batch> batches) {
+    std::vector<SDL_Point> points;
+    for (int i = batches.front().firstIndex; i < batches.back().firstIndex + batches.back().indexCount; ++i) {
+        const Vertex& vertex = frame.vertices[frame.indices[i]];
+        points.push_back({static_cast<int>(vertex.x), static_cast<int>(vertex.y)});
+    }
+    SDL_Rect area{};
+    SDL_EnclosePoints(points.data(), static_cast<int>(points.size()), nullptr, &area);
+    return area;
+}
+
 }  // namespace
 
 SdlDisplay::VideoSystem::VideoSystem(const std::string& drivers) {
@@ -108,7 +119,48 @@ Bitmap SdlDisplay::capture(const DrawList& frame, Vec2 size) {
 void SdlDisplay::render(const DrawList& frame) {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    for (const DrawList::Batch& batch : frame.batches) renderBatch(frame, batch);
+    for (auto first = frame.batches.begin(); first != frame.batches.end();) {
+        const int group = first->group.id;
+        if (group == 0) {
+            renderBatch(frame, *first++);
+            continue;
+        }
+        const auto end =
+            std::find_if(first, frame.batches.end(), [group](const auto& batch) { return batch.group.id != group; });
+        renderGroup(frame, {first, end});
+        first = end;
+    }
+}
+
+void SdlDisplay::renderGroup(const DrawList& frame, std::span<const DrawList::Batch> batches) {
+    SDL_Rect whole{};
+    SDL_GetRendererOutputSize(renderer.get(), &whole.w, &whole.h);
+    const SDL_Rect covered = pixelsCoveredBy(frame, batches);
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&covered, &whole, &area)) return;
+
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer.get());
+    SDL_SetRenderTarget(renderer.get(), sheetOfSize(whole.w, whole.h));
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderFillRect(renderer.get(), &area);
+    for (const DrawList::Batch& batch : batches) renderBatch(frame, batch);
+
+    SDL_SetRenderTarget(renderer.get(), target);
+    SDL_SetTextureAlphaMod(sheet.get(),
+                           static_cast<Uint8>(std::lround(batches.front().group.alpha * SDL_ALPHA_OPAQUE)));
+    SDL_RenderCopy(renderer.get(), sheet.get(), &area, &area);
+}
+
+SDL_Texture* SdlDisplay::sheetOfSize(int width, int height) {
+    SDL_Point size{};
+    if (sheet) SDL_QueryTexture(sheet.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size.x != width || size.y != height) {
+        sheet.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        check(sheet != nullptr, "Cannot make a texture");
+        SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
+    }
+    return sheet.get();
 }
 
 void SdlDisplay::renderBatch(const DrawList& frame, const DrawList::Batch& batch) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Window.h"
@@ -31,12 +32,16 @@ private:
     };
 
     void render(const DrawList& frame);
+    void renderGroup(const DrawList& frame, std::span<const DrawList::Batch> batches);
+    SDL_Texture* sheetOfSize(int width, int height);
     void renderBatch(const DrawList& frame, const DrawList::Batch& batch);
 
     VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> sdlWindow{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     std::vector<SDL_Vertex> corners;
+    /// What groups are drawn on.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> sheet{nullptr, SDL_DestroyTexture};
 };
 
 }  // namespace cw

@@ -17,7 +17,7 @@ constexpr double breathDepth = 1.3;
 constexpr double blinkMs = 120;
 /// Two blinks on periods that do not divide each other look irregular.
 constexpr double blinkPeriodsMs[] = {4700, 11300};
-constexpr Vec2 wristToTray{0, -20};
+constexpr Vec2 wristToTray{0, -17};
 
 double rhythmOffsetOf(std::string_view lookId) {
     unsigned offset = 0;

@@ -54,7 +54,7 @@ public:
     Vec2 headTop() const;
     Vec2 headCenter() const;
     Rect bodyBounds() const;
-    /// Where the middle of the tray is, just above the palm. The tray itself is the owner's to draw.
+    /// Where the middle of the tray is, just above the palm. The owner draws it, behind the figure.
     Vec2 trayPosition() const;
 
     Direction direction = Direction::Down;

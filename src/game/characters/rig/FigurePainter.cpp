@@ -56,6 +56,7 @@ FigurePainter::FigurePainter(Canvas& target, const Subject& subject)
 
 void FigurePainter::paint() {
     const Canvas::Scope scope(canvas);
+    canvas.fadeAsOne();
     if (skeleton.posture == Posture::Lying) canvas.clip(Rect::fromEdges(-1000, -1000, 1000, -Skeleton::bedHeight));
     rootSpace = canvas.state.transform * skeleton.root;
 
