@@ -6,18 +6,21 @@
 #include "engine/nodes/GameNode.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
+#include "game/GameClasses.h"
 #include "game/Player.h"
 #include "game/characters/Character.h"
-#include "game/characters/rig/Figure.h"
-#include "game/characters/rig/Portrait.h"
 #include "game/characters/rig/RigLibrary.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
+#include "game/rooms/RoomScripts.h"
 
 namespace cw {
 
 Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {
+    registerGameClasses(classes());
     startPlayer();
+    for (const char* module : {"script/Rooms", "script/Floaters"}) modules().dofile(module);
+    levelScripts = roomScripts();
 }
 
 Game::~Game() {
@@ -25,9 +28,6 @@ Game::~Game() {
 }
 
 void Game::startPlayer() {
-    classes().deriveTesselClass<Player>("Player", "TesselObject");
-    classes().deriveTesselClass<Figure>("Figure", "GameNode");
-    classes().deriveTesselClass<Portrait>("Portrait", "GameNode");
     currentPlayer = std::make_unique<Player>(*this);
     classes().adopt(player());
     engineFunctions->set("savePlayer", Value::function([this](Arguments) { return player().save(); }));

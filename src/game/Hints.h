@@ -33,8 +33,6 @@ public:
     GameNode* arrowTarget(std::string_view arrowId) const;
 
 private:
-    class ArrowNode;
-
     std::map<std::string, Handle<GameNode>, std::less<>> arrows;
 };
 

@@ -131,6 +131,9 @@ private:
     bool skipping = false;
 };
 
+/// `TaskSystem::getAnimationDesc`, for those who have no task system yet.
+TablePtr findAnimationDesc(const Table& globals, std::string_view id);
+
 /// Registers the scheduler's own classes.
 void registerSchedulerClasses(ClassRegistry& classes);
 

@@ -22,9 +22,13 @@ Table fillInParameters(const Table& step, const Table& values) {
 }  // namespace
 
 TablePtr TaskSystem::getAnimationDesc(std::string_view id) const {
+    return findAnimationDesc(engine.globals, id);
+}
+
+TablePtr findAnimationDesc(const Table& globals, std::string_view id) {
     TablePtr found;
     for (const char* listName : {"animationsList", "animationsDesc"}) {
-        const TablePtr list = engine.globals[listName].tablePtr();
+        const TablePtr list = globals[listName].tablePtr();
         if (!list) continue;
         list->forEach([&](const Value&, const Value& record) {
             if (!found && record["id"].isString() && record["id"].string() == id) found = record.tablePtr();

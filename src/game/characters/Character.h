@@ -22,7 +22,6 @@ public:
 
     void setAppearance(std::string_view id, std::string_view value, double worth = 0) override;
     void removeAppearance(std::string_view id) override;
-    void playDefaultAnimation() override;
 
     // Walking; `Walk` moves the character.
 
@@ -41,6 +40,8 @@ public:
     virtual void onActorWorkFinish(WorkTask& task);
     /// The work tasks that are queued and have yet to start.
     int pendingWorkTaskWithCount() const;
+    /// Has no task and no part in a story.
+    bool isUnoccupied() const;
 
     /// The entry of `characterTypes` that the character was made from.
     std::string traits;
@@ -57,17 +58,17 @@ public:
     bool workActive = true;
     /// The objects that name this character as their `workCharacter` take no work.
     bool blockWork = false;
-    /// The spot that the character goes back to when a shift begins while a story has left them off the picture.
+    /// During a shift, a character whom a story has left off the picture walks back to `positionLock`.
     bool doWalkToLock = false;
     Vec2 positionLock;
 
 protected:
+    Vec2 contentSize() const override;
     void tick(double ms) override;
     void draw(Canvas& canvas) const override;
     int chooseLook(std::string_view animation) override;
     void showPlayback() override;
     void onRemove() override;
-    void onShiftStarted() override;
 
 private:
     friend class Station;
@@ -78,7 +79,9 @@ private:
     Handle<Figure> body;
     Handle<Station> currentStation;
     bool walking = false;
-    double timeUntilIdle = 0;
+    std::optional<double> timeUntilIdle;
+    std::string lookShown;
+    std::string emotionShown;
 };
 
 }  // namespace cw

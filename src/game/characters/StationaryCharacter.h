@@ -4,6 +4,8 @@
 
 namespace cw {
 
+class WalkToTask;
+
 /// A character with a wait spot, who walks back to it after a short while with nothing to do during a shift.
 class StationaryCharacter : public Character {
 public:
@@ -26,10 +28,12 @@ protected:
     /// After a walk back, also one that was cancelled.
     virtual void arriveAtWaitPos(Vec2 spot, bool isExactlyThere);
     Vec2 waitSpot() const;
+    WalkToTask& queueWalkToWaitSpot();
 
 private:
-    /// The spot that a walk back is heading for.
-    std::optional<Vec2> walkingBackTo;
+    /// A walk back to `walkingBackTo` is under way while its closing task is queued.
+    Handle<Task> walkBackEnd;
+    Vec2 walkingBackTo;
     Handle<Task> walkBackToStationaryPositionTask;
     double timeUnoccupied = 0;
 };

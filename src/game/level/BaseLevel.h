@@ -2,6 +2,7 @@
 
 #include "engine/nodes/GameNode.h"
 #include "engine/tasks/TaskHost.h"
+#include "game/level/ActorResolver.h"
 #include "game/level/Camera.h"
 #include "game/level/LevelDescription.h"
 #include "game/level/Tunables.h"
@@ -17,17 +18,11 @@ class Object;
 class SpriteExt;
 class TaskSystem;
 
-/// Which steps `BaseLevel::resolveActor` may take beyond looking a name up.
-struct ResolveOptions {
-    /// Keywords that stand for other actors.
-    const Table* params = nullptr;
-    bool allowParse = true;
-    bool allowCreate = false;
-};
-
 /// A room with everything in it. Its own space is the room's, and so is that of its layers. It lives in a `LevelScene`.
 class BaseLevel : public GameNode, public TaskHost {
 public:
+    static constexpr std::string_view heroName = "ambrel";
+
     static void describe(ClassInfo<BaseLevel>& info);
     explicit BaseLevel(LevelDescription description);
     ~BaseLevel() override;
@@ -53,9 +48,10 @@ public:
     // Building and finding.
 
     using GameNode::add;
-    /// Builds a node on the game layer; `class` defaults to "Object". Null for a second heroine.
+    /// Builds a node on the game layer; `class` defaults to "Object". A character's description is laid over its type.
+    /// Null for a second heroine.
     GameNode* add(const Table& desc);
-    /// Builds a character from the default type, the type named by `traits`, and the description.
+    /// As `add`, for a character; asking for the heroine again gives the one who is there.
     Character& createCharacter(const Table& desc);
     Character& createCharacterForAnimation(const Table& desc);
 
@@ -114,7 +110,7 @@ public:
     int calcValueI(std::string_view valueId, int fallback = 0) const;
     double getDifficultyValue(const Value& table) const;
 
-    /// Floaters.h has the description.
+    /// Floater.h has the description.
     GameNode& createFloater(const Table& desc);
     GameNode& createGenericFloater(std::string_view textId, Vec2 at, std::string_view group);
 

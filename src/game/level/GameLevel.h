@@ -44,9 +44,9 @@ public:
     Handler<void()> onShiftFinished;
 
     double closeDelay = 4000;
-    TablePtr triggers;
-    TablePtr treatments;
-    TablePtr productSettings;
+    TablePtr triggers = std::make_shared<Table>();
+    TablePtr treatments = std::make_shared<Table>();
+    TablePtr productSettings = std::make_shared<Table>();
     Table defaultPoductSettings;
     std::vector<std::string> possibleProducts;
     std::map<std::string, double> placeChances{{"table", 50}, {"counter", 50}};
@@ -73,7 +73,6 @@ private:
     Phase shiftPhase = Phase::BeforeShift;
     double timePlayed = 0;
     double timeEmpty = 0;
-    Handle<Object> pointedAt;
 };
 
 }  // namespace cw

@@ -17,7 +17,8 @@ class Game;
 /// 3. script/rooms/layouts/<room>
 /// 4. script/levels/<name>
 ///
-/// Only the first and the layout must exist. After layers 2 and 4 the `LevelScript` of the same name runs, if any.
+/// The first must exist, and so must the layout unless the room default brings the `objects`.
+/// After layers 2 and 4 the `LevelScript` of the same name runs, if any.
 struct LevelDescription {
     static LevelDescription ofShift(Game& game, const LevelId& id);
     /// A room outside any shift. `script` names a level script, such as the one of a cutscene's small game; `during`

@@ -7,6 +7,7 @@
 namespace cw {
 
 class Table;
+class Value;
 
 /// Where a level stands in the campaign. The lookups read the tables of script/Rooms from `globals`.
 struct LevelId {
@@ -14,6 +15,8 @@ struct LevelId {
     static std::vector<LevelId> all(const Table& globals);
     static std::optional<LevelId> find(const Table& globals, std::string_view name);
     static std::optional<LevelId> find(const Table& globals, int episode, int slot);
+    /// From a level's name, or from a record of the fields below for a level outside the campaign.
+    static LevelId fromValue(const Table& globals, const Value& level);
 
     bool isChallenge() const { return challenge > 0; }
 

@@ -16,7 +16,6 @@ class TasksAnimation;
 /// optionally `animation`, the cutscene to open with.
 class LevelScene : public Scene {
 public:
-    static void describe(ClassInfo<LevelScene>& info);
     void init(const Table& desc) override;
 
     BaseLevel& level() const { return *currentLevel; }
@@ -27,7 +26,7 @@ public:
     TasksAnimation* playCutscene(const std::string& id, const std::string& file = {});
     /// Turns the screen black and plays the cutscene once the running ones have ended.
     void goToCutscene(std::string id, std::string file = {});
-    /// Replaces the level once the running cutscenes have ended, unless it is in that room already.
+    /// Turns the screen black and changes the room once the running cutscenes have ended.
     void goToRoom(std::string room, std::string area = {});
     /// A cutscene that opens with a fade from black is kept black until that fade calls this.
     void releaseBlack();
@@ -42,7 +41,6 @@ private:
     /// What is to follow the running cutscenes.
     struct HandOver {
         std::string cutscene;
-        std::string file;
         std::string room;
         std::string area;
     };

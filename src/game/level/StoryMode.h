@@ -7,6 +7,8 @@ namespace cw {
 /// What frames a story on screen: the letterbox bars, the click-to-continue prompt and the skip button.
 class StoryMode : public GameNode {
 public:
+    static constexpr double barHeight = 110;
+
     void init(const Table& desc) override;
 
     void start(bool barsAnimated, bool showBars);

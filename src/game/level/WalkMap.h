@@ -29,11 +29,12 @@ public:
 private:
     void rebuild();
     void findCorners();
+    void linkCorners();
     void dropEnclosedCorners();
     bool isConnected(Vec2 point) const;
     Vec2 nearestFreePoint(Vec2 point) const;
     std::vector<Vec2> shortestWay(Vec2 from, Vec2 to) const;
-    void cutDetoursAtEnds(std::vector<Vec2>& path) const;
+    void cutDetourAtStart(std::vector<Vec2>& path) const;
 
     std::vector<Rect> walls;
     std::vector<Rect> footprints;

@@ -37,7 +37,8 @@ public:
     // Named animations.
 
     void playAnimation(std::string_view animation, const PlayOptions& options = {});
-    virtual void playDefaultAnimation();
+    /// Follows later changes of `defaultCycles` and `defaultFrameTime`.
+    void playDefaultAnimation();
     /// Stretches the animation just started to last `ms`.
     void matchFrameTimeTo(double ms) { playback.stretchTo(ms); }
     /// True while counted cycles run; never for an endless loop.
@@ -105,14 +106,17 @@ protected:
     Playback playback;
     /// The one that shows comes first.
     std::vector<Appearance> appearances;
+    /// False while the description is being copied.
+    bool isBuilt = false;
 
 private:
     void setImageId(const std::string& id);
+    void setAppearanceFromData(std::string_view id, std::string_view value, std::optional<double> worth);
     void endFinishedAnimation();
 
     std::string baseName;
     std::string sectionName;
-    bool isBuilt = false;
+    bool isPlayingDefault = false;
 };
 
 }  // namespace cw

@@ -28,9 +28,12 @@ public:
 protected:
     virtual void onPlace(Character& character);
     virtual void onLeave(Character& character);
+    void tick(double ms) override;
     void onRemove() override;
 
 private:
+    void alignCover();
+
     Handle<Character> placed;
     double occupantsOwnFloor = 0;
     /// The image drawn in front of the occupant, such as a blanket.

@@ -66,7 +66,7 @@ void checkLanguagePacks(Audit& audit) {
 
 void checkScreens(Audit& audit) {
     if (audit.options.hasFlag("--no-screens")) return;
-    for (const std::string& screen : screenNames()) {
+    for (const std::string& screen : screenNames(audit.game)) {
         for (const std::string_view language : Modules::languages()) checkScreen(audit, screen, std::string(language));
     }
 }

@@ -27,12 +27,14 @@ struct Command {
 };
 
 Command auditCommand();
+Command dataCommand();
 Command listCommand();
 Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
         auditCommand(),
+        dataCommand(),
         listCommand(),
         screenCommand(),
     };

@@ -10,7 +10,7 @@ using Ids = std::vector<std::string>;
 
 const std::map<std::string, Ids (*)(Game&)> listers{
     {"languages", [](Game&) { return Ids(Modules::languages().begin(), Modules::languages().end()); }},
-    {"screens", [](Game&) { return screenNames(); }},
+    {"screens", screenNames},
 };
 
 Ids kinds() {

@@ -24,7 +24,9 @@ Line showScreen(const Options& options, const std::string& name) {
 }
 
 void run(const Options& options, Report& report) {
-    for (const std::string& name : options.selectIds(screenNames(), "screen")) report.print(showScreen(options, name));
+    Session catalogue(options, "screens");
+    const std::vector<std::string> names = screenNames(catalogue.game);
+    for (const std::string& name : options.selectIds(names, "screen")) report.print(showScreen(options, name));
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include "game/Game.h"
 #include "playtest/screens/MediaGallery.h"
 #include "playtest/screens/PeopleGallery.h"
+#include "playtest/screens/RoomScreens.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
 
 namespace cw::playtest {
 
-std::vector<Screen> allScreens() {
-    return {
+std::vector<Screen> allScreens(Game& catalogue) {
+    std::vector<Screen> screens{
         {"start", [](Game& game) { game.start(); }},
         {"people", openPeopleGallery},
         {"poses", openPoseGallery},
@@ -19,16 +20,18 @@ std::vector<Screen> allScreens() {
         {"text", openTextGallery},
         {"widgets", openWidgetGallery},
     };
+    for (Screen& room : roomScreens(catalogue)) screens.push_back(std::move(room));
+    return screens;
 }
 
-std::vector<std::string> screenNames() {
+std::vector<std::string> screenNames(Game& catalogue) {
     std::vector<std::string> names;
-    for (const Screen& screen : allScreens()) names.push_back(screen.name);
+    for (const Screen& screen : allScreens(catalogue)) names.push_back(screen.name);
     return names;
 }
 
 void openScreen(Game& game, const std::string& name) {
-    for (const Screen& screen : allScreens()) {
+    for (const Screen& screen : allScreens(game)) {
         if (screen.name == name) game.log.guard([&] { screen.open(game); });
     }
 }

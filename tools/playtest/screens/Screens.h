@@ -18,8 +18,9 @@ struct Screen {
     Handler<void(Game&)> open;
 };
 
-std::vector<Screen> allScreens();
-std::vector<std::string> screenNames();
+/// Some screens follow from the data of a game, which need not be the one they are opened in.
+std::vector<Screen> allScreens(Game& catalogue);
+std::vector<std::string> screenNames(Game& catalogue);
 /// A `Fault` while it opens goes to the game's log.
 void openScreen(Game& game, const std::string& name);
 

@@ -1,0 +1,64 @@
+#include "game/GameClasses.h"
+
+#include "core/ClassRegistry.h"
+#include "game/Player.h"
+#include "game/characters/CleanerEntertainerRestocker.h"
+#include "game/characters/Patient.h"
+#include "game/characters/rig/Figure.h"
+#include "game/characters/rig/Portrait.h"
+#include "game/level/GameLevel.h"
+#include "game/level/LevelScene.h"
+#include "game/level/RoamingLevel.h"
+#include "game/objects/Station.h"
+#include "game/tasks/EntertainTask.h"
+#include "game/tasks/RestockTask.h"
+#include "game/tasks/RoomTasks.h"
+
+namespace cw {
+namespace {
+
+void registerLevels(ClassRegistry& classes) {
+    classes.deriveTesselClass<LevelScene>("LevelScene", "Scene");
+    classes.deriveTesselClass<BaseLevel>("BaseLevel", "GameNode");
+    classes.deriveTesselClass<GameLevel>("GameLevel", "BaseLevel");
+    classes.deriveTesselClass<RoamingLevel>("RoamingLevel", "BaseLevel");
+}
+
+void registerObjects(ClassRegistry& classes) {
+    classes.deriveTesselClass<SpriteExt>("SpriteExt", "Sprite");
+    classes.deriveTesselClass<Object>("Object", "SpriteExt");
+    classes.deriveTesselClass<Station>("Station", "Object");
+}
+
+void registerCharacters(ClassRegistry& classes) {
+    classes.deriveTesselClass<Figure>("Figure", "GameNode");
+    classes.deriveTesselClass<Portrait>("Portrait", "GameNode");
+    classes.deriveTesselClass<Character>("Character", "Object");
+    classes.deriveTesselClass<Patient>("Patient", "Character");
+    classes.deriveTesselClass<StationaryCharacter>("StationaryCharacter", "Character");
+    classes.deriveTesselClass<CleanerEntertainerRestocker>("CleanerEntertainerRestocker", "StationaryCharacter");
+}
+
+void registerRoomTasks(ClassRegistry& classes) {
+    classes.deriveTesselClass<WalkToTask>("WalkToTask", "Task");
+    classes.deriveTesselClass<ExitTask>("ExitTask", "WalkToTask");
+    classes.deriveTesselClass<DirectionTask>("DirectionTask", "Task");
+    classes.deriveTesselClass<WorkTask>("WorkTask", "Task");
+    classes.deriveTesselClass<EntertainTask>("EntertainTask", "WorkTask");
+    classes.deriveTesselClass<RestockTask>("RestockTask", "Task");
+    classes.deriveTesselClass<GoToGameTask>("GoToGameTask", "Task");
+    classes.deriveTesselClass<GoToAnimationTask>("GoToAnimationTask", "Task");
+    classes.deriveTesselClass<GoToAreaTask>("GoToAreaTask", "Task");
+}
+
+}  // namespace
+
+void registerGameClasses(ClassRegistry& classes) {
+    classes.deriveTesselClass<Player>("Player", "TesselObject");
+    registerLevels(classes);
+    registerObjects(classes);
+    registerCharacters(classes);
+    registerRoomTasks(classes);
+}
+
+}  // namespace cw

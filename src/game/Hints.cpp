@@ -1,0 +1,99 @@
+#include "game/Hints.h"
+
+#include "core/Convert.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/Scene.h"
+
+namespace cw {
+namespace {
+
+constexpr double bounceHeight = 34;
+constexpr double bouncePeriodMs = 700;
+constexpr double fadeMs = 180;
+constexpr Vec2 shadowOffset{8, 12};
+constexpr double shadowOpacity = 0.25;
+
+/// Finds its place as it is drawn, so that it never lags behind a moving node.
+class ArrowNode : public GameNode {
+public:
+    explicit ArrowNode(HintArrow description) : arrow(std::move(description)) {}
+
+    const HintArrow arrow;
+
+protected:
+    void tick(double ms) override {
+        age += ms;
+        if (!arrow.sprite) remove();
+    }
+
+    void draw(Canvas& canvas) const override {
+        if (!arrow.sprite || !arrow.sprite->isShown() || isBehindDialog()) return;
+        const Image& image = engine().resources().image("hint_arrow:game");
+        const GameNode& target = *arrow.sprite;
+        const Rect box = target.localBounds();
+        const Vec2 above = target.toGlobal(Vec2{box.center().x, box.y} + arrow.offset);
+        // Without room above the node, the arrow points up at it from below.
+        const bool isBelow = above.y < image.size.y + bounceHeight;
+        const Vec2 tip = isBelow ? target.toGlobal({box.center().x + arrow.offset.x, box.bottom()}) : above;
+        canvas.concat(Transform::translation(tip) * Transform::scaling(1, isBelow ? -1 : 1));
+
+        const double lift = bounceHeight * std::abs(std::sin(pi * age / bouncePeriodMs));
+        const Rect area{-image.size.x / 2, -image.size.y - lift, image.size.x, image.size.y};
+        canvas.drawImage(image, 0, area.moved(shadowOffset), colors::black.withAlpha(shadowOpacity * arrow.shadowAlpha));
+        canvas.drawImage(image, 0, area);
+    }
+
+private:
+    bool isBehindDialog() const {
+        const GameNode* top = scene()->topDialog();
+        for (const GameNode* node = arrow.sprite.get(); node; node = node->parent()) {
+            if (node == top) return false;
+        }
+        return scene()->hasModalDialog();
+    }
+
+    double age = 0;
+};
+
+}  // namespace
+
+HintArrow HintArrow::fromTable(const Table& desc) {
+    HintArrow arrow{.sprite = desc["sprite"].objectAs<GameNode>()};
+    if (desc.has("arrowId")) arrow.arrowId = desc["arrowId"].toString();
+    readField(desc, "offset", arrow.offset);
+    readField(desc, "shadowAlpha", arrow.shadowAlpha);
+    return arrow;
+}
+
+void Hints::placeArrow(const HintArrow& arrow) {
+    Scene* scene = arrow.sprite ? arrow.sprite->scene() : nullptr;
+    if (!scene) return;
+    removeArrow(arrow.arrowId, arrowTarget(arrow.arrowId) == arrow.sprite.get());
+    ArrowNode& node = scene->add<ArrowNode>({{"layer", Scene::overlayLayer}, {"alpha", 0}}, arrow);
+    node.animate({{.alpha = 1, .duration = fadeMs}});
+    arrows[arrow.arrowId] = node;
+}
+
+void Hints::removeArrow(std::string_view arrowId, bool atOnce) {
+    const auto found = arrows.find(arrowId);
+    if (found == arrows.end()) return;
+    GameNode* node = arrows.extract(found).mapped().get();
+    if (!node) return;
+    if (atOnce) return node->remove();
+    node->removeAllModifiers();
+    node->animate({{.alpha = 0, .duration = fadeMs, .remove = true}});
+}
+
+void Hints::removeAllArrows() {
+    while (!arrows.empty()) removeArrow(std::string(arrows.begin()->first));
+}
+
+GameNode* Hints::arrowTarget(std::string_view arrowId) const {
+    const auto found = arrows.find(arrowId);
+    if (found == arrows.end() || !found->second) return nullptr;
+    return static_cast<const ArrowNode&>(*found->second).arrow.sprite.get();
+}
+
+}  // namespace cw

@@ -1,0 +1,259 @@
+#include "game/level/BaseLevel.h"
+
+#include "core/ClassRegistry.h"
+#include "core/Curves.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "engine/tasks/TasksAnimation.h"
+#include "game/Game.h"
+#include "game/Player.h"
+#include "game/characters/Character.h"
+#include "game/level/Floater.h"
+#include "game/level/LevelEvent.h"
+#include "game/level/LevelScene.h"
+#include "game/level/PathShaping.h"
+#include "game/level/RoomLayout.h"
+#include "game/level/StoryMode.h"
+
+namespace cw {
+namespace {
+
+/// Stories park their cast 99 units or more beside the room, which a wide screen shows.
+constexpr double fadeOutFrom = 10;
+constexpr double fadeOutUntil = 95;
+
+std::string moodNamed(const std::string& mood) {
+    return mood == "-" ? "" : mood;
+}
+
+}  // namespace
+
+void BaseLevel::describe(ClassInfo<BaseLevel>& info) {
+    info.field("values", &BaseLevel::values);
+    info.field("valueMultipliers", &BaseLevel::valueModifiers, &ValueModifiers::multipliers);
+    info.field("valueAdders", &BaseLevel::valueModifiers, &ValueModifiers::adders);
+    info.field("walkable", &BaseLevel::walkable);
+    info.field("roomSize", &BaseLevel::roomSize);
+    info.field("areas", &BaseLevel::camera, &Camera::areas);
+    info.field("entrances", &BaseLevel::entrances);
+    info.field("exits", &BaseLevel::exits);
+    info.field("heroPos", &BaseLevel::heroPos);
+    info.field("residentSpot", &BaseLevel::residentSpot);
+    info.field("music", &BaseLevel::musicName);
+    info.property("musicMood", &BaseLevel::musicMood);
+    info.property("isPlaying", [](const BaseLevel& self) { return self.isPlaying; });
+    info.property("event", [](const BaseLevel& self) { return self.event; });
+    info.property("cleaner", [](const BaseLevel& self) { return self.cleaner; });
+    info.property("entertainer", [](const BaseLevel& self) { return self.entertainer; });
+    info.method("debugHeroWalkTo", &BaseLevel::debugHeroWalkTo);
+    info.method("disableAllClickable", &BaseLevel::disableAllClickable);
+}
+
+BaseLevel::BaseLevel(LevelDescription description)
+    : hooks(std::move(description.hooks)), levelId(std::move(description.id)), ownFields(description.fields) {}
+
+BaseLevel::~BaseLevel() = default;
+
+void BaseLevel::init(const Table& desc) {
+    GameNode::init(desc);
+    game().runningLevel = *this;
+    tasks = std::make_unique<TaskSystem>(engine(), *this);
+    copySetupTable(*ownFields);
+    layout();
+    buildRoom();
+    setMusicAndMood(musicName, {});
+
+    preInitializeLevel();
+    initializeLevel();
+    onLevelInitialized();
+    onProductsInitialized();
+}
+
+void BaseLevel::buildRoom() {
+    layers.game = add<GameNode>({{"name", "gameLayer"}, {"sortsByDepth", true}});
+    layers.top = add<GameNode>({{"name", "topLayer"}});
+    layers.floaters = add<GameNode>({{"name", "floaterLayer"}});
+    layers.balloons = add<GameNode>({{"name", "balloonLayer"}});
+    floorPlan.setFloor(walkable, roomSize);
+
+    Log& log = engine().log;
+    objects = selectRoomObjects(*ownFields, levelId, [this](const auto& id) { return game().player().hasUpgrade(id); });
+    for (const Table& object : objects) {
+        if (!object["onDemand"].isTrue()) log.guard([&] { add(object); });
+    }
+    populate();
+    if (const TablePtr eventDesc = (*ownFields)["eventDesc"].tablePtr()) {
+        log.guard([&] {
+            auto built = engine().classes().construct<LevelEvent>(fieldOf<std::string>(*eventDesc, "class"));
+            event = *built;
+            addChild(std::move(built), *eventDesc);
+        });
+    }
+}
+
+void BaseLevel::preInitializeLevel() {
+    broadcast(&SpriteExt::onPreInitializeLevel);
+    engine().log.guard([this] { hooks.preInitializeLevel(*this); });
+}
+
+void BaseLevel::onLevelInitialized() {
+    isInitialized = true;
+    broadcast(&SpriteExt::onLevelInitialized);
+    engine().log.guard([this] { hooks.onInitialized(*this); });
+    if (event) engine().log.guard([this] { event->onInitialized(); });
+}
+
+void BaseLevel::broadcast(void (SpriteExt::*method)(), bool includeObsolete) {
+    forEachDescendant<SpriteExt>([&](SpriteExt& sprite) {
+        if (includeObsolete || !sprite.obsolete) engine().log.guard([&] { (sprite.*method)(); });
+    });
+}
+
+Game& BaseLevel::game() const {
+    return Game::of(*this);
+}
+
+LevelScene& BaseLevel::levelScene() const {
+    LevelScene* holder = ancestor<LevelScene>();
+    require(holder, "The level is not in a level scene");
+    return *holder;
+}
+
+SpriteExt& BaseLevel::particleNode() {
+    if (!layers.particles) layers.particles = gameLayer().add<SpriteExt>({{"name", "particleNode"}, {"layer", 1}});
+    return *layers.particles;
+}
+
+void BaseLevel::setLayersVisible(bool areVisible) {
+    for (GameNode* node : children()) node->visible = areVisible;
+}
+
+bool BaseLevel::fireTrigger(std::string_view trigger, Table meta) {
+    if (event && event->handleTrigger(trigger, meta)) return true;
+    return tasks->handleTrigger(trigger, meta) || handleTrigger(trigger, meta);
+}
+
+bool BaseLevel::handleTrigger(std::string_view, Table&) {
+    return false;
+}
+
+const WalkMap& BaseLevel::walkMap() {
+    std::vector<Rect> footprints;
+    for (const GameNode* node : gameLayer().children()) {
+        const auto* sprite = dynamic_cast<const SpriteExt*>(node);
+        if (const std::optional<Rect> blocked = sprite ? sprite->blockedFloor() : std::nullopt) {
+            footprints.push_back(*blocked);
+        }
+    }
+    floorPlan.setFootprints(std::move(footprints));
+    return floorPlan;
+}
+
+std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
+    return shapePath(walkMap().findPath(from, to), fieldOf<PathSettings>(engine().globals, "pathSettings"));
+}
+
+double BaseLevel::presenceAt(Vec2 point) const {
+    const double beyondSide = std::max(-point.x, point.x - roomSize.x);
+    return math::clamp(math::inv_lerp(beyondSide, fadeOutUntil, fadeOutFrom), 0, 1);
+}
+
+void BaseLevel::startStory(bool barsAnimated, bool showBars) {
+    levelScene().storyMode().start(barsAnimated, showBars);
+}
+
+void BaseLevel::endStory(bool barsAnimated) {
+    levelScene().storyMode().end(barsAnimated);
+}
+
+bool BaseLevel::isStoryMode() const {
+    return levelScene().storyMode().isActive();
+}
+
+void BaseLevel::showClickToContinue(double delayMs) {
+    levelScene().storyMode().showClickToContinue(delayMs);
+}
+
+void BaseLevel::hideClickToContinue() {
+    levelScene().storyMode().hideClickToContinue();
+}
+
+void BaseLevel::onAnimationStarted(TasksAnimation& animation) {
+    animation.musicMoodEnd_original = moodName;
+    if (animation.musicMoodStart) setMusicAndMood(musicName, *animation.musicMoodStart);
+    if (selectedObject) wasSelected = std::exchange(selectedObject->selected, false);
+}
+
+void BaseLevel::onAnimationFinished(TasksAnimation& animation) {
+    setMusicAndMood(musicName, animation.musicMoodEnd.value_or(animation.musicMoodEnd_original));
+    if (selectedObject && std::exchange(wasSelected, false)) selectedObject->selected = true;
+    if (animation.id != "postShift") resetEmotions(animation);
+}
+
+void BaseLevel::resetEmotions(TasksAnimation& animation) {
+    const std::string& whose = animation.resetEmotionsOnFinish;
+    if (whose == "none") return;
+    std::vector<GameNode*> actors{hero.get(), cleaner.get(), entertainer.get()};
+    if (whose != "default") actors = whose == "all" ? animation.getActors() : std::vector{resolveSprite(whose)};
+    for (GameNode* actor : actors) {
+        if (auto* sprite = dynamic_cast<SpriteExt*>(actor)) sprite->emotion.clear();
+    }
+}
+
+void BaseLevel::setMusicAndMood(std::string newMusic, std::string newMood, bool quickFade) {
+    musicName = std::move(newMusic);
+    moodName = moodNamed(newMood);
+    engine().sound().setMusicAndMood(musicName, moodName, quickFade);
+}
+
+void BaseLevel::fadeMusic(std::optional<double> volume, double ms) {
+    engine().sound().fadeMusic(volume.value_or(0), ms);
+}
+
+void BaseLevel::stopAllMusic() {
+    engine().sound().stopAllMusic();
+}
+
+double BaseLevel::calcValue(std::string_view valueId, double fallback) const {
+    return upgradeEffects.apply({}, valueId, valueModifiers.apply(valueId, fieldOf(*values, valueId, fallback)));
+}
+
+int BaseLevel::calcValueI(std::string_view valueId, int fallback) const {
+    return static_cast<int>(std::lround(calcValue(valueId, fallback)));
+}
+
+double BaseLevel::getDifficultyValue(const Value& table) const {
+    return game().player().getDifficultyValue(table);
+}
+
+GameNode& BaseLevel::createFloater(const Table& desc) {
+    return floaterLayer().add<Floater>({}, desc);
+}
+
+GameNode& BaseLevel::createGenericFloater(std::string_view textId, Vec2 at, std::string_view group) {
+    return createFloater({{"textId", textId}, {"x", at.x}, {"y", at.y}, {"align", "center"}, {"name", group}});
+}
+
+void BaseLevel::debugHeroWalkTo(double x, double y) {
+    if (!hero) return;
+    hooks.beforeAddWorkTaskOnClick(*this, nullptr, *hero);
+    hero->addTask({{"class", "WalkToTask"}, {"target", toValue(Vec2{x, y})}, {"playDefaultOnFinish", true}});
+}
+
+void BaseLevel::disableAllClickable() {
+    for (GameNode* node : subtree()) node->clickable = false;
+}
+
+void BaseLevel::tick(double ms) {
+    tasks->update(ms);
+}
+
+void BaseLevel::layout() {
+    camera.show(camera.view());
+}
+
+void BaseLevel::onRemove() {
+    if (tasks) tasks->cancelAll();
+}
+
+}  // namespace cw

@@ -1,0 +1,183 @@
+#include "game/level/GameLevel.h"
+
+#include "core/ClassInfo.h"
+#include "core/TableOps.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/Game.h"
+#include "game/characters/Patient.h"
+#include "game/level/LevelEvent.h"
+
+namespace cw {
+namespace {
+
+constexpr const char* markArrowId = "markedObject";
+constexpr const char* usualDirtyImage = "plate";
+
+}  // namespace
+
+void GameLevel::describe(ClassInfo<GameLevel>& info) {
+    info.field("closeDelay", &GameLevel::closeDelay);
+    info.field("triggers", &GameLevel::triggers);
+    info.field("treatments", &GameLevel::treatments);
+    info.field("productSettings", &GameLevel::productSettings);
+    info.field("defaultPoductSettings", &GameLevel::defaultPoductSettings);
+    info.field("possibleProducts", &GameLevel::possibleProducts);
+    info.field("placeChances", &GameLevel::placeChances);
+    info.field("patientChances", &GameLevel::patientChances);
+    info.field("availablePatientTraits", &GameLevel::availablePatientTraits);
+    info.field("dirtyStateImages", &GameLevel::dirtyStateImages);
+    info.method("shiftStart", &GameLevel::shiftStart);
+    info.method("finishShift", &GameLevel::finishShift);
+    info.method("placeHintArrow", &GameLevel::placeHintArrow);
+    info.method("removeHintArrow", &GameLevel::removeHintArrow);
+}
+
+void GameLevel::populate() {
+    if (!hero) createCharacter({{"traits", heroName}, {"position", toValue(heroPos.value_or(camera.view().center()))}});
+}
+
+void GameLevel::initializeLevel() {
+    const Table given = *productSettings;
+    given.forEach([this](const Value& product, const Value& settings) {
+        const TablePtr whole = table::copy(defaultPoductSettings, table::deep);
+        table::copy_into(*whole, settings.table(), table::deep);
+        productSettings->set(product, whole);
+    });
+    for (const std::string& product : possibleProducts) productSettings->setDefault(product, defaultPoductSettings);
+}
+
+void GameLevel::onLevelInitialized() {
+    BaseLevel::onLevelInitialized();
+    engine().log.guard([this] { spawner.createPatientTriggerTraitsList(); });
+    for (Character* locked : {hero.get(), entertainer.get(), cleaner.get()}) {
+        if (!locked) continue;
+        locked->doWalkToLock = true;
+        locked->positionLock = locked->position;
+    }
+}
+
+void GameLevel::onProductsInitialized() {
+    broadcast(&SpriteExt::onProductsInitialized);
+}
+
+void GameLevel::shiftStart() {
+    if (shiftPhase != Phase::BeforeShift) return;
+    shiftPhase = Phase::Playing;
+    isPlaying = true;
+    onShiftStarted();
+}
+
+void GameLevel::onShiftStarted() {
+    broadcast(&SpriteExt::onShiftStarted, true);
+    engine().log.guard([this] { hooks.onShiftStarted(*this); });
+    if (event) engine().log.guard([this] { event->onShiftStart(); });
+}
+
+void GameLevel::finishShift() {
+    if (shiftPhase != Phase::Playing) return;
+    shiftPhase = Phase::Finished;
+    isPlaying = false;
+    stopAllSoundLoops();
+    if (event) engine().log.guard([this] { event->onShiftFinishStart(); });
+    onShiftFinished();
+}
+
+std::vector<Patient*> GameLevel::patients() const {
+    std::vector<Patient*> present;
+    for (GameNode* node : gameLayer().children()) {
+        if (auto* patient = dynamic_cast<Patient*>(node)) present.push_back(patient);
+    }
+    return present;
+}
+
+void GameLevel::tick(double ms) {
+    BaseLevel::tick(ms);
+    if (isDeleted()) return;
+    pointAtMarkedObject();
+    if (!isPlaying || isStoryMode()) return;
+    timePlayed += ms;
+    spawner.update(ms);
+    closeWhenEmpty(ms);
+}
+
+void GameLevel::closeWhenEmpty(double ms) {
+    const bool isEmpty = spawner.hasSpawnedAll() && patients().empty();
+    timeEmpty = isEmpty ? timeEmpty + ms : 0;
+    if (isEmpty && timeEmpty >= closeDelay) finishShift();
+}
+
+bool GameLevel::shouldCreateTrigger(std::string_view, const Table& meta) const {
+    if (engine().globals["g_animationMode"].isTrue()) return false;
+    return !meta["isBonusCharacter"].isTrue() || valueModifiers.adders.contains("spawnBonusCharacters");
+}
+
+bool GameLevel::handleTrigger(std::string_view trigger, Table& meta) {
+    if (trigger == "spawn") {
+        spawner.handleSpawn(meta);
+    } else if (trigger == "call") {
+        meta["func"].call(std::array{Value(meta), Value(*this)});
+    } else if (trigger == "object") {
+        forwardToObject(meta);
+    } else if (trigger == "startShift") {
+        shiftStart();
+    } else if (trigger == "finishShift") {
+        finishShift();
+    }
+    return false;
+}
+
+void GameLevel::forwardToObject(Table& meta) {
+    auto* sprite = dynamic_cast<SpriteExt*>(resolveSprite(fieldOf<std::string>(meta, "name")));
+    if (sprite) sprite->handleTrigger(fieldOf<std::string>(meta, "type", "object"), meta);
+}
+
+Object* GameLevel::markable(const Value& object) {
+    return dynamic_cast<Object*>(object.isString() ? resolveSprite(object.string()) : object.object());
+}
+
+void GameLevel::placeHintArrow(const Value& object, std::optional<double> importance) {
+    if (Object* marked = markable(object)) marked->hintMark = {true, importance.value_or(marked->hintMark.importance)};
+}
+
+void GameLevel::removeHintArrow(const Value& object) {
+    if (Object* marked = markable(object)) marked->hintMark.isSet = false;
+}
+
+void GameLevel::pointAtMarkedObject() {
+    Object* chosen = nullptr;
+    if (isPlaying && !isStoryMode()) {
+        gameLayer().forEachDescendant<Object>([&](Object& each) {
+            if (each.needsHintArrow() && (!chosen || each.hintMark.importance > chosen->hintMark.importance)) {
+                chosen = &each;
+            }
+        });
+    }
+    Hints& hints = game().hints;
+    if (chosen == hints.arrowTarget(markArrowId)) return;
+    chosen ? hints.placeArrow({.sprite = chosen, .arrowId = markArrowId}) : hints.removeArrow(markArrowId);
+}
+
+std::string GameLevel::getDirtyStateImage(const Patient& patient, const Table* settings) const {
+    auto entry = dirtyStateImages.find(patient.currentAnimation());
+    if (entry == dirtyStateImages.end()) entry = dirtyStateImages.find("default");
+    if (entry == dirtyStateImages.end()) return usualDirtyImage;
+    if (entry->second != "[product]") return entry->second;
+    return settings ? fieldOf<std::string>(*settings, "dirty", usualDirtyImage) : usualDirtyImage;
+}
+
+void GameLevel::stopAllSoundLoops() {
+    gameLayer().forEachDescendant<SpriteExt>([](SpriteExt& sprite) { sprite.stopLoopSample(); });
+}
+
+void GameLevel::removeSpecialEmotions(std::string_view animationId) {
+    const TablePtr animation = taskSystem().getAnimationDesc(animationId);
+    if (!cleaner || !animation || !(*animation)["actors"].isTable()) return;
+    (*animation)["actors"].table().forEach([this](const Value&, const Value& entry) {
+        const Value actor = resolveActor(entry);
+        if ((actor.object() ? actor.object()->getField("name") : actor["name"]) != Value(cleaner->name)) return;
+        cleaner->removeAppearance("helper");
+        cleaner->removeAppearance("cleaner");
+    });
+}
+
+}  // namespace cw

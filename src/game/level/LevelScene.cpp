@@ -1,0 +1,142 @@
+#include "game/level/LevelScene.h"
+
+#include "core/Convert.h"
+#include "engine/Modules.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/Game.h"
+#include "game/level/GameLevel.h"
+#include "game/level/RoamingLevel.h"
+#include "game/level/StoryMode.h"
+#include "game/objects/SpriteExt.h"
+
+namespace cw {
+namespace {
+
+/// Above the covers of fades, so that a story can be skipped while the screen is black.
+constexpr int storyLayer = Scene::coverLayer + 1;
+constexpr double blackFadeMs = 500;
+
+/// Whether the first thing that the steps put before the player is a fade from black; absent when they show nothing.
+std::optional<bool> opensFromBlack(const Table& steps) {
+    for (const Value& step : steps.list()) {
+        if (step["taskEnabled"].isFalse()) continue;
+        const auto kind = fieldOf<std::string>(step.table(), "class");
+        if (kind == "FadeScreenTask") return fieldOf(step.table(), "fadeIn", 0.0) <= 0;
+        if (kind == "MessageTask" || kind == "PlayMovieTask" || kind == "GoToGameTask") return false;
+        if (!step["tasks"].isTable()) continue;
+        if (const std::optional<bool> nested = opensFromBlack(step["tasks"].table())) return nested;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LevelScene::init(const Table& desc) {
+    Scene::init(desc);
+    clickable = true;
+    story = add<StoryMode>({{"layer", storyLayer}});
+    story->onSkip = [this] { level().taskSystem().startSkipping(); };
+
+    if (desc.has("level")) shift = LevelId::fromValue(engine().globals, desc["level"]);
+    const auto room = fieldOf<std::string>(desc, "room", shift.room);
+    const auto opening = fieldOf<std::string>(desc, "animation");
+    const TablePtr record = findCutscene(opening, {});
+    require(opening.empty() || record, "There is no cutscene '" + opening + "'");
+    enterRoom(record ? fieldOf<std::string>(*record, "room", room) : room, opening);
+    if (record) playCutscene(opening);
+}
+
+void LevelScene::enterRoom(const std::string& room, const std::string& script) {
+    if (currentLevel && level().id().room == room) return;
+    require(!room.empty(), "A level scene needs a level or a room");
+    if (currentLevel) level().remove();
+    story->hideClickToContinue();
+    Game& game = Game::of(*this);
+    if (room == shift.room) {
+        add<GameLevel>({}, LevelDescription::ofShift(game, shift)).sendToBack();
+    } else {
+        add<RoamingLevel>({}, LevelDescription::ofRoom(game, room, script, shift)).sendToBack();
+    }
+    currentLevel = game.level();
+}
+
+TablePtr LevelScene::findCutscene(const std::string& id, const std::string& file) {
+    if (id.empty()) return nullptr;
+    if (const TablePtr known = findAnimationDesc(engine().globals, id)) return known;
+    const std::string module = file.empty() ? id.substr(0, id.find('_')) + "_anim" : file;
+    engine().modules().dofile("script/animations/" + module, !file.empty());
+    return findAnimationDesc(engine().globals, id);
+}
+
+TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::string& file) {
+    const TablePtr record = findCutscene(id, file);
+    if (!record) return nullptr;
+    if (record->has("room")) enterRoom((*record)["room"].string(), id);
+    if (record->has("area")) level().camera.show(level().camera.area((*record)["area"].string()));
+    opensFromBlack(fieldOf(*record, "tasks", Table())).value_or(false) ? holdBlack() : fadeBlackAway();
+    return level().taskSystem().createAnimation(id);
+}
+
+void LevelScene::goToCutscene(std::string id, std::string file) {
+    require(findCutscene(id, file) != nullptr, "There is no cutscene '" + id + "'");
+    pending = {.cutscene = std::move(id)};
+    holdBlack();
+}
+
+void LevelScene::goToRoom(std::string room, std::string area) {
+    pending = {.room = std::move(room), .area = std::move(area)};
+    holdBlack();
+}
+
+void LevelScene::handOver() {
+    const HandOver next = *std::exchange(pending, {});
+    // What the last cutscene left over the screen has done its work.
+    for (GameNode* node : children()) {
+        if (node->layer == coverLayer && black != node) node->remove();
+    }
+    if (!next.cutscene.empty()) {
+        playCutscene(next.cutscene);
+        return;
+    }
+    enterRoom(next.room);
+    if (!next.area.empty()) level().camera.show(level().camera.area(next.area));
+}
+
+void LevelScene::holdBlack() {
+    if (black) return;
+    black = add<Sprite>({{"draw", "color"}, {"color", 0}, {"layer", coverLayer}, {"layout", "fullScreen"}});
+}
+
+void LevelScene::releaseBlack() {
+    if (black && !pending) black->remove();
+}
+
+void LevelScene::fadeBlackAway() {
+    GameNode* cover = std::exchange(black, nullptr).get();
+    if (cover) cover->animate({{.alpha = 0, .duration = blackFadeMs, .remove = true}});
+}
+
+void LevelScene::tick(double) {
+    if (!currentLevel || (!pending && !black)) return;
+    const TaskSystem& tasks = level().taskSystem();
+    const bool isStoryOver = tasks.animations().empty();
+    if (pending) {
+        if (isStoryOver) handOver();
+    } else if (isStoryOver || tasks.isSkipping()) {
+        fadeBlackAway();
+    }
+}
+
+GameNode* LevelScene::pick(Vec2 global) {
+    GameNode* picked = Scene::pick(global);
+    const auto* sprite = dynamic_cast<SpriteExt*>(picked);
+    if (!sprite || !sprite->ancestor<BaseLevel>()) return picked;
+    const bool isWithheld = story->isActive() && !sprite->clickableDuringStory;
+    return isWithheld || pending || level().taskSystem().wantsClick() ? this : picked;
+}
+
+bool LevelScene::onClick() {
+    return currentLevel && level().taskSystem().click();
+}
+
+}  // namespace cw

@@ -1,0 +1,9 @@
+#include "game/rooms/RoomScripts.h"
+
+namespace cw {
+
+LevelScripts roomScripts() {
+    return {};
+}
+
+}  // namespace cw

@@ -1,0 +1,81 @@
+#include "playtest/screens/RoomScreens.h"
+
+#include "core/Convert.h"
+#include "core/Curves.h"
+#include "engine/Canvas.h"
+#include "engine/Modules.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/Game.h"
+#include "game/characters/Character.h"
+#include "game/level/BaseLevel.h"
+#include "game/level/LevelScene.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr Color blockedColor = Color::hex(0x40e02020);
+constexpr Color footprintColor = Color::hex(0x70e02020);
+constexpr Color pathColor = Color::hex(0xc01060e0);
+constexpr Color workSpotColor = Color::hex(0x10a030);
+constexpr double pathWidth = 5;
+constexpr double spotSize = 22;
+
+class RoomPlan : public GameNode {
+public:
+    std::vector<Rect> obstacles;
+    std::vector<Rect> footprints;
+    std::vector<std::vector<Vec2>> paths;
+
+protected:
+    void draw(Canvas& canvas) const override {
+        canvas.clip(ancestor<BaseLevel>()->camera.visibleRect());
+        for (const Rect& area : obstacles) canvas.fill(area, blockedColor);
+        for (const Rect& area : footprints) canvas.fill(area, footprintColor);
+        for (const std::vector<Vec2>& path : paths) {
+            for (std::size_t i = 1; i < path.size(); ++i) drawLine(canvas, path[i - 1], path[i]);
+            canvas.fill(Rect{path.back().x, path.back().y}.grown(spotSize / 2), workSpotColor);
+        }
+    }
+
+private:
+    static void drawLine(Canvas& canvas, Vec2 from, Vec2 to) {
+        if (from == to) return;
+        const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (pathWidth / 2 / math::distance(from, to));
+        canvas.fillQuad({from + side, to + side, to - side, from - side}, pathColor);
+    }
+};
+
+Character& openRoom(Game& game, const std::string& room) {
+    BaseLevel& level = game.scenes().showScene<LevelScene>({{"room", room}}).level();
+    const Vec2 spot = level.heroPos.value_or(level.camera.view().center());
+    return level.createCharacter({{"traits", BaseLevel::heroName}, {"position", toValue(spot)}});
+}
+
+void openPlan(Game& game, const std::string& room) {
+    Character& hero = openRoom(game, room);
+    BaseLevel& level = hero.level();
+    RoomPlan& plan = level.topLayer().add<RoomPlan>();
+    plan.obstacles = level.walkMap().obstacles();
+    for (const Vec2 exit : level.exits) plan.paths.push_back(level.findPath(hero.position, exit));
+    for (SpriteExt* sprite : level.getSpriteExts()) {
+        if (const std::optional<Rect> blocked = sprite->blockedFloor()) plan.footprints.push_back(*blocked);
+        auto* object = dynamic_cast<Object*>(sprite);
+        if (!object || !object->workPos) continue;
+        plan.paths.push_back(level.findPath(hero.position, *object->workPos));
+        hero.addTask({{"class", "WalkToTask"}, {"target", *object}});
+    }
+}
+
+}  // namespace
+
+std::vector<Screen> roomScreens(Game& catalogue) {
+    std::vector<Screen> screens;
+    for (const std::string& module : catalogue.modules().list("script/rooms/layouts")) {
+        const std::string room = module.substr(module.rfind('/') + 1);
+        screens.push_back({"room:" + room, [room](Game& game) { openRoom(game, room); }});
+        screens.push_back({"plan:" + room, [room](Game& game) { openPlan(game, room); }});
+    }
+    return screens;
+}
+
+}  // namespace cw::playtest
