@@ -1,0 +1,179 @@
+#include "game/objects/BalloonDialog.h"
+
+#include <algorithm>
+
+#include "core/ClassInfo.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/sound/SoundManager.h"
+#include "game/level/BaseLevel.h"
+#include "game/objects/Object.h"
+
+namespace cw {
+namespace {
+
+// Measures of the pictures in art/game/balloons.svg.
+constexpr double frameMargin = 4;
+constexpr double frameShadow = 12;
+constexpr Vec2 minBodySize{220, 120};
+constexpr double tipOverlap = 14;
+constexpr double tipEndX = 24;
+/// How near a tip's end may come to a side of the body, whose corners are round.
+constexpr double tipInset = 72;
+
+/// Added to the paddings, to keep the text out of the round corners.
+constexpr Vec2 cornerRoom{20, 8};
+constexpr double speakerGap = 8;
+constexpr double screenMargin = 20;
+/// The most a tip leans towards a speaker whom it cannot reach, in units sideways per unit of length.
+constexpr double maxTipLean = 0.9;
+constexpr double popInMs = 220;
+constexpr double popOutMs = 130;
+constexpr double poppedScale = 0.3;
+
+/// Unlike std::clamp, this takes a range that is too small and then keeps to its start.
+double keepWithin(double value, double low, double high) {
+    return std::max(low, std::min(value, high));
+}
+
+/// The box round a node and its children, in the node's own space.
+Rect extentOf(const GameNode& node) {
+    Rect extent = node.localBounds();
+    for (const GameNode* part : node.children()) {
+        const Rect box = part->bounds();
+        extent = Rect::fromEdges(std::min(extent.x, box.x), std::min(extent.y, box.y),
+                                 std::max(extent.right(), box.right()), std::max(extent.bottom(), box.bottom()));
+    }
+    return extent;
+}
+
+}  // namespace
+
+void BalloonDialog::describe(ClassInfo<BalloonDialog>& info) {
+    info.field("owner", &BalloonDialog::owner);
+    info.field("dialogId", &BalloonDialog::dialogId);
+    info.field("textId", &BalloonDialog::textId);
+    info.field("choiceId", &BalloonDialog::choiceId);
+    info.field("tipType", &BalloonDialog::tipType);
+    info.field("customTip", &BalloonDialog::customTip);
+    info.field("tipSide", &BalloonDialog::tipSide);
+    info.field("offset", &BalloonDialog::offset);
+    info.field("topPadding", &BalloonDialog::topPadding);
+    info.field("sidePadding", &BalloonDialog::sidePadding);
+    info.field("bottomPadding", &BalloonDialog::bottomPadding);
+    info.field("contentWidth", &BalloonDialog::contentWidth);
+    info.field("restrictScreenPosition", &BalloonDialog::restrictScreenPosition);
+    info.field("doPopIn", &BalloonDialog::doPopIn);
+    info.field("doPopOut", &BalloonDialog::doPopOut);
+}
+
+void BalloonDialog::init(const Table& desc) {
+    GameNode::init(desc);
+    require(static_cast<bool>(owner), "A balloon needs an owner");
+    message = child("message");
+    body = add<GameNode>();
+    frame = body->newChild(engine().globals["blueprints"]["balloon_painter"].table());
+    message->moveUnder(*body);
+    if (desc["content"].isTable()) {
+        content = body->newChild(desc["content"].table());
+        contentGap = content->position.y;
+    }
+    buildTip();
+    arrangeBody();
+    followSpeaker();
+}
+
+void BalloonDialog::onShow() {
+    // A moment later, so that a balloon which a skip takes away at once is never heard.
+    after(1, [this] { engine().sound().playSample("balloon_pop"); });
+    if (!doPopIn) return;
+    setScale(poppedScale);
+    animate("pop", {{.scale = 1, .duration = popInMs, .ease = Ease::Over}});
+}
+
+void BalloonDialog::onHide(double delayMs) {
+    if (std::exchange(hiding, true)) return;
+    const double ms = doPopOut ? popOutMs : 0;
+    animate({{.delay = delayMs, .call = [this] { cancelAnimation("pop"); }},
+             {.alpha = 0, .scale = poppedScale, .duration = ms, .ease = Ease::In, .remove = true}});
+}
+
+Rect BalloonDialog::bodyOnScreen() const {
+    return body->screenBounds();
+}
+
+void BalloonDialog::tick(double ms) {
+    GameNode::tick(ms);
+    if (!owner) return remove();
+    // The text changes with the language.
+    arrangeBody();
+    followSpeaker();
+}
+
+void BalloonDialog::buildTip() {
+    const bool isCustom = tipType == "custom" && !customTip.empty();
+    tip = addSprite(isCustom ? customTip : "balloon_" + (tipType == "custom" ? "point" : tipType) + ":game");
+}
+
+void BalloonDialog::arrangeBody() {
+    const Vec2 textSize = message->size();
+    const Rect extent = content ? extentOf(*content) : Rect();
+    const double contentHeight = content ? contentGap + extent.bottom() : 0;
+    const Vec2 inner{std::max({textSize.x, contentWidth, 2 * std::max(-extent.x, extent.right())}),
+                     textSize.y + contentHeight};
+    const Vec2 padded = inner + Vec2{2 * sidePadding, topPadding + bottomPadding} + cornerRoom * 2;
+    const Vec2 bodySize{std::ceil(std::max(padded.x, minBodySize.x)), std::ceil(std::max(padded.y, minBodySize.y))};
+    const double textTop = topPadding + cornerRoom.y + (bodySize.y - padded.y) / 2;
+
+    body->setSize(bodySize);
+    frame->position = {-frameMargin, -frameMargin};
+    frame->setSize(bodySize + Vec2{2 * frameMargin, frameMargin + frameShadow});
+    const Vec2 textCorner{(bodySize.x - textSize.x) / 2 + fieldOf(extraFields, "labelX", 0.0), textTop};
+    message->position = textCorner + message->anchor.within(textSize);
+    if (content) content->position = {bodySize.x / 2, textTop + textSize.y + contentGap};
+}
+
+void BalloonDialog::followSpeaker() {
+    const Rect area = allowedArea();
+    const Vec2 bodySize = body->size();
+    const double tipLength = tip->size().y - tipOverlap;
+    const double height = bodySize.y + tipLength;
+
+    const Vec2 head = parent()->toLocal(owner->toGlobal(owner->HEADTOP));
+    const Vec2 feet = parent()->toLocal(owner->toGlobal({0, owner->localBounds().bottom()}));
+    const double aboveY = head.y - speakerGap + offset.y;
+    const double belowY = feet.y + speakerGap;
+    const bool isBelow = aboveY - height < area.y && belowY + height <= area.bottom();
+    const double tipY = isBelow ? std::max(belowY, area.y) : keepWithin(aboveY, area.y + height, area.bottom());
+
+    const double tipShare = tipSide == TipSide::Center ? bodySize.x / 2
+                            : tipSide == TipSide::Left ? tipInset
+                                                       : bodySize.x - tipInset;
+    const double bodyLeft = keepWithin(head.x + offset.x - tipShare, area.x, area.right() - bodySize.x);
+    const double tipX = keepWithin(head.x, bodyLeft + tipInset, bodyLeft + bodySize.x - tipInset);
+
+    position = {tipX, tipY};
+    body->position = {bodyLeft - tipX, isBelow ? tipLength : -height};
+
+    // The tip's wide end always lies towards the middle of the body.
+    const bool isMirrored = tipX > bodyLeft + bodySize.x / 2 + 1;
+    const double lean = std::clamp((head.x - tipX) / tipLength, -maxTipLean, maxTipLean);
+    tip->anchor = Anchor::at({tipEndX, tipOverlap});
+    tip->position = {0, isBelow ? tipLength : -tipLength};
+    tip->scale = {isMirrored ? -1.0 : 1.0, isBelow ? -1.0 : 1.0};
+    tip->skew.x = isMirrored ? -lean : lean;
+    tip->frame = isBelow ? 1 : 0;
+}
+
+Rect BalloonDialog::allowedArea() const {
+    constexpr double boundless = 1e9;
+    if (!restrictScreenPosition) return Rect().grown(boundless);
+    const Vec2 screen = engine().unitSize();
+    const BaseLevel* level = ancestor<BaseLevel>();
+    const double bar = level ? level->STORYBAR : 0;
+    const Vec2 topLeft = parent()->toLocal({screenMargin, screenMargin + bar});
+    const Vec2 bottomRight = parent()->toLocal(screen - Vec2{screenMargin, screenMargin + bar});
+    return Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
+}  // namespace cw

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+#include "engine/nodes/GameNode.h"
+
+namespace cw {
+
+class Object;
+
+/// A speech balloon: a text, perhaps buttons below it, and a tip that points at the speaker. `SpeechBalloons` makes them.
+///
+/// It hangs above the room rather than under its speaker, follows the speaker, stays on screen, and goes below a
+/// speaker who has no room above. Its origin is the end of its tip, which it pops out of.
+class BalloonDialog : public GameNode {
+public:
+    enum class TipSide { Center, Left, Right };
+
+    static void describe(ClassInfo<BalloonDialog>& info);
+    void init(const Table& desc) override;
+
+    /// Pops the balloon in.
+    void onShow();
+    /// Pops it out after a delay and removes it, which takes it off its owner's list.
+    void onHide(double delayMs = 0);
+    bool isHiding() const { return hiding; }
+    /// The body, without the tip.
+    Rect bodyOnScreen() const;
+
+    Handle<Object> owner;
+    std::string dialogId;
+    std::string textId;
+    std::string choiceId;
+    /// What a skipped task does with the open balloon; false refuses the skip.
+    Handler<bool()> onTaskSkip;
+    /// Runs after a click on the balloon has been routed.
+    Handler<void()> afterClick;
+
+protected:
+    void tick(double ms) override;
+
+private:
+    void buildTip();
+    void arrangeBody();
+    void followSpeaker();
+    /// The part of the screen that balloons keep to, in the parent's space.
+    Rect allowedArea() const;
+
+    /// "point", "mediumPoint", "longPoint", or "custom" for the image `customTip`.
+    std::string tipType = "point";
+    std::string customTip;
+    TipSide tipSide = TipSide::Center;
+    /// Moves the body; the tip keeps to the speaker as far as the body reaches.
+    Vec2 offset;
+    double topPadding = 0;
+    double sidePadding = 0;
+    double bottomPadding = 0;
+    double contentWidth = 0;
+    bool restrictScreenPosition = true;
+    bool doPopIn = true;
+    bool doPopOut = true;
+
+    /// Holds the frame, the text and the content; its box runs along the frame's outline.
+    Handle<GameNode> body;
+    Handle<GameNode> frame;
+    Handle<GameNode> message;
+    Handle<GameNode> content;
+    Handle<Sprite> tip;
+    double contentGap = 0;
+    bool hiding = false;
+};
+
+constexpr auto enumNames(BalloonDialog::TipSide) {
+    return std::array{"center", "left", "right"};
+}
+
+}  // namespace cw
