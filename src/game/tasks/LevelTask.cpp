@@ -1,0 +1,28 @@
+#include "game/tasks/LevelTask.h"
+
+#include "core/Fault.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/level/BaseLevel.h"
+
+namespace cw {
+
+Game& LevelTask::game() const {
+    return level().game();
+}
+
+BaseLevel& LevelTask::level() const {
+    auto* host = dynamic_cast<BaseLevel*>(&system().host);
+    if (!host) throw Fault(toString() + " needs a level");
+    return *host;
+}
+
+LevelScene& LevelTask::scene() const {
+    return level().levelScene();
+}
+
+bool InstantTask::start() {
+    perform();
+    return false;
+}
+
+}  // namespace cw
