@@ -139,7 +139,7 @@ void BalloonDialog::followSpeaker() {
     const double tipLength = tip->size().y - tipOverlap;
     const double height = bodySize.y + tipLength;
 
-    const Vec2 head = parent()->toLocal(owner->toGlobal(owner->HEADTOP));
+    const Vec2 head = parent()->toLocal(owner->toGlobal(owner->headTop()));
     const Vec2 feet = parent()->toLocal(owner->toGlobal({0, owner->localBounds().bottom()}));
     const double aboveY = head.y - speakerGap + offset.y;
     const double belowY = feet.y + speakerGap;

@@ -10,6 +10,7 @@
 #include "game/tasks/MotionTasks.h"
 #include "game/tasks/ParticleTasks.h"
 #include "game/tasks/PlayAnimationTask.h"
+#include "game/tasks/PlayMovieTask.h"
 #include "game/tasks/SoundTasks.h"
 #include "game/tasks/StoryTasks.h"
 
@@ -27,6 +28,7 @@ void registerTaskClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<StartStoryTask>("StartStoryTask", "StoryBarsTask");
     classes.deriveTesselClass<EndStoryTask>("EndStoryTask", "StoryBarsTask");
     classes.deriveTesselClass<GoToMapTask>("GoToMapTask", "Task");
+    classes.deriveTesselClass<PlayMovieTask>("PlayMovieTask", "Task");
     classes.deriveTesselClass<FadeScreenTask>("FadeScreenTask", "Task");
     classes.deriveTesselClass<CreditsTask>("CreditsTask", "FadeScreenTask");
     classes.deriveTesselClass<ShowSpeakersTask>("ShowSpeakersTask", "FadeScreenTask");
