@@ -7,6 +7,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/StoryMode.h"
 #include "game/objects/Object.h"
 
 namespace cw {
@@ -169,8 +170,8 @@ Rect BalloonDialog::allowedArea() const {
     constexpr double boundless = 1e9;
     if (!restrictScreenPosition) return Rect().grown(boundless);
     const Vec2 screen = engine().unitSize();
-    const BaseLevel* level = ancestor<BaseLevel>();
-    const double bar = level ? level->STORYBAR : 0;
+    // In a room the story bars may come at any moment, and otherwise the score panel hangs there.
+    const double bar = ancestor<BaseLevel>() ? StoryMode::barHeight : 0;
     const Vec2 topLeft = parent()->toLocal({screenMargin, screenMargin + bar});
     const Vec2 bottomRight = parent()->toLocal(screen - Vec2{screenMargin, screenMargin + bar});
     return Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);

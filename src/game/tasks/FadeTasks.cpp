@@ -35,6 +35,15 @@ void FadeScreenTask::describe(ClassInfo<FadeScreenTask>& info) {
     info.field("spriteName", &FadeScreenTask::spriteName);
 }
 
+void FadeScreenTask::holdOpaqueCovers(GameNode& scene) {
+    constexpr double nearlyOpaque = 0.9;
+    for (GameNode* node : scene.children()) {
+        if (node->layer != Scene::coverLayer || node->alpha < nearlyOpaque) continue;
+        node->cancelAnimation(fadeAnimation);
+        node->alpha = 1;
+    }
+}
+
 bool FadeScreenTask::start() {
     scene().releaseBlack();
     if (removeAtEnd && isSkipping()) return false;

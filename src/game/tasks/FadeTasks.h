@@ -12,6 +12,9 @@ class FadeScreenTask : public LevelTask {
 public:
     static void describe(ClassInfo<FadeScreenTask>& info);
 
+    /// Keeps a fade that has just turned the screen black from uncovering it again, for a scene that is being left.
+    static void holdOpaqueCovers(GameNode& scene);
+
     /// In ms.
     double fadeIn = 0;
     double fadeDelay = 0;

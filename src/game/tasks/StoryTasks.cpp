@@ -6,6 +6,8 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/LevelScene.h"
+#include "game/tasks/FadeTasks.h"
 
 namespace cw {
 namespace {
@@ -44,6 +46,7 @@ bool GoToMapTask::start() {
     SceneManager& scenes = engine().scenes();
     Table map = scenes.createScene("map");
     engine().services().remoteConfig.fetch();
+    FadeScreenTask::holdOpaqueCovers(scene());
     scenes.setTransition(isUnderWay ? "toMapTransition" : "defaultTransition");
     scenes.gotoScene(std::move(map));
     return true;

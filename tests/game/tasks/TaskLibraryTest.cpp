@@ -220,9 +220,12 @@ TEST_F(TaskTest, TheLevelComesBackAfterAMovieThatIsMissingOrOutlivesItsTask) {
     }
 }
 
-TEST_F(TaskTest, GoToMapChangesTheScene) {
+TEST_F(TaskTest, GoToMapStaysBlackAfterAFadeAndChangesTheScene) {
     engine.globals.ensureTable("scenes").set("map", Table{{"name", "the map"}});
-    play(R"({class = "GoToMapTask"})");
+    play(R"({class = "FadeScreenTask", fadeIn = 500}, {class = "GoToMapTask"})");
+    playToEnd();
+    run(50);
+    EXPECT_EQ(scene().child("COVER_").alpha, 1);
     EXPECT_TRUE(runUntil([&] { return scene().name == "the map"; }, 3000));
 }
 
