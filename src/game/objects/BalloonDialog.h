@@ -8,7 +8,8 @@ namespace cw {
 
 class Object;
 
-/// A speech balloon: a text, perhaps buttons below it, and a tip that points at the speaker. `SpeechBalloons` makes them.
+/// A speech balloon: a text, perhaps buttons below it, and a tip that points at the speaker. `SpeechBalloons` makes
+/// them.
 ///
 /// It hangs above the room rather than under its speaker, follows the speaker, stays on screen, and goes below a
 /// speaker who has no room above. Its origin is the end of its tip, which it pops out of.

@@ -16,7 +16,8 @@ void ShakeGenerator::describe(ClassInfo<ShakeGenerator>& info) {
     info.field("waveTimer", &ShakeGenerator::waveTimer);
     info.field("active", &ShakeGenerator::active);
     info.field("autoStart", &ShakeGenerator::autoStart);
-    for (const auto& [suffix, axis] : {std::pair("X", &ShakeGenerator::xAxis), std::pair("Y", &ShakeGenerator::yAxis)}) {
+    for (const auto& [suffix, axis] :
+         {std::pair("X", &ShakeGenerator::xAxis), std::pair("Y", &ShakeGenerator::yAxis)}) {
         info.field(std::string("waveAmp") + suffix, axis, &Axis::waveAmp);
         info.field(std::string("waveFreq") + suffix, axis, &Axis::waveFreq);
         info.field(std::string("randomStrength") + suffix, axis, &Axis::randomStrength);

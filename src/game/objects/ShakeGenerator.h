@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/tasks/NodeRef.h"
 #include "core/Convert.h"
+#include "engine/tasks/NodeRef.h"
 #include "game/objects/Object.h"
 
 namespace cw {

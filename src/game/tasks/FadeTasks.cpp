@@ -108,7 +108,8 @@ void FadeScreenTask::fitToScreen(GameNode& node) const {
     // A blueprint places its captions on the screen, and there they stay.
     for (GameNode* caption : node.children()) caption->position += node.position - corner;
     node.position = node.parent()->toLocal({}) + corner;
-    node.setSize({fieldOf(description(), "width", screen.x) + 2 * extraWidth, fieldOf(description(), "height", screen.y)});
+    node.setSize(
+        {fieldOf(description(), "width", screen.x) + 2 * extraWidth, fieldOf(description(), "height", screen.y)});
 }
 
 void FadeScreenTask::fade(GameNode& node) const {

@@ -7,7 +7,8 @@ namespace cw {
 class ParticleEffect;
 
 /// Starts the particle `effect`. The description may give the effect's `name`, `library`, `alpha`, `scale`, `play`,
-/// `loop`, `maxIdleTime` and `speedMultiplier`. With `wait` the task lasts its `duration`, or else as long as the effect.
+/// `loop`, `maxIdleTime` and `speedMultiplier`. With `wait` the task lasts its `duration`, or else as long as the
+/// effect.
 class ParticleTask : public LevelTask {
 public:
     static void describe(ClassInfo<ParticleTask>& info);
