@@ -13,6 +13,7 @@
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
 #include "game/rooms/RoomScripts.h"
+#include "game/screens/Blueprints.h"
 
 namespace cw {
 
@@ -20,6 +21,7 @@ Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std
     registerGameClasses(classes());
     startPlayer();
     for (const char* module : {"script/Rooms", "script/Floaters"}) modules().dofile(module);
+    loadBlueprints(*this);
     levelScripts = roomScripts();
 }
 

@@ -9,10 +9,16 @@
 #include "game/level/GameLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/level/RoamingLevel.h"
+#include "game/objects/BalloonDialog.h"
+#include "game/objects/ProgressBar.h"
+#include "game/objects/ShakeGenerator.h"
 #include "game/objects/Station.h"
+#include "game/screens/DialogEx.h"
+#include "game/screens/EndTeaser.h"
 #include "game/tasks/EntertainTask.h"
 #include "game/tasks/RestockTask.h"
 #include "game/tasks/RoomTasks.h"
+#include "game/tasks/TaskClasses.h"
 
 namespace cw {
 namespace {
@@ -28,6 +34,9 @@ void registerObjects(ClassRegistry& classes) {
     classes.deriveTesselClass<SpriteExt>("SpriteExt", "Sprite");
     classes.deriveTesselClass<Object>("Object", "SpriteExt");
     classes.deriveTesselClass<Station>("Station", "Object");
+    classes.deriveTesselClass<ShakeGenerator>("ShakeGenerator", "Object");
+    classes.deriveTesselClass<ProgressBar>("ProgressBar", "SpriteExt");
+    classes.deriveTesselClass<BalloonDialog>("BalloonDialog", "GameNode");
 }
 
 void registerCharacters(ClassRegistry& classes) {
@@ -37,6 +46,11 @@ void registerCharacters(ClassRegistry& classes) {
     classes.deriveTesselClass<Patient>("Patient", "Character");
     classes.deriveTesselClass<StationaryCharacter>("StationaryCharacter", "Character");
     classes.deriveTesselClass<CleanerEntertainerRestocker>("CleanerEntertainerRestocker", "StationaryCharacter");
+}
+
+void registerScreens(ClassRegistry& classes) {
+    classes.deriveTesselClass<DialogEx>("DialogEx", "Dialog");
+    classes.deriveTesselClass<EndTeaser>("EndTeaser", "Sprite");
 }
 
 void registerRoomTasks(ClassRegistry& classes) {
@@ -58,7 +72,9 @@ void registerGameClasses(ClassRegistry& classes) {
     registerLevels(classes);
     registerObjects(classes);
     registerCharacters(classes);
+    registerScreens(classes);
     registerRoomTasks(classes);
+    registerTaskClasses(classes);
 }
 
 }  // namespace cw

@@ -41,7 +41,8 @@ protected:
 
         const double lift = bounceHeight * std::abs(std::sin(pi * age / bouncePeriodMs));
         const Rect area{-image.size.x / 2, -image.size.y - lift, image.size.x, image.size.y};
-        canvas.drawImage(image, 0, area.moved(shadowOffset), colors::black.withAlpha(shadowOpacity * arrow.shadowAlpha));
+        canvas.drawImage(image, 0, area.moved(shadowOffset),
+                         colors::black.withAlpha(shadowOpacity * arrow.shadowAlpha));
         canvas.drawImage(image, 0, area);
     }
 

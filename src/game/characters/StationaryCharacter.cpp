@@ -47,9 +47,8 @@ void StationaryCharacter::backToWaitPosition() {
 
     walkingBackTo = spot;
     walkBackToStationaryPositionTask = queueWalkToWaitSpot();
-    walkBackEnd = level().taskSystem().queueCall(*this, [this, spot] {
-        arriveAtWaitPos(spot, evaluateAtStationaryPosition());
-    });
+    walkBackEnd =
+        level().taskSystem().queueCall(*this, [this, spot] { arriveAtWaitPos(spot, evaluateAtStationaryPosition()); });
     level().hooks.onStationaryWalkBack(level(), *this, spot);
 }
 

@@ -50,7 +50,8 @@ void Floater::addLines(const Table& style) {
     Texts& texts = engine().texts();
     const auto textSize = fieldOf<double>(style, "textSize");
     const Value& score = look.has("score") ? look["score"] : look["bonusScore"];
-    const Value& colors = score == Value(0) ? engine().globals["floaters"]["zeroScoreFloaterColor"] : style["fontColor"];
+    const Value& colors =
+        score == Value(0) ? engine().globals["floaters"]["zeroScoreFloaterColor"] : style["fontColor"];
     const auto textId = fieldOf<std::string>(look, "textId");
     addLine(textId.empty() ? fieldOf<std::string>(look, "text") : texts.format(textId, {score}), colors, textSize);
 

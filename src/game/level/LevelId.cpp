@@ -39,8 +39,13 @@ std::vector<LevelId> LevelId::all(const Table& globals) {
         int days = 0, challenges = 0;
         for (int slot = 1; slot <= slotsPerEpisode; ++slot) {
             const int challenge = std::ranges::count(slots, slot) ? ++challenges : 0;
-            LevelId id{challenge ? fmt::format("{}_c{}", department, challenge) : fmt::format("{}_{}", department, ++days),
-                       department, episode, slot, days, challenge};
+            LevelId id{
+                challenge ? fmt::format("{}_c{}", department, challenge) : fmt::format("{}_{}", department, ++days),
+                department,
+                episode,
+                slot,
+                days,
+                challenge};
             if (const std::string room = otherRoomOf(globals, episode, slot); !room.empty()) {
                 id.room = room;
                 id.name = fmt::format("{}_{}", room, episode);
@@ -66,8 +71,12 @@ LevelId LevelId::fromValue(const Table& globals, const Value& level) {
         return *found;
     }
     const Table& record = level.table();
-    return {fieldOf<std::string>(record, "name"), fieldOf<std::string>(record, "room"), fieldOf(record, "episode", 0),
-            fieldOf(record, "slot", 0), fieldOf(record, "day", 0), fieldOf(record, "challenge", 0)};
+    return {fieldOf<std::string>(record, "name"),
+            fieldOf<std::string>(record, "room"),
+            fieldOf(record, "episode", 0),
+            fieldOf(record, "slot", 0),
+            fieldOf(record, "day", 0),
+            fieldOf(record, "challenge", 0)};
 }
 
 }  // namespace cw

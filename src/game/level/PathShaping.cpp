@@ -34,7 +34,8 @@ void addArc(std::vector<Vec2>& path, Vec2 before, Vec2 corner, Vec2 after, const
 
     // The arc may use half of each leg, since the next corner needs the other half.
     const double tangent = std::tan(angle / 2);
-    const double lead = std::min({settings.roundingRadius * tangent, math::magnitude(in) / 2, math::magnitude(out) / 2});
+    const double lead =
+        std::min({settings.roundingRadius * tangent, math::magnitude(in) / 2, math::magnitude(out) / 2});
     const Vec2 heading = in / math::magnitude(in), start = corner - heading * lead;
     const Vec2 centre = start + Vec2{-heading.y, heading.x} * (math::sign(turn) * lead / tangent);
     const int steps = static_cast<int>(std::ceil(angle / settings.anglePerArcPoint));

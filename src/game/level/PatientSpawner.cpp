@@ -54,7 +54,8 @@ void PatientSpawner::createPatientTriggerTraitsList() {
     if (!level.availablePatientTraits) level.availablePatientTraits = level.patientChances;
     require(level.availablePatientTraits.has_value(),
             "This level does not have table 'availablePatientTraits/patientChances'.");
-    const auto spawns = std::ranges::count(entries(), Value("spawn"), [](const Value& entry) { return entry["trigger"]; });
+    const auto spawns =
+        std::ranges::count(entries(), Value("spawn"), [](const Value& entry) { return entry["trigger"]; });
     dealtTraits = dealPatientTypes(*level.availablePatientTraits, spawns, level.engine().random);
     nextTraits = 0;
 }
@@ -103,14 +104,10 @@ Table PatientSpawner::startDescription(const Table& meta) {
         require(!entrances->empty(), "The room has no entrances!");
         entrance = level.engine().random.pick(*entrances);
     }
-    return {{"class", "Patient"},
-            {"name", "Patient " + std::to_string(++patientId)},
-            {"quickBonus", true},
-            {"enter_queue", "enter_queue"},
-            {"traits", traitsFor(meta)},
-            {"x", entrance.x},
-            {"y", entrance.y},
-            {"startHealth", level.calcValueI("startHealth")}};
+    return {{"class", "Patient"},        {"name", "Patient " + std::to_string(++patientId)},
+            {"quickBonus", true},        {"enter_queue", "enter_queue"},
+            {"traits", traitsFor(meta)}, {"x", entrance.x},
+            {"y", entrance.y},           {"startHealth", level.calcValueI("startHealth")}};
 }
 
 std::string PatientSpawner::traitsFor(const Table& meta) const {

@@ -93,8 +93,10 @@ void WalkMap::findCorners() {
     corners.clear();
     for (const Rect& obstacle : padded) {
         const Rect box = obstacle.grown(skin);
-        for (const Vec2 corner : {box.topLeft(), {box.right(), box.y}, {box.x, box.bottom()}, {box.right(), box.bottom()}}) {
-            if (std::abs(corner.x) < farAway && std::abs(corner.y) < farAway && isFree(corner)) corners.push_back(corner);
+        for (const Vec2 corner :
+             {box.topLeft(), {box.right(), box.y}, {box.x, box.bottom()}, {box.right(), box.bottom()}}) {
+            if (std::abs(corner.x) < farAway && std::abs(corner.y) < farAway && isFree(corner))
+                corners.push_back(corner);
         }
     }
 }

@@ -75,7 +75,8 @@ void SpriteExt::setImageId(const std::string& id) {
 
 void SpriteExt::setAppearance(std::string_view id, std::string_view value, double worth) {
     std::erase_if(appearances, [id](const Appearance& each) { return each.id == id; });
-    const auto place = std::ranges::find_if(appearances, [worth](const Appearance& each) { return each.worth <= worth; });
+    const auto place =
+        std::ranges::find_if(appearances, [worth](const Appearance& each) { return each.worth <= worth; });
     appearances.insert(place, {std::string(id), std::string(value), worth});
     refreshLook();
 }

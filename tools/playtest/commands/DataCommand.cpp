@@ -23,7 +23,8 @@ void printLevels(const Options& options, Report& report) {
         Session session(options, name);
         Game& game = session.game;
         Value description;
-        game.log.guard([&] { description = LevelDescription::ofShift(game, *LevelId::find(game.globals, name)).fields; });
+        game.log.guard(
+            [&] { description = LevelDescription::ofShift(game, *LevelId::find(game.globals, name)).fields; });
         report.print(session.finish({{"value", withoutCode(description)}}));
     }
 }
