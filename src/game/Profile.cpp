@@ -11,6 +11,9 @@ void forEachField(auto& profile, auto visit) {
     visit("room", profile.room);
     visit("unlockedEpisode", profile.unlockedEpisode);
     visit("unlockedShift", profile.unlockedShift);
+    visit("levels", profile.levels);
+    visit("money", profile.money);
+    visit("introduced", profile.introduced);
     visit("difficultyFrac", profile.difficultyFrac);
     visit("metaDifficultyFrac", profile.metaDifficultyFrac);
     visit("upgrades", profile.upgrades);
@@ -19,6 +22,15 @@ void forEachField(auto& profile, auto visit) {
 }
 
 }  // namespace
+
+LevelRecord LevelRecord::fromTable(const Table& saved) {
+    return {fieldOf(saved, "score", 0), fieldOf(saved, "stars", 0), fieldOf<bool>(saved, "diamond"),
+            fieldOf<bool>(saved, "guineaPig")};
+}
+
+Value LevelRecord::toValue() const {
+    return Table{{"score", score}, {"stars", stars}, {"diamond", diamond}, {"guineaPig", guineaPig}};
+}
 
 Profile Profile::fromTable(const Table& saved) {
     Profile profile;

@@ -8,15 +8,34 @@
 
 namespace cw {
 
+/// What was achieved in a level: in one shift, or at best.
+struct LevelRecord {
+    int score = 0;
+    int stars = 0;
+    bool diamond = false;
+    bool guineaPig = false;
+
+    static LevelRecord fromTable(const Table& saved);
+    Value toValue() const;
+    bool operator==(const LevelRecord&) const = default;
+};
+
 /// All that is saved of a player. A new member needs one line in `forEachField` in Profile.cpp.
 struct Profile {
     /// Where the player is. These count from 1, as the names of levels and cutscenes do.
     int episode = 1;
     int shift = 1;
     int room = 1;
-    /// The furthest shift that may be played.
+    /// The furthest shift that may be played, by its slot.
     int unlockedEpisode = 1;
     int unlockedShift = 1;
+
+    /// The best results of the levels that were played to their end, by level name; see `Progress`.
+    std::map<std::string, LevelRecord> levels;
+    /// What there is to spend in the upgrade shop.
+    int money = 0;
+    /// The features whose unlock dialog has been shown.
+    std::vector<std::string> introduced;
 
     /// The fractions with which difficulty tables are read: the outer level, then the second.
     double difficultyFrac = 0;
