@@ -50,19 +50,24 @@ Table messageLabel(const Table& desc, const Object& speaker) {
 }
 
 /// The caption is only defaulted along with the image: a button with a picture of its own needs none.
-Table answerButton(std::string_view name, const Value& image, const Value& textId, std::string_view usualTextId) {
+Table answerButton(const Object& speaker, std::string_view name, const Value& image, const Value& textId, std::string_view usualTextId) {
     Table button{{"class", "Button"}, {"name", name}, {"setup", "txt_choice_btn"}, {"anchor", "top"}};
     button.set("image", image.isAbsent() ? Value("button_balloon:default") : image);
     button.set("textId", textId.isAbsent() && image.isAbsent() ? Value(usualTextId) : textId);
+    if (image.isAbsent()) {
+        // The small green button has lettering of its own.
+        const Value& style = speaker.engine().globals["setups"]["txt_balloon_btn"];
+        for (const char* key : {"label", "labelOffset"}) button.set(key, style[key]);
+    }
     return button;
 }
 
-Table yesButton(const Table& desc) {
-    return answerButton("yes", desc["yesImage"], desc["yesId"], "BUTTON_YES");
+Table yesButton(const Object& speaker, const Table& desc) {
+    return answerButton(speaker, "yes", desc["yesImage"], desc["yesId"], "BUTTON_YES");
 }
 
-Table noButton(const Table& desc) {
-    return answerButton("no", desc["noImage"], desc["noId"], "BUTTON_NO");
+Table noButton(const Object& speaker, const Table& desc) {
+    return answerButton(speaker, "no", desc["noImage"], desc["noId"], "BUTTON_NO");
 }
 
 Table with(Table desc, const Table& more) {
@@ -103,15 +108,15 @@ BalloonDialog& SpeechBalloons::showMessageDialog(const Table& given) {
 }
 
 BalloonDialog& SpeechBalloons::showOkMessage(const Table& desc) {
-    const Table ok = answerButton("ok", desc["image"], desc["txtId"], "BUTTON_OK");
+    const Table ok = answerButton(owner, "ok", desc["image"], desc["txtId"], "BUTTON_OK");
     return showQuestion(desc, Table::listOf({with(ok, {{"scale", isPhone(owner) ? phoneSizeFactor : 1}})}), "ok");
 }
 
 BalloonDialog& SpeechBalloons::showYesNoMessage(const Table& desc) {
     const double halfGap = fieldOf(desc, "spacing", 20.0) / 2;
     const double scale = isPhone(owner) ? phoneSizeFactor : 1;
-    const Table yes = with(yesButton(desc), {{"x", -halfGap}, {"anchor", "topRight"}, {"scale", scale}});
-    const Table no = with(noButton(desc), {{"x", halfGap}, {"anchor", "topLeft"}, {"scale", scale}});
+    const Table yes = with(yesButton(owner, desc), {{"x", -halfGap}, {"anchor", "topRight"}, {"scale", scale}});
+    const Table no = with(noButton(owner, desc), {{"x", halfGap}, {"anchor", "topLeft"}, {"scale", scale}});
     return showQuestion(desc, Table::listOf({yes, no}), "no");
 }
 
@@ -122,9 +127,9 @@ BalloonDialog& SpeechBalloons::showChoiceMessage(const Table& given) {
     const Table row{{"x", 40}, {"scale", 0.9}};
     const Table rows = Table::listOf({
         with(arrow, {{"name", "yes-arrow"}, {"y", 26}}),
-        with(yesButton(desc), row),
+        with(yesButton(owner, desc), row),
         with(arrow, {{"name", "no-arrow"}, {"y", 101}}),
-        with(with(noButton(desc), row), {{"y", 75}}),
+        with(with(noButton(owner, desc), row), {{"y", 75}}),
     });
     return showQuestion(desc, rows, "no");
 }

@@ -4,6 +4,7 @@
 #include "playtest/screens/MediaGallery.h"
 #include "playtest/screens/PeopleGallery.h"
 #include "playtest/screens/RoomScreens.h"
+#include "playtest/screens/StoryGallery.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
 
@@ -19,6 +20,10 @@ std::vector<Screen> allScreens(Game& catalogue) {
         {"media", openMediaGallery},
         {"text", openTextGallery},
         {"widgets", openWidgetGallery},
+        {"story", openStoryGallery},
+        {"balloons", openBalloonGallery},
+        {"pages", openPageGallery},
+        {"blueprints", openBlueprintGallery},
     };
     for (Screen& room : roomScreens(catalogue)) screens.push_back(std::move(room));
     return screens;
