@@ -164,7 +164,7 @@ void Task::end(bool withFinish) {
     // From here on the task has left its queue, and cancelling no longer reaches it.
     phase = Phase::Ending;
     Log& log = engine().log;
-    if (withFinish && !hasLostActor()) log.guard([&] { finish(); });
+    if (withFinish) log.guard([&] { hasLostActor() ? cancel() : finish(); });
     if (withFinish) log.guard([&] { owner->host.onTaskFinish(*this); });
     drop();
     for (const Handler<void()>& callback : std::exchange(endCallbacks, {})) log.guard(callback);

@@ -50,7 +50,8 @@ Table messageLabel(const Table& desc, const Object& speaker) {
 }
 
 /// The caption is only defaulted along with the image: a button with a picture of its own needs none.
-Table answerButton(const Object& speaker, std::string_view name, const Value& image, const Value& textId, std::string_view usualTextId) {
+Table answerButton(const Object& speaker, std::string_view name, const Value& image, const Value& textId,
+                   std::string_view usualTextId) {
     Table button{{"class", "Button"}, {"name", name}, {"setup", "txt_choice_btn"}, {"anchor", "top"}};
     button.set("image", image.isAbsent() ? Value("button_balloon:default") : image);
     button.set("textId", textId.isAbsent() && image.isAbsent() ? Value(usualTextId) : textId);

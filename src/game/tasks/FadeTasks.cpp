@@ -166,7 +166,8 @@ double CreditsTask::addBlock(GameNode& column, int number, double y) {
 
 double CreditsTask::addRow(GameNode& column, const std::string& textId, const std::string& style, double y,
                            double usualStep) {
-    column.add<Label>({{"setup", style}, {"anchor", "top"}, {"textId", textId}, {"y", y}});
+    // The styles are made for black pages; over a room the letters need their outline.
+    column.add<Label>({{"setup", style}, {"anchor", "top"}, {"textId", textId}, {"y", y}, {"alpha1", 1}});
     return y + fieldOf(engine().globals["setups"][style].table(), "offsetY", usualStep);
 }
 

@@ -31,8 +31,9 @@ const Case cases[] = {
      1800, [](TaskTest& t) { return !t.level.isStoryMode(); }},
     {"FadeAway", R"({class = "FadeScreenTask", fadeIn = 100, fadeDelay = 200, fadeOut = 300}, {duration = 50})", 650,
      [](TaskTest& t) { return !find(t, "COVER_"); }},
-    {"FadeAndStay", R"({class = "FadeScreenTask", fadeIn = 500, removeAtEnd = false, color = "{r=1, g=0, b=0, a=0.5}"})",
-     500, [](TaskTest& t) { return find(t, "COVER_")->alpha == 0.5 && find(t, "COVER_")->color.r == 1; }},
+    {"FadeAndStay",
+     R"({class = "FadeScreenTask", fadeIn = 500, removeAtEnd = false, color = "{r=1, g=0, b=0, a=0.5}"})", 500,
+     [](TaskTest& t) { return find(t, "COVER_")->alpha == 0.5 && find(t, "COVER_")->color.r == 1; }},
     {"CreditsAndSpeakers", R"({class = "CreditsTask", header1 = "CREDITS5", fadeDelay = 100},
                               {class = "ShowSpeakersTask", fadeDelay = 100}, {duration = 200})",
      200, [](TaskTest& t) { return !find(t, "COVER_"); }},
@@ -49,20 +50,29 @@ const Case cases[] = {
      500, [](TaskTest& t) { return t.level.music() == "map"; }},
     {"Position", R"({class = "PositionTask", actor = "ann", position = {x = 5, y = 6}},
                     {class = "PositionTask", actor = "box", target = {x = 50, y = 60}, duration = 200, ease = "out"})",
-     200, [](TaskTest& t) { return t.ann.position == Vec2{5, 6} && t.box().position == Vec2{50, 60}; }},
+     200,
+     [](TaskTest& t) {
+         return t.ann.position == Vec2{5, 6} && t.box().position == Vec2{50, 60};
+     }},
     {"Interpolate", R"({class = "InterpolateTask", sprite = "box", interpolate = "rotation", useStartValue = false,
                         endValue = -5, duration = 800}, {class = "InterpolateTask", duration = 500})",
      800, [](TaskTest& t) { return t.box().rotation == -5; }},
     {"Wave", R"({class = "PositionWaveTask", actor = "box", doY = true, amplitude = 50, amplitudeDuration = 400,
                  duration = 100, wait = true})",
-     100, [](TaskTest& t) { return t.box().position == Vec2{900, 1400} && !t.box().isAnimating(); }},
+     100,
+     [](TaskTest& t) {
+         return t.box().position == Vec2{900, 1400} && !t.box().isAnimating();
+     }},
     {"Shake", R"({class = "ScreenShakeTask", sprite = "box", course = "increase", duration = 300})", 300,
-     [](TaskTest& t) { return t.box().position == Vec2{900, 1400}; }},
+     [](TaskTest& t) {
+         return t.box().position == Vec2{900, 1400};
+     }},
     {"CountedAnimation", R"({class = "PlayAnimationTask", actor = "ann", animation = "work", cycles = 2, frameTime = -1,
                              duration = 600, loopSound = "button:sound"})",
      600, [](TaskTest& t) { return !t.ann.isCyclingAnimation() && !t.ann.isLoopingSample(); }},
-    {"EndlessAnimation", R"({class = "PlayAnimationTask", actor = "ann", animation = "work", cycles = -1, wait = true})",
-     0, [](TaskTest& t) { return t.ann.currentAnimation() == "work"; }},
+    {"EndlessAnimation",
+     R"({class = "PlayAnimationTask", actor = "ann", animation = "work", cycles = -1, wait = true})", 0,
+     [](TaskTest& t) { return t.ann.currentAnimation() == "work"; }},
     {"DefaultAnimation", R"({class = "PlayAnimationTask", actor = "ann", animation = "work", cycles = 1, wait = true},
                             {class = "PlayDefaultAnimationTask", actor = "ann"})",
      -1, [](TaskTest& t) { return t.ann.currentAnimation() != "work"; }},
@@ -85,7 +95,8 @@ const Case cases[] = {
                                       {class = "SetTask", actor = "ann", values = "animationWalkSpeed=1"},
                                       {class = "ResetAnimationWalkSpeedTask", actor = "ann", traits = "plain"})",
      0, [](TaskTest& t) { return t.ann.animationWalkSpeed == 600; }},
-    {"Inventory", R"({class = "AddToInventoryTask", icon = "coin:game"}, {class = "AddToInventoryTask", icon = "star:game"},
+    {"Inventory",
+     R"({class = "AddToInventoryTask", icon = "coin:game"}, {class = "AddToInventoryTask", icon = "star:game"},
                      {class = "AddToInventoryTask", icon = "heart:game", maxItems = 2})",
      0,
      [](TaskTest& t) {
@@ -100,7 +111,8 @@ const Case cases[] = {
      [](TaskTest& t) {
          return t.ann.balloons.findMessageDialog("BUTTON_OK") && !t.ann.balloons.findMessageDialog("BUTTON_NO");
      }},
-    {"Overheads", R"({class = "OverheadTask", actor = "ann", image = "exclamationmark", section = "game", balloon = true},
+    {"Overheads",
+     R"({class = "OverheadTask", actor = "ann", image = "exclamationmark", section = "game", balloon = true},
                      {class = "OverheadTask", actor = "box", image = "coin:game", removeAtEnd = true, duration = 400})",
      400, [](TaskTest& t) { return t.ann.overhead() && !t.box().overhead(); }},
     {"RemoveOverhead", R"({class = "OverheadTask", actor = "ann", image = "coin:game"},
@@ -143,10 +155,10 @@ TEST_P(TaskLibraryTest, Skipped) {
 INSTANTIATE_TEST_SUITE_P(Each, TaskLibraryTest, testing::ValuesIn(cases), testing::PrintToStringParamName());
 
 TEST_F(TaskTest, FaultyStepsAreReportedAndTheStoryGoesOn) {
-    for (const char* part : {"Must provide a target to put values table on: 'x=1'", "Need to add sound",
-                             "Movie file path not set!", "Unknown text id: 'NO_SUCH'", "This creditstask has no IDs!",
-                             "Chair not found: 'sofa'", "ann : is not a stationary character",
-                             "A RemoveMessageTask needs a text ID", "HaltTask cannot read"}) {
+    for (const char* part :
+         {"Must provide a target to put values table on: 'x=1'", "Need to add sound", "Movie file path not set!",
+          "Unknown text id: 'NO_SUCH'", "This creditstask has no IDs!", "Chair not found: 'sofa'",
+          "ann : is not a stationary character", "A RemoveMessageTask needs a text ID", "HaltTask cannot read"}) {
         expectFault(part);
     }
     play(R"({class = "SetTask", values = "x=1"}, {class = "PlaySoundTask"}, {class = "PlayMovieTask"},

@@ -4,7 +4,8 @@
 
 namespace cw {
 
-/// The fixture room with the character "ann", the object "box" and the station "stool", in which steps are played as a story.
+/// The fixture room with the character "ann", the object "box" and the station "stool", in which steps are played as a
+/// story.
 class TaskTest : public LevelTest {
 public:
     using GameTest::game;

@@ -19,14 +19,15 @@ constexpr std::string_view story = R"(return {
     {class = "TaskGroup", tasks = {{class = "StartStoryTask"}, {class = "FadeScreenTask", fadeOut = 1000}}},
     {class = "TaskGroup", tasks = {
         {class = "TaskGroup", tasks = {
-            {class = "WorkTask", actor = "doctor", target = "vial1"},
+            {class = "WorkTask", actor = "doctor", target = "sample"},
+            {class = "RemoveTask", actor = "sample"},
             {class = "AddToInventoryTask", icon = "product#vial1:ward", maxItems = 3},
             {class = "WalkToTask", actor = "doctor", target = {x = 1100, y = 880}, directionOnFinish = "left"},
         }},
         {class = "TaskGroup", tasks = {
             {class = "MessageTask", actor = "visitor", text = "Hello? Is anybody in?", tipType = "longPoint",
              needsClick = false, duration = 1500},
-            {class = "WalkToTask", actor = "visitor", target = {x = 800, y = 900}, directionOnFinish = "right"},
+            {class = "WalkToTask", actor = "visitor", target = {x = 830, y = 1050}, directionOnFinish = "right"},
         }},
     }},
     {class = "MessageTask", actor = "doctor", text = "Good morning! You are just in time for your vitamins.",
@@ -71,6 +72,8 @@ BaseLevel& openRoom(Game& game) {
 
 void openStoryGallery(Game& game) {
     BaseLevel& level = openRoom(game);
+    level.add(read(R"(return {name = "sample", image = "product#vial1:ward", x = 605, y = 790, floor = 20,
+        workPos = {x = 605, y = 905}, workDirection = "up", workAnimation = "work", workDuration = 1200})"));
     const Table cast{{"doctor", level.createCharacter({{"name", "doctor"}, {"base", "ambrel"}})},
                      {"visitor", level.createCharacter({{"name", "visitor"}, {"base", "room1_senior_male"}})}};
     level.taskSystem().createSequentialAnimation(read(story), "gallery", cast);
