@@ -9,6 +9,7 @@
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelScene.h"
+#include "game/objects/Station.h"
 
 namespace cw::playtest {
 namespace {
@@ -66,10 +67,25 @@ void openPlan(Game& game, const std::string& room) {
     }
 }
 
+/// Everything that can show over a room, on the ward's furniture.
+void openOverheadGallery(Game& game) {
+    Character& hero = openRoom(game, "ward");
+    BaseLevel& level = hero.level();
+    hero.createOverhead({{"image", "exclamationmark:game"}, {"balloon", true}});
+    for (const auto& [station, traits] : {std::pair{"bed2", "room1_senior_male"}, {"waiting-chair1", "room1_kid_male"}}) {
+        level.child<Station>(station).place(level.createCharacter({{"traits", traits}}));
+    }
+    game.hints.placeArrow({.sprite = level.getObject("pill2"), .arrowId = "pill"});
+    level.createFloater({{"textId", "EVENT_SCORE_ONE_DONE"}, {"bonusScore", 12}, {"x", 1500}, {"y", 700}});
+    level.createFloater({{"text", "0"}, {"score", 0}, {"x", 300}, {"y", 800}});
+    level.startStory();
+    level.showClickToContinue(0);
+}
+
 }  // namespace
 
 std::vector<Screen> roomScreens(Game& catalogue) {
-    std::vector<Screen> screens;
+    std::vector<Screen> screens{{"overheads", openOverheadGallery}};
     for (const std::string& module : catalogue.modules().list("script/rooms/layouts")) {
         const std::string room = module.substr(module.rfind('/') + 1);
         screens.push_back({"room:" + room, [room](Game& game) { openRoom(game, room); }});

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "game/Player.h"
+#include "game/characters/Patient.h"
+#include "game/level/LevelEvent.h"
+#include "core/ClassRegistry.h"
+#include "support/Data.h"
+#include "support/LevelTest.h"
+
+namespace cw {
+namespace {
+
+using testing::ElementsAre;
+using LevelLoadingTest = LevelTest;
+
+class Listener : public SpriteExt {
+public:
+    explicit Listener(std::vector<std::string>& log) : heard(log) {}
+    void onShiftStarted() override { heard.push_back("broadcast"); }
+
+private:
+    std::vector<std::string>& heard;
+};
+
+class GreedyEvent : public LevelEvent {
+public:
+    void onInitialized() override {}
+    void onShiftStart() override {}
+    void onShiftFinishStart() override {}
+    bool handleTrigger(std::string_view trigger, Table& meta) override {
+        meta.set("name", "renamed");
+        return trigger == "startShift";
+    }
+};
+
+TEST_F(LevelLoadingTest, NamesEveryLevelOfTheCampaign) {
+    const auto nameAt = [&](int episode, int slot) { return LevelId::find(game.globals, episode, slot)->name; };
+    EXPECT_EQ(LevelId::all(game.globals).size(), 90u);
+    EXPECT_EQ(nameAt(1, 3), "kitchen_1");
+    EXPECT_EQ(nameAt(1, 4), "ward_3");
+    EXPECT_EQ(nameAt(1, 6), "ward_c2");
+    EXPECT_EQ(nameAt(2, 14), "pharmacy_c5");
+    EXPECT_EQ(LevelId::find(game.globals, "surgery_10")->slot, 15);
+    EXPECT_FALSE(LevelId::find(game.globals, "ward_c1"));
+}
+
+TEST_F(LevelLoadingTest, ChainedHooksRunOnceEachAlongsideTheBroadcast) {
+    std::vector<std::string> heard;
+    openLevel([&](LevelDescription& desc) {
+        for (const char* layerName : {"first", "second", "third"}) {
+            LevelHooks::chain(desc.hooks.onShiftStarted, [&, layerName](BaseLevel&) { heard.push_back(layerName); });
+        }
+    });
+    level().gameLayer().add<Listener>({}, heard);
+    level().shiftStart();
+    level().shiftStart();
+    EXPECT_THAT(heard, ElementsAre("broadcast", "first", "second", "third"));
+}
+
+TEST_F(LevelLoadingTest, NothingCarriesOverButTheCharacterTypes) {
+    game.classes().deriveTesselClass<GreedyEvent>("GreedyEvent", "GameNode");
+    int hookRuns = 0;
+    openLevel([&](LevelDescription& desc) {
+        layer(R"(levelDesc.triggers = {{delay = 0}}
+                 levelDesc.eventDesc = {class = "GreedyEvent"}
+                 levelDesc.values.startHealth = 7
+                 characterTypes.twin = {base = "room1_kid_male", healthClass = 5})")(desc);
+        desc.hooks.onInitialized = [&](BaseLevel&) { ++hookRuns; };
+    });
+    EXPECT_TRUE(level().fireTrigger("startShift"));
+    EXPECT_FALSE(level().isPlaying);
+    level().fireTrigger("spawn");
+    EXPECT_TRUE(level().getCharacter("renamed"));
+
+    openLevel();
+    EXPECT_EQ(hookRuns, 1);
+    EXPECT_FALSE(level().event);
+    EXPECT_TRUE(level().spawner.hasSpawnedAll());
+    EXPECT_EQ(level().calcValue("startHealth"), 3);
+    EXPECT_EQ(game.globals["characterTypes"]["twin"]["healthDropTime"], 7000);
+    EXPECT_EQ(game.globals["characterTypes"]["twin"]["section"], "room1_kid_male");
+}
+
+TEST_F(LevelLoadingTest, TheLayoutDiffersByLevelDayAndUpgrade) {
+    game.player().addUpgrade("fan");
+    openLevel(R"(
+        levelDesc.overrides = {counter = false, jar = {x = 5}}
+        levelDesc.extraObjects = {
+            {name = "a", when = {levels = {"fixture_3"}, fromDay = 3, untilDay = 3, upgrade = "fan"}},
+            {name = "b", when = {exceptLevels = {"fixture_3"}}},
+            {name = "c", when = {fromDay = 4}},
+            {name = "d", when = {withoutUpgrade = "fan"}},
+            {name = "e", when = {upgrade = "fish"}},
+        })");
+    EXPECT_TRUE(level().getObject("a"));
+    for (const char* absent : {"b", "c", "d", "e", "counter", "book"}) EXPECT_FALSE(level().getObject(absent)) << absent;
+    EXPECT_EQ(object("jar").position, (Vec2{5, 900}));
+    EXPECT_THAT(faultOf([&] { openLevel("levelDesc.overrides = {jra = false}"); }), testing::HasSubstr("'jra'"));
+}
+
+TEST_F(LevelLoadingTest, ResolvesActorsAndCreatesThemOnlyWhenAllowed) {
+    openLevel();
+    const auto create = [&](const char* text) { return level().resolveActor(text, {.allowCreate = true}); };
+    EXPECT_EQ(level().resolveActor("book"), "book");
+    EXPECT_EQ(level().resolveActor("1 + 2"), 3);
+    EXPECT_EQ(create("ambrel"), Value(hero()));
+    EXPECT_EQ(&level().createCharacter({{"traits", "ambrel"}}), &hero());
+    EXPECT_EQ(create("book").objectAs<Object>()->position, (Vec2{700, 700}));
+    EXPECT_EQ(create("cleaner"), create("cleaner"));
+
+    const auto* patient =
+        create(R"({class = "Patient", name = "p", traits = "room1_teen_female", todo = {"x"}})").objectAs<Patient>();
+    ASSERT_TRUE(patient);
+    EXPECT_EQ(patient->name + " " + patient->gender + " " + patient->section(), "p female room1_teen_female");
+    EXPECT_TRUE(patient->createdInAnimation);
+
+    const Table params = table(R"({who = "jar", what = {name = "nobody"}})");
+    EXPECT_EQ(level().resolveActor("who", {&params}), Value(object("jar")));
+    EXPECT_EQ(level().resolveActor("what", {&params, true, true}), params["what"]);
+}
+
+TEST_F(LevelLoadingTest, TunableValuesCombineTheLevelTheObjectAndUpgrades) {
+    openLevel("levelDesc.valueMultipliers = {workDuration = 2}");
+    object("jar").valueModifiers.adders["workDuration"] = 100;
+    level().upgradeEffects.add({"hero", "actorWorkDurationMultiplier", 0.5});
+    level().upgradeEffects.add({"counter", "workDuration", 10});
+    level().upgradeEffects.add({.id = "startHealth", .addend = 1});
+    EXPECT_EQ(object("jar").getWorkDurationWith(&hero(), "work"), 1050);
+    EXPECT_EQ(level().calcValueI("startHealth"), 4);
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,74 @@
+#include "game/level/StoryMode.h"
+#include "support/LevelTest.h"
+
+namespace cw {
+namespace {
+
+class LevelSceneTest : public LevelTest {
+protected:
+    LevelSceneTest() : LevelTest({.width = 1024, .height = 768, .rendersPictures = true}) {
+        game.levelScripts["elsewhere_roam"] = layer(fixtureRoom);
+        openLevel(R"(animationsDesc = {
+            {id = "leave", actors = {"ambrel"}, tasks = {
+                {class = "StartStoryTask"},
+                {class = "WalkToTask", actor = "ambrel", target = {x = 1600, y = 1000}, directionOnFinish = "up"},
+                {class = "GoToAnimationTask", animationName = "arrive"},
+                {class = "EndStoryTask"},
+            }},
+            {id = "arrive", room = "fixture", area = "closeUp", tasks = {
+                {class = "StartStoryTask"},
+                {class = "FadeScreenTask", fadeOut = 500},
+                {class = "EndStoryTask"},
+            }},
+        })");
+    }
+
+    bool isBlack() {
+        const Pixel middle = pixelAt({900, 700});
+        return middle.r + middle.g + middle.b == 0;
+    }
+};
+
+TEST_F(LevelSceneTest, AStoryWithholdsTheRoomAndItsSkipEndsWalksInPlace) {
+    const Handle<BaseLevel> before = level();
+    levelScene().playCutscene("leave");
+    run(1000);
+    tap(object("jar"));
+    EXPECT_FALSE(tasks().hasTasks(hero()));
+    tap(levelScene().storyMode().child("skip"));
+    run(50);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(hero().position, (Vec2{1600, 1000}));
+    EXPECT_EQ(hero().direction, Direction::Up);
+    EXPECT_EQ(level().toGlobal({1024, 768}), (Vec2{0, 0}));
+}
+
+TEST_F(LevelSceneTest, ARoomChangeWaitsForTheLastStepAndStaysBlackUntilTheFade) {
+    game.globals["animationsDesc"].table().at(2).table().set("room", "elsewhere");
+    const Handle<BaseLevel> before = level();
+    levelScene().playCutscene("leave");
+    ASSERT_TRUE(runUntil([&] { return hero().direction == Direction::Up; }));
+    run(800);
+    EXPECT_TRUE(before && isBlack());
+    run(200);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(game.level()->id().room, "elsewhere");
+    game.level()->add(table(R"({draw = "color", width = 2048, height = 1536})"));
+    run(700);
+    EXPECT_TRUE(isBlack());
+    run(800);
+    EXPECT_FALSE(isBlack());
+}
+
+TEST_F(LevelSceneTest, FloatersAndArrowsCleanUpAfterThemselves) {
+    level().createFloater(table(R"({textId = "EVENT_SCORE_ONE_DONE", bonusScore = 5, x = 0, y = 0})"));
+    game.hints.placeArrow({.sprite = object("jar"), .arrowId = "a"});
+    const std::size_t withArrow = scene().children().size();
+    object("jar").remove();
+    run(3000);
+    EXPECT_EQ(scene().children().size(), withArrow - 1);
+    EXPECT_TRUE(level().floaterLayer().children().empty());
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,66 @@
+#include "game/level/WalkMap.h"
+
+#include "core/Curves.h"
+#include "game/level/PathShaping.h"
+#include "support/EngineTest.h"
+
+namespace cw {
+namespace {
+
+using Path = std::vector<Vec2>;
+
+constexpr PathSettings shaping{true, 10, 1.0 / 12, 12, true, 25, pi / 8};
+
+bool touches(const Path& path, const Rect& area) {
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        for (double f = 0; f <= 1; f += 0.002) {
+            if (area.contains(math::lerp(f, path[i - 1], path[i]))) return true;
+        }
+    }
+    return false;
+}
+
+WalkMap roomWith(std::vector<Rect> footprints, std::vector<Rect> floor = {{0, 600, 2048, 936}}) {
+    WalkMap map;
+    map.setFloor(floor, {2048, 1536});
+    map.setFootprints(std::move(footprints));
+    return map;
+}
+
+TEST(WalkMap, GoesRoundTheNearerSideAndNeverThroughASeamOrAWall) {
+    const Rect upper{900, 560, 200, 300}, lower{900, 888, 200, 200};
+    const Path path = shapePath(roomWith({upper, lower}).findPath({500, 874}, {1500, 874}), shaping);
+    EXPECT_FALSE(touches(path, Rect::fromEdges(900, 0, 1100, 1088)));
+    EXPECT_FALSE(touches(path, {0, 1120, 2048, 400}));
+    EXPECT_EQ(path.front(), (Vec2{500, 874}));
+    EXPECT_EQ(path.back(), (Vec2{1500, 874}));
+}
+
+TEST(WalkMap, FollowsAFloorOfSeveralRectanglesAndRunsOnOffScreen) {
+    const WalkMap map = roomWith({}, {{0, 1300, 1200, 200}, {1000, 600, 200, 900}});
+    const Path path = map.findPath({1100, 650}, {-500, 1400});
+    EXPECT_FALSE(touches(path, Rect::fromEdges(-600, 0, 1000, 1300)));
+    EXPECT_EQ(path.size(), 3u);
+}
+
+TEST(WalkMap, EntersAFootprintFromItsNearestOpenEdge) {
+    // The far edge is the nearest, but the floor behind it is shut in.
+    const Rect bed{800, 700, 400, 300};
+    const Path path = roomWith({bed, {700, 500, 80, 400}, {1220, 500, 80, 400}}).findPath({200, 700}, {1000, 760});
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_EQ(path.back(), (Vec2{1000, 760}));
+    EXPECT_EQ(path[path.size() - 2].x, 1000);
+    EXPECT_GT(path[path.size() - 2].y, bed.bottom());
+}
+
+TEST(PathShaping, SlantsSlightCornersAwayAndRoundsTheRest) {
+    EXPECT_EQ(shapePath({{0, 0}, {200, 8}, {400, 0}}, shaping), (Path{{0, 0}, {400, 0}}));
+
+    const Path corner = shapePath({{0, 0}, {200, 0}, {200, 200}}, shaping);
+    ASSERT_EQ(corner.size(), 7u);
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_NEAR(math::distance(corner[i], {175, 25}), 25, 1e-9);
+    EXPECT_NEAR(corner[5].x, 200, 1e-9);
+}
+
+}  // namespace
+}  // namespace cw
