@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/ClassRegistry.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
-#include "core/ClassRegistry.h"
 #include "support/Data.h"
 #include "support/LevelTest.h"
 
@@ -93,7 +93,8 @@ TEST_F(LevelLoadingTest, TheLayoutDiffersByLevelDayAndUpgrade) {
             {name = "e", when = {upgrade = "fish"}},
         })");
     EXPECT_TRUE(level().getObject("a"));
-    for (const char* absent : {"b", "c", "d", "e", "counter", "book"}) EXPECT_FALSE(level().getObject(absent)) << absent;
+    for (const char* absent : {"b", "c", "d", "e", "counter", "book"})
+        EXPECT_FALSE(level().getObject(absent)) << absent;
     EXPECT_EQ(object("jar").position, (Vec2{5, 900}));
     EXPECT_THAT(faultOf([&] { openLevel("levelDesc.overrides = {jra = false}"); }), testing::HasSubstr("'jra'"));
 }

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 class WorkTest : public LevelTest {
 protected:
-    WorkTest() { openLevel().shiftStart(); }
+    WorkTest() { openLevel("levelDesc.closeDelay = 600000").shiftStart(); }
 
     Object& jar() { return object("jar"); }
     void listenTo(Object& target) {

@@ -72,7 +72,8 @@ void openOverheadGallery(Game& game) {
     Character& hero = openRoom(game, "ward");
     BaseLevel& level = hero.level();
     hero.createOverhead({{"image", "exclamationmark:game"}, {"balloon", true}});
-    for (const auto& [station, traits] : {std::pair{"bed2", "room1_senior_male"}, {"waiting-chair1", "room1_kid_male"}}) {
+    for (const auto& [station, traits] :
+         {std::pair{"bed2", "room1_senior_male"}, {"waiting-chair1", "room1_kid_male"}}) {
         level.child<Station>(station).place(level.createCharacter({{"traits", traits}}));
     }
     game.hints.placeArrow({.sprite = level.getObject("pill2"), .arrowId = "pill"});
