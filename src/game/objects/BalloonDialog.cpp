@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
+#include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/StoryMode.h"
 #include "game/objects/Object.h"
@@ -28,6 +29,8 @@ constexpr double speakerGap = 8;
 constexpr double screenMargin = 20;
 /// The most a tip leans towards a speaker whom it cannot reach, in units sideways per unit of length.
 constexpr double maxTipLean = 0.9;
+/// From the top of a head, in the character's own space.
+constexpr Rect faceBox{-70, 20, 140, 120};
 constexpr double popInMs = 220;
 constexpr double popOutMs = 130;
 constexpr double poppedScale = 0.3;
@@ -82,6 +85,7 @@ void BalloonDialog::init(const Table& desc) {
     buildTip();
     arrangeBody();
     followSpeaker();
+    if (tipSide == TipSide::Center && offset == Vec2()) dodgeFaces();
 }
 
 void BalloonDialog::onShow() {
@@ -164,6 +168,38 @@ void BalloonDialog::followSpeaker() {
     tip->scale = {isMirrored ? -1.0 : 1.0, isBelow ? -1.0 : 1.0};
     tip->skew.x = isMirrored ? -lean : lean;
     tip->frame = isBelow ? 1 : 0;
+}
+
+void BalloonDialog::dodgeFaces() {
+    BaseLevel* level = ancestor<BaseLevel>();
+    if (!level) return;
+    const double reach = body->size().x / 2 - tipInset;
+    double leastHidden = hiddenFaceArea(*level);
+    double bestShift = 0;
+    for (const double share : {-0.5, 0.5, -1.0, 1.0}) {
+        offset.x = share * reach;
+        followSpeaker();
+        const double hidden = hiddenFaceArea(*level);
+        // By a whole unit of area, so that rounding never decides.
+        if (hidden + 1 > leastHidden) continue;
+        leastHidden = hidden;
+        bestShift = offset.x;
+    }
+    offset.x = bestShift;
+    followSpeaker();
+}
+
+double BalloonDialog::hiddenFaceArea(GameNode& room) const {
+    const Rect box = bodyOnScreen();
+    double area = 0;
+    room.forEachDescendant<Character>([&](const Character& person) {
+        if (!person.isShown()) return;
+        const Vec2 from = person.toGlobal(person.headTop() + faceBox.topLeft());
+        const Vec2 to = person.toGlobal(person.headTop() + faceBox.topLeft() + faceBox.size());
+        area += std::max(0.0, std::min(to.x, box.right()) - std::max(from.x, box.x)) *
+                std::max(0.0, std::min(to.y, box.bottom()) - std::max(from.y, box.y));
+    });
+    return area;
 }
 
 Rect BalloonDialog::allowedArea() const {

@@ -44,6 +44,9 @@ private:
     void buildTip();
     void arrangeBody();
     void followSpeaker();
+    /// Slides the body along its tip to where it hides the least of the listeners' faces.
+    void dodgeFaces();
+    double hiddenFaceArea(GameNode& room) const;
     /// The part of the screen that balloons keep to, in the parent's space.
     Rect allowedArea() const;
 

@@ -101,6 +101,13 @@ TEST_F(SpeechTest, ABalloonFollowsItsSpeakerOnScreenWithoutCoveringThem) {
     }
 }
 
+TEST_F(SpeechTest, ABalloonSlidesAsideForAListenersFace) {
+    ann.position = {800, 1200};
+    const Character& listener = level.createCharacter({{"base", "default"}, {"x", 1020}, {"y", 1030}});
+    say(R"(text = "I really should have stayed in bed.")");
+    EXPECT_LT(balloon()->bodyOnScreen().right(), listener.toGlobal({-70, 0}).x);
+}
+
 TEST_F(GameTest, AnObjectOutsideALevelSpeaks) {
     Object& speaker = scene().add<Object>({{"image", "coin:game"}, {"x", 500}, {"y", 900}});
     BalloonDialog& balloon = speaker.balloons.showMessageDialog({{"textId", "BUTTON_OK"}});

@@ -73,7 +73,7 @@ BaseLevel& openRoom(Game& game) {
 void openStoryGallery(Game& game) {
     BaseLevel& level = openRoom(game);
     level.add(read(R"(return {name = "sample", image = "product#vial1:ward", x = 605, y = 790, floor = 20,
-        workPos = {x = 605, y = 905}, workDirection = "up", workAnimation = "work", workDuration = 1200})"));
+        anchor = "bottom", workPos = {x = 605, y = 905}, workDirection = "up", workAnimation = "work", workDuration = 1200})"));
     const Table cast{{"doctor", level.createCharacter({{"name", "doctor"}, {"base", "ambrel"}})},
                      {"visitor", level.createCharacter({{"name", "visitor"}, {"base", "room1_senior_male"}})}};
     level.taskSystem().createSequentialAnimation(read(story), "gallery", cast);
