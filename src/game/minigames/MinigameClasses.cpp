@@ -1,0 +1,21 @@
+#include "core/ClassRegistry.h"
+#include "game/minigames/Minigame.h"
+#include "game/minigames/MinigameCatalog.h"
+#include "game/minigames/MinigameTask.h"
+#include "game/minigames/Resident.h"
+#include "game/minigames/games/BubbleTap.h"
+#include "game/minigames/games/ClickGame.h"
+
+namespace cw::minigames {
+
+void registerClasses(ClassRegistry& classes) {
+    classes.deriveTesselClass<MinigameTask>("MinigameTask", "Task");
+    classes.deriveTesselClass<Minigame>("Minigame", "Dialog");
+    classes.deriveTesselClass<Resident>("Resident", "Object");
+    classes.deriveTesselClass<MinigameNode>("MinigameNode", "Sprite");
+
+    classes.deriveTesselClass<BubbleTap>("BubbleTap", "MinigameNode");
+    classes.deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
+}
+
+}  // namespace cw::minigames

@@ -1,0 +1,98 @@
+#include "game/minigames/MinigameHeader.h"
+
+#include <algorithm>
+
+#include "core/Curves.h"
+#include "engine/Engine.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
+#include "game/characters/Patient.h"
+#include "game/characters/rig/Portrait.h"
+#include "game/minigames/PlayClock.h"
+
+namespace cw {
+namespace {
+
+constexpr int fullHeart = 0;
+constexpr int emptyHeart = 1;
+/// The colour of the time bar ends this far inside its picture.
+constexpr double barInset = 6;
+constexpr double markScale = 1.15;
+constexpr Vec2 portraitSize{165, 182};
+constexpr double healthScale = 0.62;
+constexpr double healthSpacing = 37;
+constexpr Color calmTime = Color::hex(0x7fdc6a);
+constexpr Color shortTime = Color::hex(0xffb347);
+constexpr Color lastTime = Color::hex(0xff6b6b);
+
+}  // namespace
+
+void MinigameHeader::showGoal(std::string_view textId) {
+    auto& goal = parts.child<Label>("goal");
+    goal.visible = !textId.empty();
+    if (goal.visible) goal.setTextId(textId);
+}
+
+void MinigameHeader::showPatient(const Patient& patient) {
+    auto& portrait = parts.child("portrait").add<Portrait>({{"look", patient.base()}, {"anchor", "top"}});
+    portrait.setSize(portraitSize);
+    portrait.layoutTree();
+
+    Texts& texts = parts.engine().texts();
+    parts.child<Label>("name").setText(patient.displayName());
+    parts.child<Label>("age").setText(texts.format("MINIGAME_AGE_FMT", std::to_string(patient.age)));
+    for (int i = 0; i < std::ceil(patient.health); ++i) {
+        parts.child("health").addSprite("heart:game", {i * healthSpacing + 10, 0}, anchors::left).setScale(healthScale);
+    }
+}
+
+void MinigameHeader::resetTime(const PlayClock& clock) {
+    for (const auto& mark : std::exchange(marks, {})) {
+        if (mark) mark->remove();
+    }
+    GameNode& bar = parts.child("timebar");
+    bar.visible = clock.heartCount() > 0;
+    for (int i = 0; i < clock.heartCount(); ++i) {
+        const double x = math::lerp(clock.progressOfHeart(i), bar.size().x - barInset, barInset);
+        Sprite& mark = bar.addSprite("heart:game", {x, bar.size().y / 2}, anchors::center);
+        mark.setScale(markScale);
+        marks.emplace_back(mark);
+    }
+    showTime(clock);
+}
+
+void MinigameHeader::showTime(const PlayClock& clock) {
+    GameNode& fill = parts.child("timebar_fill");
+    fill.clipRect = Rect{0, 0, math::lerp(clock.progress(), fill.size().x - barInset, barInset), fill.size().y};
+    const int left = clock.heartsLeft();
+    fill.color = left == clock.heartCount() ? calmTime : left > 1 ? shortTime : lastTime;
+    loseHeartsBeyond(left);
+}
+
+void MinigameHeader::loseHeartsBeyond(int count) {
+    for (std::size_t i = count; i < marks.size(); ++i) {
+        if (!marks[i] || std::exchange(marks[i]->frame, emptyHeart) == emptyHeart) continue;
+        marks[i]->animate({{.scale = 1.6, .duration = 80}, {.scale = 0.85, .duration = 200, .ease = Ease::Out}});
+        if (count == 1) parts.engine().sound().playSample("time_low:sound");
+    }
+}
+
+void MinigameHeader::showResult(int heartsWon) {
+    loseHeartsBeyond(heartsWon);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!marks[i] || marks[i]->frame != fullHeart) continue;
+        marks[i]->animate({{.delay = 70.0 * i, .scale = 1.9, .duration = 120, .ease = Ease::Out},
+                           {.scale = 1.4, .duration = 160, .ease = Ease::InOut}});
+    }
+}
+
+void MinigameHeader::flashPenalty() {
+    parts.child("timebar").animate({{.blinkColor = BlinkColor{colors::white, lastTime, {.fade = 90, .loops = 2}}}});
+}
+
+Sprite* MinigameHeader::getHeart(int index) const {
+    return index >= 0 && index < static_cast<int>(marks.size()) ? marks[index].get() : nullptr;
+}
+
+}  // namespace cw

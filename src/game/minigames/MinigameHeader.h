@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/nodes/Sprite.h"
+
+namespace cw {
+
+class Patient;
+class PlayClock;
+
+/// Fills the top of the mini-game container: what to do, who the patient is, and the time bar with a mark for each heart.
+class MinigameHeader {
+public:
+    /// `gui` is the container's component of that name.
+    explicit MinigameHeader(GameNode& gui) : parts(gui) {}
+
+    /// An empty key shows no text.
+    void showGoal(std::string_view textId);
+    void showPatient(const Patient& patient);
+    /// Lays the marks out anew, for the clock of a new game.
+    void resetTime(const PlayClock& clock);
+    void showTime(const PlayClock& clock);
+    /// Empties the marks beyond the hearts that were won, and lets the others beat.
+    void showResult(int heartsWon);
+    void flashPenalty();
+
+    /// Counted from 0; the first is the last to be lost.
+    Sprite* getHeart(int index) const;
+
+private:
+    void loseHeartsBeyond(int count);
+
+    GameNode& parts;
+    std::vector<Handle<Sprite>> marks;
+};
+
+}  // namespace cw

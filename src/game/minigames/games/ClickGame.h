@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/minigames/Minigame.h"
+
+namespace cw {
+
+/// The smallest game there is, for trying the container out: every touch scores.
+class ClickGame : public MinigameNode {
+protected:
+    void onStart() override { minigame().onTutorialFinished(); }
+    void onTouchBegin(Vec2) override { minigame().incMinigameScore(); }
+};
+
+}  // namespace cw
