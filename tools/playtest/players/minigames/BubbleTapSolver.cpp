@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "core/Curves.h"
+#include "game/minigames/games/BubbleTap.h"
+#include "playtest/players/minigames/Solver.h"
+
+namespace cw::playtest {
+namespace {
+
+/// Taps the bubble that has the most work left round it.
+class BubbleTapSolver : public SolverOf<BubbleTap> {
+public:
+    using SolverOf::SolverOf;
+
+    void act(const Turn& turn) override {
+        if (const Sprite* required = game.requiredBubble()) return turn.hand.tap(*required);
+        std::vector<const Sprite*> targets;
+        for (const BubbleTap::Group& group : game.groups()) {
+            if (group.taps > 0) targets.push_back(group.bubs.front().sprite.get());
+        }
+        const auto best = std::ranges::max_element(targets, {}, [this](const Sprite* bubble) { return urgencyAt(bubble->position); });
+        turn.hand.tap(turn.slips() ? *turn.random.pick(targets) : **best);
+    }
+
+private:
+    /// The group with the most taps left decides how long the play takes, so large counts weigh more.
+    int urgencyAt(Vec2 point) const {
+        const auto isHit = [&](const BubbleTap::Bubble& bubble) { return math::distance(point, bubble.sprite->position) < game.tapRadius(); };
+        int urgency = 0;
+        for (const BubbleTap::Group& group : game.groups()) {
+            if (std::ranges::any_of(group.bubs, isHit)) urgency += group.taps * group.taps;
+        }
+        return urgency;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> makeBubbleTapSolver(MinigameNode& game) {
+    return std::make_unique<BubbleTapSolver>(game);
+}
+
+}  // namespace cw::playtest

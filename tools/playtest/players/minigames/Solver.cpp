@@ -1,0 +1,15 @@
+#include "playtest/players/minigames/Solver.h"
+
+#include <map>
+
+namespace cw::playtest {
+
+std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
+    static const std::map<std::string_view, std::unique_ptr<Solver> (*)(MinigameNode&)> makers{
+        {"BubbleTap", makeBubbleTapSolver},
+    };
+    const auto found = makers.find(game.className());
+    return found == makers.end() ? nullptr : found->second(game);
+}
+
+}  // namespace cw::playtest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/Random.h"
+#include "game/minigames/Minigame.h"
+#include "playtest/Hand.h"
+
+namespace cw::playtest {
+
+/// What a solver plays with.
+struct Turn {
+    /// Whether to get this move wrong; an expert never does.
+    bool slips() const { return random() < slipChance; }
+
+    Hand& hand;
+    Random& random;
+    double slipChance;
+};
+
+/// Knows how to play one mini-game. It lives as long as that game does.
+class Solver {
+public:
+    virtual ~Solver() = default;
+    /// Called whenever the hand has nothing to do, from the game's start to its finish, unless a message awaits its answer.
+    virtual void act(const Turn& turn) = 0;
+};
+
+template <class GameClass>
+class SolverOf : public Solver {
+public:
+    explicit SolverOf(MinigameNode& node) : game(dynamic_cast<GameClass&>(node)) {}
+
+protected:
+    const GameClass& game;
+};
+
+/// Null for a game that nobody can play.
+std::unique_ptr<Solver> makeSolver(MinigameNode& game);
+
+std::unique_ptr<Solver> makeBubbleTapSolver(MinigameNode& game);
+
+}  // namespace cw::playtest
