@@ -9,6 +9,7 @@
 #include "game/level/GameLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/level/RoamingLevel.h"
+#include "game/minigames/MinigameCatalog.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/ProgressBar.h"
 #include "game/objects/ShakeGenerator.h"
@@ -75,6 +76,7 @@ void registerGameClasses(ClassRegistry& classes) {
     registerScreens(classes);
     registerRoomTasks(classes);
     registerTaskClasses(classes);
+    minigames::registerClasses(classes);
 }
 
 }  // namespace cw

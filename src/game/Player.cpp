@@ -61,6 +61,14 @@ std::string Player::getUpgradeVariations(std::string_view selectionId) const {
     return chosen == upgradeVariations.end() ? "" : chosen->second;
 }
 
+bool Player::hasSeenTutorial(std::string_view id) const {
+    return std::ranges::find(seenTutorials, id) != seenTutorials.end();
+}
+
+void Player::markTutorialSeen(std::string_view id) {
+    if (!hasSeenTutorial(id)) seenTutorials.emplace_back(id);
+}
+
 double Player::getDifficultyValue(const Value& table) const {
     const double fractions[] = {difficultyFrac, metaDifficultyFrac};
     return getInterpolatedEmbedValue(table, fractions);

@@ -33,6 +33,9 @@ public:
     /// The variant chosen for a selection; empty when there is none.
     std::string getUpgradeVariations(std::string_view selectionId) const;
 
+    bool hasSeenTutorial(std::string_view id) const;
+    void markTutorialSeen(std::string_view id);
+
     /// Reads a difficulty table (Difficulty.h) with the player's two fractions.
     double getDifficultyValue(const Value& table) const;
 

@@ -18,6 +18,7 @@ void forEachField(auto& profile, auto visit) {
     visit("metaDifficultyFrac", profile.metaDifficultyFrac);
     visit("upgrades", profile.upgrades);
     visit("upgradeVariations", profile.upgradeVariations);
+    visit("seenTutorials", profile.seenTutorials);
     visit("properties", profile.properties);
 }
 

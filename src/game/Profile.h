@@ -45,6 +45,9 @@ struct Profile {
     /// The variant chosen for each selection id.
     std::map<std::string, std::string> upgradeVariations;
 
+    /// The mini-games whose tutorial has been played to its end.
+    std::vector<std::string> seenTutorials;
+
     /// What the story and the data keep: `messageChoices`, `hasSeenIntro`.
     TablePtr properties = std::make_shared<Table>();
 

@@ -26,6 +26,10 @@ public:
     bool noGold = false;
     std::string enterQueue;
 
+    /// For the patient's card. Both are drawn as the patient arrives, the age between `minAge` and `maxAge`.
+    std::string displayName;
+    int age = 0;
+
     std::string skinTone = "light";
     std::string selectSound;
     std::vector<std::string> positiveSoundIds;

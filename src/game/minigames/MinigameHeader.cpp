@@ -40,8 +40,8 @@ void MinigameHeader::showPatient(const Patient& patient) {
     portrait.layoutTree();
 
     Texts& texts = parts.engine().texts();
-    parts.child<Label>("name").setText(patient.displayName());
-    parts.child<Label>("age").setText(texts.format("MINIGAME_AGE_FMT", std::to_string(patient.age)));
+    parts.child<Label>("name").setText(patient.displayName);
+    parts.child<Label>("age").setText(texts.format("MINIGAME_AGE_FMT", {patient.age}));
     for (int i = 0; i < std::ceil(patient.health); ++i) {
         parts.child("health").addSprite("heart:game", {i * healthSpacing + 10, 0}, anchors::left).setScale(healthScale);
     }

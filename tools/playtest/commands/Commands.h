@@ -29,6 +29,7 @@ struct Command {
 Command auditCommand();
 Command dataCommand();
 Command listCommand();
+Command minigameCommand();
 Command screenCommand();
 
 inline std::vector<Command> allCommands() {
@@ -36,6 +37,7 @@ inline std::vector<Command> allCommands() {
         auditCommand(),
         dataCommand(),
         listCommand(),
+        minigameCommand(),
         screenCommand(),
     };
 }

@@ -1,6 +1,7 @@
 #include "engine/Modules.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/commands/MinigameCommand.h"
 #include "playtest/screens/Screens.h"
 
 namespace cw::playtest {
@@ -10,6 +11,7 @@ using Ids = std::vector<std::string>;
 
 const std::map<std::string, Ids (*)(Game&)> listers{
     {"languages", [](Game&) { return Ids(Modules::languages().begin(), Modules::languages().end()); }},
+    {"minigames", minigameIds},
     {"screens", screenNames},
 };
 

@@ -66,7 +66,7 @@ Line play(const Options& options, const std::string& className, std::optional<in
 }
 
 void run(const Options& options, Report& report) {
-    Session lookup(options.withoutPictures(), "minigames");
+    Session lookup({}, "minigames");
     for (const std::string& className : options.selectIds(minigameIds(lookup.game), "minigame")) {
         const int count = static_cast<int>(minigames::variationsOf(lookup.game, className).size());
         const std::optional<int> asked = options.number("--variation");
