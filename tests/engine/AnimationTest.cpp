@@ -14,10 +14,11 @@ struct AnimationTest : EngineTest {
 TEST_F(AnimationTest, ASequenceKeepsItsPaceAtAnyFrameRate) {
     for (const double step : {1.0, 35.0, 175.0}) {
         GameNode& mover = scene().add<GameNode>();
-        mover.animate({{.x = 100, .duration = 100},
-                       {.delay = 50},
-                       {.together = {{.dx = 50, .duration = 50}, {.sequence = {{.delay = 50}, {.y = 10, .duration = 50}}}}},
-                       {.alpha = 0, .duration = 200}});
+        mover.animate(
+            {{.x = 100, .duration = 100},
+             {.delay = 50},
+             {.together = {{.dx = 50, .duration = 50}, {.sequence = {{.delay = 50}, {.y = 10, .duration = 50}}}}},
+             {.alpha = 0, .duration = 200}});
         for (double time = 0; time < 350; time += step) engine.update(step);
         EXPECT_NEAR(mover.position.x, 150, 1e-9) << step;
         EXPECT_EQ(mover.position.y, 10) << step;
@@ -40,7 +41,8 @@ TEST_F(AnimationTest, AnimationsRunSideBySideAndAreCancelledOneByOne) {
 TEST_F(AnimationTest, OnlyCountedLoopsLetTheSequenceGoOn) {
     std::string ended;
     node.animate({{.blink = Blink{1, 0, {.fade = 50, .loops = 2}}}, {.call = [&] { ended += "blink "; }}});
-    node.animate({{.wave = Wave{.y = 100, .amplitude = 30, .loops = endless}, .duration = 200}, {.call = [&] { ended += "wave "; }}});
+    node.animate({{.wave = Wave{.y = 100, .amplitude = 30, .loops = endless}, .duration = 200},
+                  {.call = [&] { ended += "wave "; }}});
     node.animate({{.blinkColor = BlinkColor{colors::white, colors::black}}, {.call = [&] { ended += "color "; }}});
     run(50);
     EXPECT_EQ(node.alpha, 0);

@@ -13,7 +13,8 @@ using GameNodeTest = EngineTest;
 
 TEST_F(GameNodeTest, BuildsChildrenFromDescriptionsOverTheirStyles) {
     engine.globals.ensureTable("setups").set("faint", table("{alpha = 0.5, x = 1}"));
-    GameNode& node = scene().newChild(table(R"({setup = "faint", x = 7, children = {{children = {{name = "deep"}}}}})"));
+    GameNode& node =
+        scene().newChild(table(R"({setup = "faint", x = 7, children = {{children = {{name = "deep"}}}}})"));
     EXPECT_EQ(node.alpha, 0.5);
     EXPECT_EQ(node.position.x, 7);
     EXPECT_EQ(scene().child("deep").parent()->parent(), &node);
@@ -46,7 +47,9 @@ TEST_F(GameNodeTest, ANodeMayBeRemovedFromWithinItsOwnCallbacks) {
     const std::vector<Handler<void(GameNode&, Handler<void()>)>> ways = {
         [](GameNode& node, Handler<void()> run) { node.handlers.onTick = [run](double) { run(); }; },
         [](GameNode& node, Handler<void()> run) { node.handlers.onClick = run; },
-        [](GameNode& node, Handler<void()> run) { node.animate({{.call = run}, {.call = run}}); },
+        [](GameNode& node, Handler<void()> run) {
+            node.animate({{.call = run}, {.call = run}});
+        },
         [](GameNode& node, Handler<void()> run) { node.doEvery(1, [run] { return run(), 1; }); },
     };
     for (const auto& install : ways) {
@@ -151,7 +154,8 @@ TEST_F(DrawingTest, PaintShowsTheImageUnderTheBrushAndCountsIt) {
 }
 
 TEST_F(DrawingTest, TintsPassOnOnlyWhenAskedAndAdditiveColoursAddUp) {
-    GameNode& parent = scene().newChild(table(R"({color = 0xff0000, children = {{draw = "color", width = 99, height = 99}}})"));
+    GameNode& parent =
+        scene().newChild(table(R"({color = 0xff0000, children = {{draw = "color", width = 99, height = 99}}})"));
     EXPECT_EQ(pixelAt({50, 50}), white);
     parent.tintsChildren = true;
     scene().newChild(table(R"({draw = "color", color = 0x0000ff, blend = "additive", width = 99, height = 99})"));

@@ -57,7 +57,8 @@ TEST_F(SceneTest, APausingDialogStopsWhatIsBehindItAndEscapeClosesTheTopOne) {
 
 TEST_F(SceneTest, LayoutsFollowTheWindowBetweenTheTwoAspectRatios) {
     const Dialog& dialog = open({});
-    for (const auto& [width, height, units] : {std::tuple{800, 600, 2048.0}, {3000, 720, 1536 * 16 / 9.0}, {500, 900, 2048.0}, {1500, 1000, 2304.0}}) {
+    for (const auto& [width, height, units] :
+         {std::tuple{800, 600, 2048.0}, {3000, 720, 1536 * 16 / 9.0}, {500, 900, 2048.0}, {1500, 1000, 2304.0}}) {
         resizeWindow(width, height);
         EXPECT_NEAR(behind.size().x, units, 0.01);
         EXPECT_NEAR(dialog.screenBounds().center().x, units / 2, 0.01);

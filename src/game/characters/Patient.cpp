@@ -47,8 +47,9 @@ void Patient::init(const Table& desc) {
     age = static_cast<int>(engine().decorationRandom(minAge, fieldOf(desc, "maxAge", minAge)));
     const bool isRookie = traits.find("rookie_male") != std::string::npos;
     const std::string first = isRookie ? "ROOKIE_MALE" : gender == "male" ? "MALE" : "FEMALE";
-    displayName = engine().texts().format("PATIENT_NAME_FMT", {anyOfSeries(engine(), "FIRST_NAME_" + first),
-        anyOfSeries(engine(), isRookie ? "LAST_NAME_ROOKIE_MALE" : "LAST_NAME")});
+    displayName = engine().texts().format("PATIENT_NAME_FMT",
+                                          {anyOfSeries(engine(), "FIRST_NAME_" + first),
+                                           anyOfSeries(engine(), isRookie ? "LAST_NAME_ROOKIE_MALE" : "LAST_NAME")});
 }
 
 double Patient::currentWalkSpeed() const {

@@ -75,7 +75,8 @@ MinigameNode& Minigame::setGame(const Table& desc) {
 PlayClock Minigame::clockFor(const MinigameNode& node) const {
     const BaseLevel* level = Game::of(*this).level();
     if (!level) return {node.hearts, usualMaxHearts, 1};
-    return PlayClock(node.hearts, level->calcValueI("maxMinigameHearts", usualMaxHearts), level->calcValue("minigameTimeMultiplier", 1));
+    return PlayClock(node.hearts, level->calcValueI("maxMinigameHearts", usualMaxHearts),
+                     level->calcValue("minigameTimeMultiplier", 1));
 }
 
 void Minigame::onShowAnimationFinished() {
@@ -186,7 +187,11 @@ void Minigame::showResidentMessage(std::string_view textId, int expression, Answ
     const bool hasButton = button != Answer::None && !usesOverlay;
     showTutorialOverlay(usesOverlay);
     guide->setExpression(expression);
-    guide->say(textId, at, !hasButton ? "" : button == Answer::Ok ? "BUTTON_OK" : "BUTTON_YES", [this] { answerMessage(); });
+    guide->say(textId, at,
+               !hasButton             ? ""
+               : button == Answer::Ok ? "BUTTON_OK"
+                                      : "BUTTON_YES",
+               [this] { answerMessage(); });
 }
 
 void Minigame::showTutorialOverlay(bool isShown) {

@@ -55,7 +55,8 @@ public:
     // The resident; Resident.h explains expressions and positions.
 
     /// Replaces the message she is showing. The answer reaches the game's `onResidentClick`.
-    void showResidentMessage(std::string_view textId, int expression, Answer button = Answer::None, std::optional<Vec2> at = {});
+    void showResidentMessage(std::string_view textId, int expression, Answer button = Answer::None,
+                             std::optional<Vec2> at = {});
     /// She looks on for a moment before she goes.
     void removeResidentMessage();
     /// She goes with her message.

@@ -30,7 +30,8 @@ Table chooseVariation(Game& game, const MinigameRequest& request, bool isTutoria
 
     std::vector<Value> candidates = variations;
     if (isTutorial) std::erase_if(candidates, [](const Value& variation) { return !variation["tutorial"].isTrue(); });
-    return randomFromWeightedTable(game.random, Table::listOf(candidates.empty() ? variations : candidates), "chance").table();
+    return randomFromWeightedTable(game.random, Table::listOf(candidates.empty() ? variations : candidates), "chance")
+        .table();
 }
 
 }  // namespace

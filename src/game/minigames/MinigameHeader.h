@@ -10,7 +10,8 @@ namespace cw {
 class Patient;
 class PlayClock;
 
-/// Fills the top of the mini-game container: what to do, who the patient is, and the time bar with a mark for each heart.
+/// Fills the top of the mini-game container: what to do, who the patient is, and the time bar with a mark for each
+/// heart.
 class MinigameHeader {
 public:
     /// `gui` is the container's component of that name.

@@ -31,8 +31,11 @@ void Resident::init(const Table& desc) {
     window = addSprite("resident_back:minigames", {}, anchors::top);
     window->pivot = anchors::center;
     window->setScale(0);
-    portrait = window->add<Portrait>({{"look", look}, {"anchor", "bottom"}, {"y", window->size().y - 22},
-                                      {"width", portraitSize.x}, {"height", portraitSize.y}});
+    portrait = window->add<Portrait>({{"look", look},
+                                      {"anchor", "bottom"},
+                                      {"y", window->size().y - 22},
+                                      {"width", portraitSize.x},
+                                      {"height", portraitSize.y}});
     window->addSprite("resident_front:minigames", {}, anchors::top);
 }
 
@@ -42,7 +45,8 @@ void Resident::setLook(std::string_view id) {
 }
 
 void Resident::setExpression(int expression) {
-    const auto& [pose, face] = expressions[static_cast<int>(math::clamp(std::abs(expression), 1, std::size(expressions))) - 1];
+    const auto& [pose, face] =
+        expressions[static_cast<int>(math::clamp(std::abs(expression), 1, std::size(expressions))) - 1];
     portrait->setPose(pose);
     portrait->setFace(face);
     portrait->scale.x = math::sign(expression);
@@ -50,7 +54,8 @@ void Resident::setExpression(int expression) {
 
 void Resident::setEmotion(std::string_view emotion, Vec2 topLeft, double size) {
     if (!emotionPicture) {
-        emotionPicture = add<Portrait>({{"look", look}, {"alpha", 0}, {"width", emotionSize.x}, {"height", emotionSize.y}});
+        emotionPicture =
+            add<Portrait>({{"look", look}, {"alpha", 0}, {"width", emotionSize.x}, {"height", emotionSize.y}});
         emotionPicture->animate({{.alpha = 1, .duration = 200}});
         window->visible = false;
     }
@@ -73,7 +78,8 @@ void Resident::layout() {
     if (emotionPicture) emotionPicture->position = toLocal(emotionSpot + Vec2{sideBand, 0});
 }
 
-void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId, Handler<void()> onAnswer) {
+void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId,
+                   Handler<void()> onAnswer) {
     if (speech) balloons.removeMessageDialog(speech->dialogId);
     if (at && *at != spot) window->setScale(0);
     spot = at.value_or(spot);
@@ -96,7 +102,8 @@ void Resident::popUp() {
 void Resident::fallSilent(double lingerMs) {
     if (const auto balloon = std::exchange(speech, nullptr)) balloon->onHide();
     window->cancelAnimation(presenceAnimation);
-    window->animate(std::string(presenceAnimation), {{.delay = lingerMs, .scale = 0, .duration = 180, .ease = Ease::Back}});
+    window->animate(std::string(presenceAnimation),
+                    {{.delay = lingerMs, .scale = 0, .duration = 180, .ease = Ease::Back}});
 }
 
 }  // namespace cw

@@ -28,7 +28,8 @@ TEST_F(BubbleTapTest, AHitTakesFiveTapsAndAMissOneAndLooseBubblesLeaveThroughThe
 }
 
 TEST_F(BubbleTapTest, AsABossStageItNeedsCloseHitsAndMissesCountForNothing) {
-    open({"BubbleTap", 2}, table("{boss = 0, missTaps = 0, deviation = 0, positions = {{x = 40, y = 350, taps = 10}}}"));
+    open({"BubbleTap", 2},
+         table("{boss = 0, missTaps = 0, deviation = 0, positions = {{x = 40, y = 350, taps = 10}}}"));
     tap(inSyringe({90, 350}));
     EXPECT_EQ(container->score, 0);
     run(200);

@@ -9,7 +9,9 @@ namespace {
 using ContainerTest = MinigameTest;
 
 TEST_F(ContainerTest, ChoosesVariationsByRequestTutorialAndChance) {
-    const auto variationOf = [&](const MinigameRequest& request) { return minigames::describeContainer(game, request)["gameDesc"]["variation"]; };
+    const auto variationOf = [&](const MinigameRequest& request) {
+        return minigames::describeContainer(game, request)["gameDesc"]["variation"];
+    };
     EXPECT_EQ(variationOf({"BubbleTap", 99}), Value(9));
     EXPECT_EQ(variationOf({"BubbleTap", 0}), Value(1));
     EXPECT_EQ(variationOf({"BubbleTap", MinigameRequest::unwinnableVariation}), Value());

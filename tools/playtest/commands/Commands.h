@@ -34,11 +34,7 @@ Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
-        auditCommand(),
-        dataCommand(),
-        listCommand(),
-        minigameCommand(),
-        screenCommand(),
+        auditCommand(), dataCommand(), listCommand(), minigameCommand(), screenCommand(),
     };
 }
 

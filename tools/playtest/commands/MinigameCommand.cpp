@@ -1,14 +1,14 @@
+#include "playtest/commands/MinigameCommand.h"
+#include "core/ClassRegistry.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Patient.h"
-#include "core/ClassRegistry.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/MinigameTask.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
-#include "playtest/commands/MinigameCommand.h"
 #include "playtest/players/MinigamePlayer.h"
 #include "playtest/players/Monkey.h"
 
@@ -40,7 +40,8 @@ Line play(const Options& options, const std::string& className, std::optional<in
     game.scenes().showScene<LevelScene>({{"room", "ward"}});
 
     const Handle<MinigameTask> task = game.level()->taskSystem().queue<MinigameTask>(*game.level());
-    task->request = {className, variation, options.hasFlag("--tutorial"), {}, admitPatient(game, variation.value_or(0))};
+    task->request = {
+        className, variation, options.hasFlag("--tutorial"), {}, admitPatient(game, variation.value_or(0))};
     session.player = playerFor(options);
 
     bool won = false;
@@ -62,7 +63,11 @@ Line play(const Options& options, const std::string& className, std::optional<in
         return !task;
     };
     const bool finished = session.runUntil(watch, {.progress = [&] { return progress; }, .limitMs = 600'000});
-    return session.finish({{"variation", toValue(variation)}, {"finished", finished}, {"won", won}, {"hearts", hearts}, {"takenOver", isTakenOver}});
+    return session.finish({{"variation", toValue(variation)},
+                           {"finished", finished},
+                           {"won", won},
+                           {"hearts", hearts},
+                           {"takenOver", isTakenOver}});
 }
 
 void run(const Options& options, Report& report) {

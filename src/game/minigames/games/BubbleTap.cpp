@@ -14,8 +14,8 @@ namespace {
 constexpr double barrelLeft = 150;
 constexpr double barrelRight = 476;
 constexpr Vec2 needle{315, 176};
-constexpr Vec2 topEdge[] = {{-9999, 284.79}, {165, 284.79}, {201, 258.24}, {263, 231.57}, {314, 176}, {315, 175},
-                            {316, 176}, {370, 240.46}, {423, 258.24}, {459, 284.91}, {9999, 284.91}};
+constexpr Vec2 topEdge[] = {{-9999, 284.79}, {165, 284.79}, {201, 258.24}, {263, 231.57}, {314, 176},    {315, 175},
+                            {316, 176},      {370, 240.46}, {423, 258.24}, {459, 284.91}, {9999, 284.91}};
 constexpr Vec2 fluidPosition{144, 253};
 constexpr Vec2 frontPosition{129, 149};
 
@@ -32,7 +32,8 @@ enum TutorialStep { FirstTap = 1, TapLargest, TapSmallest, FreePlay, Closing };
 
 /// The height of the barrel's inner top edge.
 double findMaxY(double x) {
-    const Vec2* right = std::find_if(std::begin(topEdge) + 1, std::end(topEdge) - 1, [x](Vec2 point) { return point.x >= x; });
+    const Vec2* right =
+        std::find_if(std::begin(topEdge) + 1, std::end(topEdge) - 1, [x](Vec2 point) { return point.x >= x; });
     const Vec2* left = right - 1;
     return math::lerp(math::inv_lerp(x, left->x, right->x), left->y, right->y);
 }
@@ -135,9 +136,8 @@ void BubbleTap::onTouchBegin(Vec2 at) {
 }
 
 void BubbleTap::tapGroup(Group& group, Vec2 inSyringe, double radius, Tap& tap) {
-    const bool isHit = std::ranges::any_of(group.bubs, [&](const Bubble& bubble) {
-        return math::distance(inSyringe, bubble.sprite->position) <= radius;
-    });
+    const bool isHit = std::ranges::any_of(
+        group.bubs, [&](const Bubble& bubble) { return math::distance(inSyringe, bubble.sprite->position) <= radius; });
     if (isHit) minigame().scoreEffect(inSyringe + syringe->position, 0.5);
     const int taken = std::min(group.taps, isHit ? hitTaps : missTaps);
     group.taps -= taken;
@@ -179,8 +179,12 @@ void BubbleTap::burst(Sprite& bubble) {
         piece.setScale(0.9);
         const double angle = random(2 * pi);
         const double reach = random(10, 100);
-        piece.animate({{.alpha = 0, .dx = reach * std::sin(angle), .dy = reach * std::cos(angle),
-                        .duration = reach * random(2.2, 5.4), .ease = Ease::Out, .remove = true}});
+        piece.animate({{.alpha = 0,
+                        .dx = reach * std::sin(angle),
+                        .dy = reach * std::cos(angle),
+                        .duration = reach * random(2.2, 5.4),
+                        .ease = Ease::Out,
+                        .remove = true}});
     }
     bubble.visible = false;
 }

@@ -18,14 +18,17 @@ public:
         for (const BubbleTap::Group& group : game.groups()) {
             if (group.taps > 0) targets.push_back(group.bubs.front().sprite.get());
         }
-        const auto best = std::ranges::max_element(targets, {}, [this](const Sprite* bubble) { return urgencyAt(bubble->position); });
+        const auto best =
+            std::ranges::max_element(targets, {}, [this](const Sprite* bubble) { return urgencyAt(bubble->position); });
         turn.hand.tap(turn.slips() ? *turn.random.pick(targets) : **best);
     }
 
 private:
     /// The group with the most taps left decides how long the play takes, so large counts weigh more.
     int urgencyAt(Vec2 point) const {
-        const auto isHit = [&](const BubbleTap::Bubble& bubble) { return math::distance(point, bubble.sprite->position) < game.tapRadius(); };
+        const auto isHit = [&](const BubbleTap::Bubble& bubble) {
+            return math::distance(point, bubble.sprite->position) < game.tapRadius();
+        };
         int urgency = 0;
         for (const BubbleTap::Group& group : game.groups()) {
             if (std::ranges::any_of(group.bubs, isHit)) urgency += group.taps * group.taps;

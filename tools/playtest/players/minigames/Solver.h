@@ -23,7 +23,8 @@ struct Turn {
 class Solver {
 public:
     virtual ~Solver() = default;
-    /// Called whenever the hand has nothing to do, from the game's start to its finish, unless a message awaits its answer.
+    /// Called whenever the hand has nothing to do, from the game's start to its finish, unless a message awaits its
+    /// answer.
     virtual void act(const Turn& turn) = 0;
 };
 
