@@ -34,8 +34,10 @@ class Collector {
 public:
     void collect(const std::string& module, const Table& globals, const Value& returned) {
         moduleName = module;
+        const std::string section = module.starts_with("script/minigames/") ? "minigames" : "";
         globals.forEach([&](const Value& name, const Value& value) {
-            if (!isPassedOver(name)) walk(value, {.key = name.toString(), .place = name.toString()}, true);
+            if (!isPassedOver(name))
+                walk(value, {.key = name.toString(), .section = section, .place = name.toString()}, true);
         });
         walk(returned, {.place = "its result"}, false);
     }
