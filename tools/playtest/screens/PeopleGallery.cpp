@@ -83,13 +83,23 @@ void openPeopleGallery(Game& game) {
 
 void openPoseGallery(Game& game) {
     std::vector<Exhibit> exhibits;
-    const auto addBothViews = [&](const std::string& caption, const std::string& pose, const std::string& appearance) {
-        exhibits.push_back(performing(caption, "ambrel", pose, Direction::Down, appearance));
-        exhibits.push_back(performing("", "ambrel", pose, Direction::Right, appearance));
-    };
-    for (const std::string& pose : game.rig().poseNames()) addBothViews(pose, pose, "");
-    for (const std::string& appearance : game.rig().appearanceNames())
-        addBothViews("+" + appearance, "walk", appearance);
+    for (const std::string& pose : game.rig().poseNames()) {
+        exhibits.push_back(performing(pose, "ambrel", pose, Direction::Down));
+        exhibits.push_back(performing("", "ambrel", pose, Direction::Right));
+    }
+    openExhibition(game, std::move(exhibits));
+}
+
+void openCastGallery(Game& game) {
+    std::vector<Exhibit> exhibits;
+    for (const std::string& look : game.rig().lookIds())
+        exhibits.push_back(performing(look, look, "stand", Direction::Down));
+    for (const std::string& name : game.rig().appearanceNames()) {
+        const std::size_t dot = name.find('.');
+        const std::string look = dot == name.npos ? "torvin" : name.substr(0, dot);
+        exhibits.push_back(performing("+" + name, look, "stand", Direction::Down, name));
+        exhibits.push_back(performing("", look, "walk", Direction::Right, name));
+    }
     openExhibition(game, std::move(exhibits));
 }
 

@@ -10,7 +10,9 @@ namespace cw::playtest {
 
 /// Every look: standing, walking in the four directions, sitting and lying.
 void openPeopleGallery(Game& game);
-/// Every pose and appearance on the heroine, from the front and from the side.
+/// Every look side by side, and then every appearance.
+void openCastGallery(Game& game);
+/// Every pose on the heroine, from the front and from the side.
 void openPoseGallery(Game& game);
 /// Every face, as portraits of one look after another.
 void openFaceGallery(Game& game);

@@ -14,6 +14,7 @@ std::vector<Screen> allScreens(Game& catalogue) {
     std::vector<Screen> screens{
         {"start", [](Game& game) { game.start(); }},
         {"people", openPeopleGallery},
+        {"cast", openCastGallery},
         {"poses", openPoseGallery},
         {"faces", openFaceGallery},
         {"walk", openWalkGallery},

@@ -28,6 +28,8 @@ public:
     struct Turn {
         double shift = 0;
         double radius = 0;
+        /// The share of its length that what hangs below the origin keeps: a coat lies on a seated lap.
+        double hemShare = 1;
     };
 
     Cutout() = default;

@@ -18,6 +18,7 @@ struct Face {
     Cutout eyes;
     Cutout eyesWithLashes;
     Cutout brows;
+    Cutout bushyBrows;
     Cutout mouth;
     /// Tears, sweat and the like.
     std::vector<Cutout> extras;

@@ -1,9 +1,11 @@
 #include "game/characters/rig/Figure.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/ClassInfo.h"
 #include "core/Curves.h"
+#include "engine/Canvas.h"
 #include "game/Game.h"
 #include "game/characters/rig/FigurePainter.h"
 
@@ -18,11 +20,32 @@ constexpr double blinkMs = 120;
 /// Two blinks on periods that do not divide each other look irregular.
 constexpr double blinkPeriodsMs[] = {4700, 11300};
 constexpr Vec2 wristToTray{0, -17};
+constexpr std::string_view emotionSlot = "(emotion)";
+/// Any other pose is a gesture.
+constexpr std::string_view plainPoses[] = {"stand", "walk", "run", "sit", "lay"};
 
 double rhythmOffsetOf(std::string_view lookId) {
     unsigned offset = 0;
     for (const char letter : lookId) offset = (offset * 31 + static_cast<unsigned char>(letter)) % 4001;
     return blinkMs + offset;
+}
+
+void holdArms(Stance& stance, const Appearance& appearance, bool isGesturing) {
+    for (const std::size_t side : {Stance::left, Stance::right}) {
+        const std::optional<Stance::Arm>& held = appearance.arms[side];
+        if (!held) continue;
+        Stance::Arm& arm = stance.arms[side];
+        if (!appearance.isLoose || !isGesturing) {
+            arm = *held;
+        } else if (!arm.prop) {
+            arm.prop = held->prop;
+            arm.shape = held->shape;
+        }
+    }
+}
+
+bool holdsProp(const Appearance* appearance) {
+    return std::ranges::any_of(appearance->arms, [](const auto& arm) { return arm && arm->prop; });
 }
 
 }  // namespace
@@ -69,13 +92,13 @@ int Figure::frameCount(std::string_view pose) const {
 void Figure::setEmotion(std::string_view face) {
     emotionName = face;
     emotionFace = library().findFace(face);
-    if (!emotionFace && !face.empty()) engine().log.fault("Unknown emotion: " + emotionName);
+    const bool isAppearance = !emotionFace && library().findAppearance(face, lookId);
+    setAppearance(emotionSlot, isAppearance ? face : "");
+    if (!emotionFace && !isAppearance && !face.empty()) engine().log.fault("Unknown emotion: " + emotionName);
 }
 
 void Figure::setAppearance(std::string_view id, std::string_view value) {
-    // An appearance may have a form of its own for one person.
-    const Appearance* appearance = library().findAppearance(lookId + "." + std::string(value));
-    if (!appearance) appearance = library().findAppearance(value);
+    const Appearance* appearance = library().findAppearance(value, lookId);
     if (!appearance) return removeAppearance(id);
     appearances[std::string(id)] = appearance;
     dress();
@@ -115,7 +138,23 @@ void Figure::draw(Canvas& canvas) const {
     const Stance held = stance();
     const Skeleton skeleton = skeletonOf(held);
     const Face* blink = isBlinking && ageMs > 0 ? library().findFace("blink") : nullptr;
+    const Canvas::Scope scope(canvas);
+    if (shownPose->partner) {
+        drawPartner(canvas);
+        canvas.state.transform = canvas.state.transform * Transform::translation({-shownPose->partner->x, 0});
+    }
     FigurePainter(canvas, {library().body, dressed, held, skeleton, blink}).paint();
+}
+
+void Figure::drawPartner(Canvas& canvas) const {
+    const Pose::Partner& partner = *shownPose->partner;
+    const auto [pose, facing] = library().findPose(partner.pose);
+    if (!pose) return;
+    const Stance held = pose->at(poseFrame);
+    const Skeleton skeleton(held, partnerLook.build, facing.value_or(direction), Posture::Standing);
+    const Canvas::Scope scope(canvas);
+    canvas.state.transform = canvas.state.transform * Transform::translation({partner.x, 0});
+    FigurePainter(canvas, {library().body, partnerLook, held, skeleton, nullptr}).paint();
 }
 
 const RigLibrary& Figure::library() const {
@@ -123,15 +162,18 @@ const RigLibrary& Figure::library() const {
 }
 
 void Figure::dress() {
-    std::vector<const Appearance*> worn;
+    worn.clear();
+    if (const Appearance* lasting = library().findLastingAppearance(lookId)) worn.push_back(lasting);
     for (const auto& [id, appearance] : appearances) worn.push_back(appearance);
+    // The later one wins, and an empty carrying grip must not drop the load.
+    std::ranges::stable_partition(worn, std::not_fn(holdsProp));
     dressed = library().dress(lookId, worn);
     choosePose();
 }
 
 void Figure::choosePose() {
     std::string_view wanted = poseName;
-    for (const auto& [id, appearance] : appearances) {
+    for (const Appearance* appearance : worn) {
         if (const auto swap = appearance->poses.find(poseName); swap != appearance->poses.end()) wanted = swap->second;
     }
     RigLibrary::FoundPose found = library().findPose(wanted);
@@ -143,6 +185,7 @@ void Figure::choosePose() {
         blendedFrom = stance();
         blendLeftMs = blendMs;
     }
+    if (found.pose != shownPose && found.pose->partner) partnerLook = library().dress(found.pose->partner->look);
     shownPose = found.pose;
     poseFacing = found.facing;
 }
@@ -150,11 +193,10 @@ void Figure::choosePose() {
 Stance Figure::wantedStance() const {
     Stance wanted = shownPose->at(poseFrame);
     wanted.shrug += breathDepth * std::sin(2 * pi * (ageMs + rhythmOffsetMs) / breathMs);
-    for (const auto& [id, appearance] : appearances) {
-        for (const std::size_t side : {Stance::left, Stance::right}) {
-            if (appearance->arms[side]) wanted.arms[side] = *appearance->arms[side];
-        }
-        if (appearance->face) wanted.face = appearance->face;
+    const bool isGesturing = std::ranges::find(plainPoses, poseName) == std::end(plainPoses);
+    for (const Appearance* appearance : worn) {
+        holdArms(wanted, *appearance, isGesturing);
+        if (appearance->face && !isGesturing) wanted.face = appearance->face;
     }
     if (carrying) wanted.arms[Stance::left] = library().trayArm();
     if (emotionFace) wanted.face = emotionFace;

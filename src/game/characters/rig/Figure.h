@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/nodes/GameNode.h"
 #include "game/characters/Direction.h"
@@ -70,6 +71,7 @@ protected:
 
 private:
     const RigLibrary& library() const;
+    void drawPartner(Canvas& canvas) const;
     void dress();
     void choosePose();
     /// The pose at its frame, with the appearances, the tray and the emotion laid over it.
@@ -82,7 +84,10 @@ private:
     std::string emotionName;
     std::map<std::string, const Appearance*, std::less<>> appearances;
 
+    /// The appearances and the look's lasting one, in the order they are laid on.
+    std::vector<const Appearance*> worn;
     Look dressed;
+    Look partnerLook;
     const Pose* shownPose = nullptr;
     std::optional<Direction> poseFacing;
     double poseFrame = 0;

@@ -15,6 +15,7 @@ constexpr double inkWidth = 4.3;
 constexpr double armWidth = 17.5;
 constexpr double legWidth = 24;
 constexpr double seatedSkirtShare = 0.62;
+constexpr double seatedHemShare = 0.35;
 constexpr double bareLimbShare = 0.8;
 /// How much of its first bone an open stroke leaves without an outline.
 constexpr double openShare = 0.3;
@@ -125,12 +126,15 @@ void FigurePainter::paintLeg(std::size_t side) {
 }
 
 void FigurePainter::paintTorso() {
-    const Cutout::Turn turn = skeleton.view == View::Side ? torsoTurn : Cutout::Turn();
+    const bool isSeated = skeleton.posture == Posture::Sitting;
+    const Cutout::Turn skirtTurn = skeleton.view == View::Side ? torsoTurn : Cutout::Turn();
+    Cutout::Turn turn = skirtTurn;
+    if (isSeated) turn.hemShare = seatedHemShare;
     enter(skeleton.torso);
     body.neck.drawTurned(canvas, look.skin, Cutout::Side::Front, turn);
     look.top.cutout.drawTurned(canvas, look.top.color, seenSide, turn);
-    enter(skeleton.torso * Transform::scaling(1, skeleton.posture == Posture::Sitting ? seatedSkirtShare : 1));
-    look.skirt.cutout.drawTurned(canvas, look.skirt.color, Cutout::Side::Front, turn);
+    enter(skeleton.torso * Transform::scaling(1, isSeated ? seatedSkirtShare : 1));
+    look.skirt.cutout.drawTurned(canvas, look.skirt.color, Cutout::Side::Front, skirtTurn);
     enter(skeleton.torso);
     for (const Look::Piece* piece : {&look.coat, &look.neckwear}) {
         piece->cutout.drawTurned(canvas, piece->color, seenSide, turn);
@@ -175,7 +179,7 @@ void FigurePainter::paintFace() {
     look.mask.cutout.draw(canvas, look.mask.color);
     paintOnHead(look.hair, seenSide);
     enter(features);
-    face.brows.draw(canvas);
+    (look.hasBushyBrows ? face.bushyBrows : face.brows).draw(canvas);
     look.glasses.cutout.draw(canvas, look.glasses.color);
     paintOnHead(look.hat, seenSide);
     enter(features);

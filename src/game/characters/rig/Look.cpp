@@ -43,6 +43,7 @@ Look Look::read(const Table& record, const Table& builds, Resources& resources) 
     look.build = fieldOf<Build>(builds, fieldOf<std::string>(record, "build", "normal"));
     look.skin = fieldOf<Color>(record, "skin");
     look.hasLashes = fieldOf<std::string>(record, "gender") == "female";
+    look.hasBushyBrows = fieldOf(record, "bushyBrows", false);
     look.head = {resources, "head", fieldOf<std::string>(record, "head", "round")};
     look.hair = piece("hair");
     look.tail = piece("tail", look.hair.color);

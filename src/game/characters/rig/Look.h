@@ -44,6 +44,7 @@ struct Look {
     Build build;
     Color skin;
     bool hasLashes = false;
+    bool hasBushyBrows = false;
     Cutout head;
     Piece hair, tail, marks, beard, mask, glasses, hat;
     Piece top, skirt, coat, neckwear, shoes;

@@ -7,6 +7,10 @@
 
 namespace cw {
 
+Pose::Partner Pose::Partner::fromTable(const Table& record) {
+    return {fieldOf<std::string>(record, "look"), fieldOf<std::string>(record, "pose"), fieldOf<double>(record, "x")};
+}
+
 void Pose::read(const Table& record, Resources& resources, const Faces& faces) {
     base.read(record, resources, faces);
     for (Stance& key : keys) key.read(record, resources, faces);
@@ -19,6 +23,7 @@ void Pose::read(const Table& record, Resources& resources, const Faces& faces) {
     readField(record, "loops", loops);
     readField(record, "posture", posture);
     readField(record, "facing", facing);
+    readField(record, "partner", partner);
     require(frameCount > 0, "A pose needs at least one frame");
 }
 

@@ -56,6 +56,11 @@ RigLibrary::RigLibrary(Engine& owner) : body(findBodyParts(owner.resources())), 
     const Table poseRecords = readRecords(engine.modules().list("script/poses"));
     readEach(engine.log, "Pose", poseRecords,
              [&](const std::string& name, const Table&) { readPose(name, poseRecords); });
+    for (const auto& [name, pose] : poses) {
+        if (pose.partner && !(hasLook(pose.partner->look) && poses.contains(pose.partner->pose))) {
+            engine.log.fault("Pose '" + name + "': its partner's look or pose is unknown");
+        }
+    }
     require(poses.contains("stand") && poses.contains("tray"), "People need the poses 'stand' and 'tray'");
     readEach(engine.log, "Appearance", readRecords({"script/people/appearances"}),
              [&](const std::string& name, const Table& record) { appearances.emplace(name, readAppearance(record)); });
@@ -95,6 +100,7 @@ Appearance RigLibrary::readAppearance(const Table& record) const {
     Appearance appearance{.wear = fieldOf<TablePtr>(record, "wear"), .face = held.face};
     if (record.has("hands") || record.has("left")) appearance.arms[Stance::left] = held.arms[Stance::left];
     if (record.has("hands") || record.has("right")) appearance.arms[Stance::right] = held.arms[Stance::right];
+    readField(record, "loose", appearance.isLoose);
     readField(record, "poses", appearance.poses);
     for (const auto& [usual, shown] : appearance.poses) require(findPose(shown).pose, "Unknown pose: " + shown);
     return appearance;
@@ -115,8 +121,13 @@ const Face* RigLibrary::findFace(std::string_view name) const {
     return findIn(faces, name);
 }
 
-const Appearance* RigLibrary::findAppearance(std::string_view name) const {
-    return findIn(appearances, name);
+const Appearance* RigLibrary::findAppearance(std::string_view name, std::string_view lookId) const {
+    const Appearance* own = findIn(appearances, std::string(lookId) + "." + std::string(name));
+    return own ? own : findIn(appearances, name);
+}
+
+const Appearance* RigLibrary::findLastingAppearance(std::string_view lookId) const {
+    return hasLook(lookId) ? findAppearance(fieldOf<std::string>(people[lookId].table(), "appearance")) : nullptr;
 }
 
 Look RigLibrary::dress(std::string_view id, std::span<const Appearance* const> worn) const {

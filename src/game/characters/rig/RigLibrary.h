@@ -35,7 +35,10 @@ public:
     /// These give null for an unknown name.
     FoundPose findPose(std::string_view name) const;
     const Face* findFace(std::string_view name) const;
-    const Appearance* findAppearance(std::string_view name) const;
+    /// An appearance may have a form of its own for one look.
+    const Appearance* findAppearance(std::string_view name, std::string_view lookId = {}) const;
+    /// The one that a look never takes off, such as a sling.
+    const Appearance* findLastingAppearance(std::string_view lookId) const;
 
     /// The left arm of somebody who carries a tray.
     const Stance::Arm& trayArm() const { return poses.at("tray").base.arms[Stance::left]; }
