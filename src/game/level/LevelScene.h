@@ -28,6 +28,8 @@ public:
     void goToCutscene(std::string id, std::string file = {});
     /// Turns the screen black and changes the room once the running cutscenes have ended.
     void goToRoom(std::string room, std::string area = {});
+    /// The cutscene that waits for the running ones to end; empty when there is none.
+    std::string upcomingCutscene() const { return pending ? pending->cutscene : std::string(); }
     /// A cutscene that opens with a fade from black is kept black until that fade calls this.
     void releaseBlack();
 

@@ -14,6 +14,7 @@ public:
     void start(bool barsAnimated, bool showBars);
     void end(bool barsAnimated);
     bool isActive() const { return active; }
+    const GameNode& skip() const { return *skipButton; }
 
     void showClickToContinue(double delayMs);
     void hideClickToContinue();

@@ -43,6 +43,7 @@ void SpriteExt::describe(ClassInfo<SpriteExt>& info) {
 
 void SpriteExt::init(const Table& desc) {
     Sprite::init(desc);
+    if (const auto look = fieldOf<std::string>(desc, "appearance"); !look.empty()) setAppearance(look, look);
     isBuilt = true;
     playDefaultAnimation();
 }

@@ -5,6 +5,7 @@
 #include "game/tasks/ControlTasks.h"
 #include "game/tasks/FadeTasks.h"
 #include "game/tasks/HintTasks.h"
+#include "game/tasks/HoldTask.h"
 #include "game/tasks/LookTasks.h"
 #include "game/tasks/MessageTasks.h"
 #include "game/tasks/MotionTasks.h"
@@ -23,6 +24,7 @@ void registerTaskClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<RemoveTask>("RemoveTask", "Task");
     classes.deriveTesselClass<PreloadIntoVideoMemoryTask>("PreloadIntoVideoMemoryTask", "Task");
     classes.deriveTesselClass<HaltTask>("HaltTask", "Task");
+    classes.deriveTesselClass<HoldTask>("HoldTask", "Task");
 
     classes.deriveTesselClass<StoryBarsTask>("StoryBarsTask", "Task");
     classes.deriveTesselClass<StartStoryTask>("StartStoryTask", "StoryBarsTask");

@@ -28,13 +28,14 @@ struct Command {
 
 Command auditCommand();
 Command dataCommand();
+Command cutsceneCommand();
 Command listCommand();
 Command minigameCommand();
 Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
-        auditCommand(), dataCommand(), listCommand(), minigameCommand(), screenCommand(),
+        auditCommand(), cutsceneCommand(), dataCommand(), listCommand(), minigameCommand(), screenCommand(),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/MinigameCommand.h"
 #include "playtest/screens/Screens.h"
+#include "playtest/story/Cutscenes.h"
 
 namespace cw::playtest {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using Ids = std::vector<std::string>;
 
 const std::map<std::string, Ids (*)(Game&)> listers{
+    {"cutscenes", cutsceneIds},
     {"languages", [](Game&) { return Ids(Modules::languages().begin(), Modules::languages().end()); }},
     {"minigames", minigameIds},
     {"screens", screenNames},

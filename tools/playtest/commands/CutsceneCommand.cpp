@@ -1,0 +1,41 @@
+#include "playtest/Session.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/story/Cutscenes.h"
+
+namespace cw::playtest {
+namespace {
+
+std::vector<std::string> knownIds() {
+    Session session({}, "cutscenes");
+    return cutsceneIds(session.game);
+}
+
+Line play(const Options& options, const std::string& id) {
+    Session session(options, id);
+    const StoryPlayer::Habits habits{.skips = options.hasFlag("--skip"),
+                                     .answer = options.hasFlag("--second-answer") ? "no" : "yes"};
+    CutsceneResult result;
+    session.game.log.guard([&] { result = playCutscene(session, id, habits); });
+
+    Table lines;
+    for (const std::string& key : result.lines) lines.push(key);
+    return session.finish(
+        {{"finished", result.finished}, {"lines", lines}, {"next", result.next ? Value(*result.next) : Value()}});
+}
+
+void run(const Options& options, Report& report) {
+    const std::vector<std::string> known = knownIds();
+    for (const std::string& id : options.selectIds(known, "cutscene")) report.print(play(options, id));
+}
+
+}  // namespace
+
+Command cutsceneCommand() {
+    return {.name = "cutscene",
+            .help = "Plays a cutscene up to its hand-over",
+            .arguments = {"ID"},
+            .flags = {{"--skip", "Press the skip button"}, {"--second-answer", "Pick the second answer of a choice"}},
+            .run = run};
+}
+
+}  // namespace cw::playtest

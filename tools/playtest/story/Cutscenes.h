@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playtest/players/StoryPlayer.h"
+
+namespace cw::playtest {
+
+class Session;
+
+/// Loads every cutscene file, and gives the ids in natural order.
+std::vector<std::string> cutsceneIds(Game& game);
+
+struct CutsceneResult {
+    bool finished = false;
+    /// The text keys that were shown, in order.
+    std::vector<std::string> lines;
+    /// A cutscene's id, "game" or "map".
+    std::optional<std::string> next;
+};
+
+/// Plays one cutscene, in the level that it belongs to, until it is over or the scene changes. A balloon that leaves
+/// the screen or covers its speaker's face is a fault.
+CutsceneResult playCutscene(Session& session, const std::string& id, StoryPlayer::Habits habits);
+
+}  // namespace cw::playtest
