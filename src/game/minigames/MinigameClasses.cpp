@@ -3,6 +3,8 @@
 #include "game/minigames/MinigameCatalog.h"
 #include "game/minigames/MinigameTask.h"
 #include "game/minigames/Resident.h"
+#include "game/minigames/games/AdjustDrip.h"
+#include "game/minigames/games/ApplyCream.h"
 #include "game/minigames/games/BubbleTap.h"
 #include "game/minigames/games/ClickGame.h"
 
@@ -14,6 +16,8 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Resident>("Resident", "Object");
     classes.deriveTesselClass<MinigameNode>("MinigameNode", "Sprite");
 
+    classes.deriveTesselClass<AdjustDrip>("AdjustDrip", "MinigameNode");
+    classes.deriveTesselClass<ApplyCream>("ApplyCream", "MinigameNode");
     classes.deriveTesselClass<BubbleTap>("BubbleTap", "MinigameNode");
     classes.deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
 }

@@ -6,6 +6,8 @@ namespace cw::playtest {
 
 std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
     static const std::map<std::string_view, std::unique_ptr<Solver> (*)(MinigameNode&)> makers{
+        {"AdjustDrip", makeAdjustDripSolver},
+        {"ApplyCream", makeApplyCreamSolver},
         {"BubbleTap", makeBubbleTapSolver},
     };
     const auto found = makers.find(game.className());

@@ -40,6 +40,8 @@ protected:
 /// Null for a game that nobody can play.
 std::unique_ptr<Solver> makeSolver(MinigameNode& game);
 
+std::unique_ptr<Solver> makeAdjustDripSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeApplyCreamSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeBubbleTapSolver(MinigameNode& game);
 
 }  // namespace cw::playtest

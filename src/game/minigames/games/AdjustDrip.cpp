@@ -1,0 +1,177 @@
+#include "game/minigames/games/AdjustDrip.h"
+
+#include "core/ClassInfo.h"
+#include "core/Curves.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Button.h"
+#include "game/characters/rig/Portrait.h"
+#include "game/minigames/Bedside.h"
+#include "game/minigames/Minigame.h"
+
+namespace cw {
+namespace {
+
+constexpr Vec2 bagPosition{706.67, 0};
+constexpr Vec2 dialPosition{1306.13, 520.53};
+constexpr Vec2 arrowPosition{1418.13, 520};
+constexpr Vec2 buttonPosition{1381.53, 911.31};
+constexpr double soundIntervalMs = 500;
+constexpr double splashFrameMs = 80;
+
+constexpr Vec2 messageByFace{18.2, 305.57};
+constexpr Vec2 messageByDial{992.9, 452.06};
+constexpr Vec2 messageByButton{1012.45, 770.7};
+enum TutorialStep { Introduction = 1, Turn, Confirm, Closing };
+
+}  // namespace
+
+void AdjustDrip::describe(ClassInfo<AdjustDrip>& info) {
+    info.field("dripDurationChange", &AdjustDrip::dripDurationChange);
+    info.field("dripLimits", &AdjustDrip::dripLimits);
+    info.field("pxMoveBeforeDragging", &AdjustDrip::pxMoveBeforeDragging);
+    info.field("pxPerTick", &AdjustDrip::pxPerTick);
+    info.field("fallDuration", &AdjustDrip::fallDuration);
+    info.field("dropStartPos", &AdjustDrip::dropStartPos);
+    info.field("dropEndY", &AdjustDrip::dropEndY);
+    info.field("dripStart", &AdjustDrip::dripStart);
+    info.field("dripTarget", &AdjustDrip::dripTarget);
+    info.field("allowedDripDurationDeviation", &AdjustDrip::allowedDripDurationDeviation);
+}
+
+AdjustDrip::Rate AdjustDrip::rate() const {
+    const double error = dripDuration - requiredDripDuration;
+    if (std::abs(error) <= allowedDripDurationDeviation) return Rate::Right;
+    return error > 0 ? Rate::TooSlow : Rate::TooFast;
+}
+
+void AdjustDrip::onShow() {
+    face = buildBedside(*this, minigame().patientLook());
+    bag = addSprite("drip_bag:minigames", bagPosition);
+    addSprite("drip_bag_top:minigames", bagPosition);
+    dial = addSprite("drip_dial:minigames", dialPosition, anchors::center);
+    arrow = addSprite("drip_arrow:minigames", arrowPosition, anchors::center);
+    arrow->animate({{.wave = Wave{.y = arrowPosition.y, .amplitude = 30, .loops = endless}, .duration = 1000}});
+    if (isTutorialStep(Introduction)) arrow->alpha = 0;
+
+    okButton = add<Button>({{"name", "set"},
+                            {"setup", "txt_pink_btn"},
+                            {"textId", "BUTTON_SET"},
+                            {"anchor", "center"},
+                            {"mobileFlash", false},
+                            {"enabled", false}});
+    okButton->position = buttonPosition;
+    okButton->handlers.onClick = [this] { confirm(); };
+
+    dripDuration = engine().random(dripStart);
+    requiredDripDuration = engine().random(dripTarget);
+    showRate();
+}
+
+void AdjustDrip::onStart() {
+    okButton->enabled = !isTutorialStep(Introduction);
+    if (okButton->enabled) return;
+    minigame().showResidentMessage(tutorialId(1), 2, Minigame::Answer::Ok, messageByFace);
+    placeArrow(1, *face, {0, 20});
+}
+
+void AdjustDrip::onTouchBegin(Vec2 at) {
+    if (!dial->bounds().contains(at)) return;
+    grip = Grip{.startY = at.y, .prevY = at.y, .clickedTop = at.y < dial->position.y};
+}
+
+void AdjustDrip::onTouchMove(Vec2 at) {
+    if (!grip) return;
+    grip->isDragging |= std::abs(at.y - grip->startY) >= pxMoveBeforeDragging;
+    while (grip->isDragging && std::abs(at.y - grip->prevY) > pxPerTick) {
+        const double direction = math::sign(at.y - grip->prevY);
+        grip->prevY += direction * pxPerTick;
+        changeDrip(direction * dripDurationChange);
+    }
+}
+
+void AdjustDrip::onTouchEnd(Vec2) {
+    if (grip && !grip->isDragging) changeDrip(grip->clickedTop ? -dripDurationChange : dripDurationChange);
+    grip.reset();
+}
+
+void AdjustDrip::changeDrip(double amount) {
+    const double changed = math::clamp(dripDuration + amount, dripLimits.min, dripLimits.max);
+    if (changed == dripDuration) return;
+    dripDuration = changed;
+    showRate();
+    followRateInTutorial();
+
+    dial->frame = static_cast<int>(math::mod(dial->frame - math::sign(amount), dial->frameCount()));
+    if (soundTimer > 0) return;
+    playSample(amount < 0 ? "adjusting_wheel_upward:sound" : "adjusting_wheel_downward:sound");
+    soundTimer = soundIntervalMs;
+}
+
+void AdjustDrip::showRate() {
+    const Rate now = rate();
+    face->setFace(now == Rate::Right ? "delighted" : now == Rate::TooFast ? "pain" : "sick");
+    arrow->visible = now != Rate::Right;
+    arrow->rotation = now == Rate::TooSlow ? pi : 0;
+}
+
+void AdjustDrip::followRateInTutorial() {
+    const bool isRight = rate() == Rate::Right;
+    if (!isTutorialStep(isRight ? Turn : Confirm)) return;
+    okButton->enabled = isRight;
+    minigame().tutorialState = isRight ? Confirm : Turn;
+    if (isRight) {
+        minigame().showResidentMessage(tutorialId(3), 4, Minigame::Answer::None, messageByButton);
+        placeArrow(3, *okButton, {0, 50});
+    } else {
+        removeArrow(3);
+        minigame().showResidentMessage(tutorialId(2), -2, Minigame::Answer::None, messageByDial);
+    }
+}
+
+void AdjustDrip::onTick(double ms) {
+    if (soundTimer > 0) soundTimer -= ms;
+    dripTimer += ms;
+    if (dripTimer < dripDuration) return;
+    dripTimer -= dripDuration;
+    addDrop();
+}
+
+void AdjustDrip::addDrop() {
+    Sprite& drop = addSprite("drip_drop:minigames", dropStartPos, anchors::bottom);
+    drop.moveInFrontOf(*bag);
+    drop.animate({{.y = dropEndY, .duration = fallDuration, .ease = Ease::In}});
+    drop.animate({{.delay = fallDuration / 2, .frame = 1},
+                  {.delay = fallDuration / 2, .frame = 2},
+                  {.delay = splashFrameMs, .frame = 3},
+                  {.delay = splashFrameMs, .frame = 4},
+                  {.delay = splashFrameMs, .frame = 5},
+                  {.delay = splashFrameMs, .remove = true}});
+}
+
+void AdjustDrip::confirm() {
+    if (isTutorialStep(Confirm)) {
+        removeArrow(3);
+        minigame().showResidentMessage(tutorialId(4), 1, Minigame::Answer::Ok, messageByButton);
+        minigame().tutorialState = Closing;
+    }
+    if (rate() != Rate::Right) return minigame().gameOver();
+    minigame().scoreEffect(*okButton, 3);
+    minigame().gameWon();
+}
+
+void AdjustDrip::onResidentClick() {
+    if (isTutorialStep(Closing)) return minigame().onTutorialFinished();
+    if (!isTutorialStep(Introduction)) return;
+    removeArrow(1);
+    minigame().showResidentMessage(tutorialId(2), 1, Minigame::Answer::None, messageByDial);
+    arrow->animate({{.alpha = 1, .duration = 300}});
+    minigame().tutorialState = Turn;
+}
+
+void AdjustDrip::onFinish() {
+    arrow->visible = false;
+    okButton->enabled = false;
+    grip.reset();
+}
+
+}  // namespace cw

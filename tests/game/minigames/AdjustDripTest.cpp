@@ -1,0 +1,49 @@
+#include "game/minigames/games/AdjustDrip.h"
+
+#include "engine/nodes/Button.h"
+#include "support/MinigameTest.h"
+
+namespace cw {
+namespace {
+
+using AdjustDripTest = MinigameTest;
+
+TEST_F(AdjustDripTest, ADragStepsEveryThirtyUnitsAndATapStepsOnce) {
+    const auto& drip = open<AdjustDrip>({"AdjustDrip", 1}, table("{dripStart = 100}"));
+    press(at({1306, 520}));
+    for (const auto& [y, interval] : {std::pair{549, 100}, {551, 120}, {581, 140}, {551, 140}, {549, 120}, {200, 30}}) {
+        moveTo(at({1306, static_cast<double>(y)}));
+        EXPECT_EQ(drip.interval(), interval) << y;
+    }
+    release(at({1306, 200}));
+    const int frame = drip.wheel().frame;
+    tap(at({1306, 480}));
+    EXPECT_EQ(drip.wheel().frame, frame) << "it is at its limit";
+    tap(at({1306, 560}));
+    tap(at({1000, 560}));
+    EXPECT_EQ(drip.interval(), 50);
+}
+
+TEST_F(AdjustDripTest, SettingWinsWithinTheDeviationAndLosesBeyondIt) {
+    for (const int start : {749, 750, 850, 851}) {
+        tap(open<AdjustDrip>({"AdjustDrip", 1}, {{"dripStart", start}, {"dripTarget", 800}}).setButton());
+        EXPECT_TRUE(container->finished());
+        EXPECT_EQ(container->isWon(), start == 750 || start == 850) << start;
+        runUntil([this] { return !container; });
+    }
+}
+
+TEST_F(AdjustDripTest, TheTutorialOffersTheButtonOnlyWhileTheRateIsRight) {
+    const auto& drip =
+        open<AdjustDrip>({.className = "AdjustDrip", .tutorial = true}, table("{dripStart = 760, dripTarget = 700}"));
+    answer();
+    EXPECT_FALSE(drip.setButton().enabled);
+    tap(at({1306, 480}));
+    EXPECT_TRUE(drip.setButton().enabled);
+    tap(at({1306, 560}));
+    EXPECT_FALSE(drip.setButton().enabled);
+    EXPECT_EQ(container->tutorialState, 2);
+}
+
+}  // namespace
+}  // namespace cw

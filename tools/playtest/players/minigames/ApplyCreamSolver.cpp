@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "core/Curves.h"
+#include "engine/nodes/PaintSurface.h"
+#include "game/minigames/games/ApplyCream.h"
+#include "playtest/players/minigames/Solver.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr double gridStep = 24;
+constexpr double slipReach = 90;
+
+/// Keeps the finger down, and always heads for the nearest bare spot.
+class ApplyCreamSolver : public SolverOf<ApplyCream> {
+public:
+    using SolverOf::SolverOf;
+
+    void act(const Turn& turn) override {
+        const std::vector<Vec2> spots = bareSpots();
+        if (spots.empty()) return;
+        Hand& hand = turn.hand;
+        if (!hand.isDown()) return hand.press(spots.front());
+        Vec2 target = std::ranges::min(spots, {}, [&](Vec2 spot) { return math::distance(spot, hand.position()); });
+        if (turn.slips()) target += {turn.random(-slipReach, slipReach), turn.random(-slipReach, slipReach)};
+        hand.moveTo(target);
+    }
+
+private:
+    /// The screen points still to be covered of the first unfinished shape.
+    std::vector<Vec2> bareSpots() const {
+        const auto shape = std::ranges::find(game.shapes(), false, &ApplyCream::Shape::isCovered);
+        if (shape == game.shapes().end()) return {};
+        std::vector<Vec2> spots;
+        const Rect area = shape->cream->screenBounds();
+        for (double y = area.y; y < area.bottom(); y += gridStep) {
+            for (double x = area.x; x < area.right(); x += gridStep) {
+                if (shape->cream->isBareAt({x, y})) spots.push_back({x, y});
+            }
+        }
+        return spots;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> makeApplyCreamSolver(MinigameNode& game) {
+    return std::make_unique<ApplyCreamSolver>(game);
+}
+
+}  // namespace cw::playtest
