@@ -51,7 +51,6 @@ void AdjustDrip::onShow() {
     dial = addSprite("drip_dial:minigames", dialPosition, anchors::center);
     arrow = addSprite("drip_arrow:minigames", arrowPosition, anchors::center);
     arrow->animate({{.wave = Wave{.y = arrowPosition.y, .amplitude = 30, .loops = endless}, .duration = 1000}});
-    if (isTutorialStep(Introduction)) arrow->alpha = 0;
 
     okButton = add<Button>({{"name", "set"},
                             {"setup", "txt_pink_btn"},
@@ -61,6 +60,8 @@ void AdjustDrip::onShow() {
                             {"enabled", false}});
     okButton->position = buttonPosition;
     okButton->handlers.onClick = [this] { confirm(); };
+    // The button that answers the first message stands where the set button does.
+    if (isTutorialStep(Introduction)) arrow->alpha = okButton->alpha = 0;
 
     dripDuration = engine().random(dripStart);
     requiredDripDuration = engine().random(dripTarget);
@@ -165,6 +166,7 @@ void AdjustDrip::onResidentClick() {
     removeArrow(1);
     minigame().showResidentMessage(tutorialId(2), 1, Minigame::Answer::None, messageByDial);
     arrow->animate({{.alpha = 1, .duration = 300}});
+    okButton->animate({{.alpha = 1, .duration = 300}});
     minigame().tutorialState = Turn;
 }
 

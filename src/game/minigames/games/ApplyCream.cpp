@@ -49,9 +49,7 @@ double ApplyCream::progress() const {
 }
 
 void ApplyCream::onShow() {
-    const auto background = skin.find(minigame().skinTone());
-    require(background != skin.end(), "No skin image for the skin tone '" + minigame().skinTone() + "'");
-    minigame().setBackground(background->second);
+    minigame().setBackground(skin.forTone(minigame().skinTone()));
     for (const ShapeDesc& desc : shapeDescs) addShape(desc);
     dabs = add<GameNode>();
 }
@@ -102,7 +100,7 @@ void ApplyCream::leaveDabs(Vec2 from, Vec2 to) {
 void ApplyCream::addDab(Vec2 at) {
     lastDab = at;
     if (!localBounds().grown(-clipBorder).contains(at)) return;
-    Sprite& dab = dabs->addSprite(imageOf("cream_dab#" + creamImage), at, anchors::center);
+    Sprite& dab = dabs->addSprite(imageOf(creamImage), at, anchors::center);
     dab.rotation = engine().decorationRandom(2 * pi);
     dab.setScale(0.6 * endScale);
     dab.animate({{.scale = endScale, .duration = 120, .ease = Ease::Out},

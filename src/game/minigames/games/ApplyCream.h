@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "game/minigames/MinigameNode.h"
+#include "game/minigames/SkinImages.h"
 
 namespace cw {
 
@@ -66,8 +65,8 @@ private:
     double clipBorder = 0;
     /// What a dab swells to before it has soaked in.
     double endScale = 1;
-    /// The background for each skin tone.
-    std::map<std::string, std::string> skin;
+    SkinImages skin;
+    /// The image of a dab.
     std::string creamImage;
     bool checkmarks = true;
     std::vector<ShapeDesc> shapeDescs;
