@@ -14,9 +14,11 @@
 #include "game/objects/ProgressBar.h"
 #include "game/objects/ShakeGenerator.h"
 #include "game/objects/Station.h"
+#include "game/objects/SupplyClasses.h"
 #include "game/screens/DialogEx.h"
 #include "game/screens/EndTeaser.h"
 #include "game/tasks/EntertainTask.h"
+#include "game/tasks/GestureTask.h"
 #include "game/tasks/RestockTask.h"
 #include "game/tasks/RoomTasks.h"
 #include "game/tasks/TaskClasses.h"
@@ -61,6 +63,7 @@ void registerRoomTasks(ClassRegistry& classes) {
     classes.deriveTesselClass<WorkTask>("WorkTask", "Task");
     classes.deriveTesselClass<EntertainTask>("EntertainTask", "WorkTask");
     classes.deriveTesselClass<RestockTask>("RestockTask", "Task");
+    classes.deriveTesselClass<GestureTask>("GestureTask", "Task");
     classes.deriveTesselClass<GoToGameTask>("GoToGameTask", "Task");
     classes.deriveTesselClass<GoToAnimationTask>("GoToAnimationTask", "Task");
     classes.deriveTesselClass<GoToAreaTask>("GoToAreaTask", "Task");
@@ -72,6 +75,7 @@ void registerGameClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Player>("Player", "TesselObject");
     registerLevels(classes);
     registerObjects(classes);
+    registerSupplyClasses(classes);
     registerCharacters(classes);
     registerScreens(classes);
     registerRoomTasks(classes);

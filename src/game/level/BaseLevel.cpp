@@ -170,6 +170,10 @@ bool BaseLevel::isStoryMode() const {
     return levelScene().storyMode().isActive();
 }
 
+bool BaseLevel::isClockHeld() const {
+    return isStoryMode() || levelScene().hasModalDialog();
+}
+
 void BaseLevel::showClickToContinue(double delayMs) {
     levelScene().storyMode().showClickToContinue(delayMs);
 }
@@ -242,6 +246,11 @@ void BaseLevel::debugHeroWalkTo(double x, double y) {
 
 void BaseLevel::disableAllClickable() {
     for (GameNode* node : subtree()) node->clickable = false;
+}
+
+GameNode* BaseLevel::pick(Vec2 global) {
+    if (pickedFirst && pickedFirst->isShown() && pickedFirst->wantsPointer(global)) return pickedFirst.get();
+    return GameNode::pick(global);
 }
 
 void BaseLevel::tick(double ms) {

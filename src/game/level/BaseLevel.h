@@ -88,6 +88,8 @@ public:
     void startStory(bool barsAnimated = true, bool showBars = true);
     void endStory(bool barsAnimated = true);
     bool isStoryMode() const override;
+    /// A story or a dialog has the player's attention, so the room's timers stand still.
+    bool isClockHeld() const;
     /// The prompt fades in after `delayMs`.
     void showClickToContinue(double delayMs);
     void hideClickToContinue();
@@ -116,6 +118,7 @@ public:
 
     void debugHeroWalkTo(double x, double y);
     void disableAllClickable();
+    GameNode* pick(Vec2 global) override;
 
     LevelHooks hooks;
     Camera camera{*this};
@@ -124,6 +127,9 @@ public:
     Handle<Character> cleaner;
     Handle<Character> entertainer;
     Handle<Object> selectedObject;
+    /// Wins a press against whatever else of the room is under the pointer.
+    Handle<GameNode> pickedFirst;
+    bool foundMouse = false;
     /// From the start of a shift to its end.
     bool isPlaying = false;
 

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
+#include "game/level/Tray.h"
 
 namespace cw {
 namespace {
@@ -37,6 +38,7 @@ void GameLevel::populate() {
 }
 
 void GameLevel::initializeLevel() {
+    collectPossibleProducts();
     const Table given = *productSettings;
     given.forEach([this](const Value& product, const Value& settings) {
         const TablePtr whole = table::copy(defaultPoductSettings, table::deep);
@@ -57,6 +59,9 @@ void GameLevel::onLevelInitialized() {
 }
 
 void GameLevel::onProductsInitialized() {
+    // The level's hook may have changed the spawn list.
+    collectPossibleProducts();
+    giveHeroATray();
     broadcast(&SpriteExt::onProductsInitialized);
 }
 
@@ -122,6 +127,9 @@ bool GameLevel::handleTrigger(std::string_view trigger, Table& meta) {
         shiftStart();
     } else if (trigger == "finishShift") {
         finishShift();
+    } else if (trigger == "showTray" || trigger == "hideTray") {
+        const double opacity = trigger == "showTray" ? 1 : 0;
+        requireTray(hero.get()).animate({{.alpha = opacity, .duration = fieldOf(meta, "duration", 0.0)}});
     }
     return false;
 }

@@ -5,7 +5,11 @@
 
 namespace cw {
 
+class IngredientButton;
+class Order;
 class Patient;
+class Tray;
+struct TrayProduct;
 
 /// A room in which a shift is played. It always has the heroine.
 class GameLevel : public BaseLevel {
@@ -32,6 +36,25 @@ public:
     /// Marks an object, given as itself or by name, for a hint arrow. Of several marks the most important shows.
     void placeHintArrow(const Value& object, std::optional<double> importance = {});
     void removeHintArrow(const Value& object);
+
+    // Products; Products.h explains their names.
+
+    /// Null for everybody but the heroine.
+    Tray* getTray(const GameNode& actor) const;
+    Tray& requireTray(const GameNode* actor) const;
+    /// `possibleProducts` holds what the spawn list asks for; an event adds its own.
+    void addPossibleProduct(const std::string& product);
+    bool isValidProduct(std::string_view product) const;
+    bool isValidProductOrStart(std::string_view start) const;
+    bool usesIngredient(std::string_view ingredient) const;
+    /// The first button to click for an ingredient; null while there is none, such as when it is being cooked.
+    IngredientButton* getObjectThatCanMakeIngredient(std::string_view ingredient) const;
+    IngredientButton* getIngredientWithName(std::string_view ingredient) const;
+    int getNumTimedProductOrdered(std::string_view product) const;
+    /// Asks the product's source and the event; returns whether it was handled.
+    bool onRemoveProductFromTray(Tray& tray, const TrayProduct& product);
+    bool onDeliver(Order& order, const std::vector<std::string>& productsDelivered, Object& owner);
+    void onTaskStart(Task& task) override;
 
     /// What a patient leaves behind; `settings` are those of the product involved, if any.
     std::string getDirtyStateImage(const Patient& patient, const Table* settings) const;
@@ -65,11 +88,14 @@ protected:
     void tick(double ms) override;
 
 private:
+    void giveHeroATray();
+    void collectPossibleProducts();
     void forwardToObject(Table& meta);
     void closeWhenEmpty(double ms);
     void pointAtMarkedObject();
     Object* markable(const Value& object);
 
+    Handle<Tray> heroTray;
     Phase shiftPhase = Phase::BeforeShift;
     double timePlayed = 0;
     double timeEmpty = 0;

@@ -32,6 +32,13 @@ struct LevelHooks {
     /// The object is null for a plain walk. True means handled: no work is queued.
     Handler<bool(BaseLevel&, Object*, Character&)> beforeAddWorkTaskOnClick;
     Handler<void(BaseLevel&, Character&, Vec2 waitSpot)> onStationaryWalkBack;
+    Handler<void(BaseLevel&, std::string_view buttonName, int stock)> onDisplayStockChange;
+    Handler<void(BaseLevel&, int score)> ZQ_mouseScore;
+    /// For the shift's challenge: a restock by the object of that name, a find of the guinea pig (true keeps it from
+    /// the profile), and the end of its first showing.
+    Handler<void(std::string_view objectName, int units)> onRestock;
+    Handler<bool(Object&)> onMouseFound;
+    Handler<void()> onMouseHidden;
     /// True means handled.
     Handler<bool(BaseLevel&, std::string_view answer, std::string_view dialogId, Object& speaker)> onMessageClick;
     Handler<void(BaseLevel&, GameNode* balloon)> ZQ_onMessageDialogClicked;

@@ -42,6 +42,7 @@ protected:
 
 private:
     std::vector<std::string> deliverable(const Tray& tray) const;
+    void buildBalloon();
     void follow();
 
     Handle<Object> owner;

@@ -70,6 +70,10 @@ public:
     Vec2 placeCenter(int place) const;
     /// Where the compound shows on the screen, and so the product that it becomes.
     Vec2 getProductScreenPos() const { return placeCenter(firstFreePlace()); }
+    /// The pictures of the products, and then that of the compound.
+    std::vector<const Sprite*> icons() const;
+    /// Takes the compound's picture off the bar, for whoever lets it fly on; gives its place on the screen.
+    std::optional<Vec2> takeCompoundIcon();
     /// Neither hidden by a trigger nor by a story.
     bool isOnShow() const;
     /// Flashes, to say that it is full.
@@ -86,11 +90,16 @@ protected:
 private:
     int firstFreePlace() const;
     Vec2 localCenter(int place) const;
+    /// The place at the screen point, if something is on it.
+    std::optional<int> placeAt(Vec2 global) const;
+    std::string imageOf(const std::string& items, const IngredientButton& source) const;
     Sprite& addIcon(const std::string& imageId, Vec2 from, double flightMs);
-    void sendIcon(Sprite& icon, GameNode* target);
-    void putBack(const TrayProduct& product);
+    /// Without a target, the icon shrinks away where it is.
+    void sendIcon(Handle<Sprite> icon, GameNode* target);
+    void release(int place, GameNode* target);
+    void putBack(TrayProduct product);
     void putCompoundBack();
-    void showCompound();
+    void showCompound(const IngredientButton& latest);
 
     Handle<GameLevel> level;
     Handle<Character> carrier;

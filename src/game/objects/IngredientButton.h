@@ -36,7 +36,7 @@ public:
     std::string getIngredientNameForTrayIcon() const;
     std::string getIngredientNameForHints() const;
     /// Whether its item plays a part in this level; if not, it is dimmed and refuses work. Data may say so outright.
-    virtual bool usedInGameplay() const;
+    bool usedInGameplay() const;
     /// In the room.
     Vec2 getProductCenter() const;
     /// In the room: where the ingredient sets off for the tray.
@@ -51,8 +51,6 @@ public:
     bool checkStock() const { return !stock.usesStock || stock.count > 0; }
     void onStockChange() override;
     void onDisplayStockChange() override;
-    /// Raises the stock at once, and what is displayed after a delay.
-    void incStock(int units, double displayDelayMs = 0);
 
     // Work.
 
@@ -95,7 +93,7 @@ public:
     Answer notify_onWorkStart(IngredientButton& feeder, WorkTask& task) override;
     Answer notify_onCommit(WorkTask& task, IngredientButton& feeder, const std::string& product, Vec2 at) override;
     bool notify_isValidProductForCommit(WorkTask&, IngredientButton&, std::string_view) override { return true; }
-    bool needsFeeders() const override;
+    bool needsFeeders(Visited& visited) const override;
 
     std::string ingredientName;
     /// The units of stock that one item counts for.
@@ -121,9 +119,8 @@ protected:
     /// The actor's tray; null on a level without trays.
     Tray* trayOf(const Character& actor) const;
     void defaultOnWorkFinish(WorkTask& task, bool success);
-    void changeConsumableCount(int by);
-    /// A copy of an image flies between two points of the room. Returns the ms it takes.
-    double throwCopy(const std::string& image, Vec2 from, Vec2 to);
+    /// Changes an object's stock at once, and what it displays after a delay.
+    static void incStock(Object& object, int units, double displayDelayMs = 0);
 
     Handle<Object> notifyObject;
 
@@ -131,7 +128,6 @@ private:
     /// How the button shows a timed state.
     struct TimedLook {
         std::string animation;
-        double duration = 0;
         int cycles = 0;
         /// Negative stretches the animation over the duration.
         double frameTime = -1;
@@ -145,12 +141,17 @@ private:
     void onBecomeAvailable(bool fromTimer);
     void onDecay();
     void onDeactivate();
-    void show(const TimedLook& look, WhenFinished whenFinished);
+    /// A tunable value, so upgrades may shorten it.
+    double prepareDuration() const;
+    void show(const TimedLook& look, double duration);
     void doAvailableBlink();
     bool offerToStatusObjects(bool (StatusListener::*report)(IngredientButton&));
     void updateStatusObjects(double fraction);
     bool isBeingTaken() const;
 
+    std::string nameFor(Name (NotifyObject::*ask)(const IngredientButton&) const) const;
+    /// Returns false, the answer to a work start that is refused.
+    bool refuse(WorkTask& task, std::string_view sound, std::string_view animation = {});
     bool commit(WorkTask& task, Tray& tray);
     Answer onCommit(WorkTask& task, const std::string& product, Vec2 at, bool lastIngredient);
 
@@ -158,8 +159,9 @@ private:
     double timeInState = 0;
     std::optional<State> initialState;
     TimedLook preparing{.animation = "prepare", .cycles = endless};
-    TimedLook decaying{.animation = "decay", .duration = 1000, .cycles = 1};
+    TimedLook decaying{.animation = "decay", .cycles = 1};
     double decayDelay = -1;
+    double decayDuration = 1000;
     bool doInactiveAnimation = false;
     double inactiveFrameTime = 100;
     double productFrameTime = -1;
@@ -173,7 +175,6 @@ private:
     bool mustBeStartOfCompound = false;
     bool needsToBeValidProduct = false;
     bool dummyProducts = false;
-    std::string upgradeGroup;
     std::string notifyObjectId;
     bool allowRestockOverload = true;
     bool throwProductCopy = false;

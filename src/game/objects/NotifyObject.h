@@ -46,7 +46,7 @@ public:
     /// False hides the feeder from the search for its ingredient.
     virtual bool notify_getObjectThatCanMakeIngredient(const IngredientButton&, std::string_view) { return true; }
     /// Whether this object gives its feeders a part in the level, whatever their own ingredient.
-    virtual bool needsFeeders() const = 0;
+    virtual bool needsFeeders(Visited& visited) const = 0;
 
     // Use chains: what to click first to get an ingredient.
 
@@ -58,6 +58,9 @@ public:
 
 protected:
     ~NotifyObject() = default;
+
+    /// Notes the object; false when the search has been there before.
+    static bool visit(const Object& object, Visited& visited);
 };
 
 }  // namespace cw

@@ -9,6 +9,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/Order.h"
 #include "game/objects/Overhead.h"
 
 namespace cw {
@@ -218,6 +219,12 @@ Overhead& Object::createOverhead(const Table& desc) {
 void Object::removeOverhead(bool animated) {
     Overhead* icon = std::exchange(shownOverhead, nullptr).get();
     if (icon) animated ? icon->popOut() : icon->remove();
+}
+
+Order& Object::createOrder() {
+    if (ownOrder) ownOrder->remove();
+    ownOrder = level().balloonLayer().add<Order>({}, *this);
+    return *ownOrder;
 }
 
 void Object::tick(double ms) {

@@ -9,6 +9,7 @@
 namespace cw {
 
 class Character;
+class Order;
 class Overhead;
 class Task;
 class WorkTask;
@@ -133,6 +134,9 @@ public:
     Overhead& createOverhead(const Table& desc);
     void removeOverhead(bool animated = true);
     Overhead* overhead() const { return shownOverhead.get(); }
+    /// Replaces the object's order with an empty one.
+    Order& createOrder();
+    Order* order() const { return ownOrder.get(); }
     /// A button of one of the object's speech balloons was clicked; true means handled.
     virtual bool onMessageClick(std::string_view answer, std::string_view dialogId);
 
@@ -172,6 +176,7 @@ private:
     std::vector<Value> additionalClicks;
     std::vector<Value> statusObjectNames;
     Handle<Overhead> shownOverhead;
+    Handle<Order> ownOrder;
     bool isHovered = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/ClassInfo.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/objects/StatusListener.h"
 
 namespace cw {
 namespace {
@@ -58,6 +59,7 @@ void Station::place(Character& character) {
     occupantsOwnFloor = std::exchange(character.floor, position.y + floor + occupantDepth - character.position.y);
     character.figure().posture = posture;
     character.playDefaultAnimation();
+    for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientEntered(*this);
     onPlace(character);
 }
 
@@ -69,6 +71,7 @@ void Station::leave(Character& character) {
     character.floor = occupantsOwnFloor;
     character.figure().posture = Figure::Posture::Standing;
     character.playDefaultAnimation();
+    for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientLeft(*this);
     onLeave(character);
 }
 

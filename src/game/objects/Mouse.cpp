@@ -1,0 +1,118 @@
+#include "game/objects/Mouse.h"
+
+#include "core/ClassInfo.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/Game.h"
+#include "game/Player.h"
+#include "game/level/BaseLevel.h"
+
+namespace cw {
+namespace {
+
+constexpr double usualShowMs = 5000;
+constexpr double moveFrameMs = 100;
+constexpr double hitFrameMs = 200;
+
+}  // namespace
+
+Mouse::HidingPlace Mouse::HidingPlace::fromTable(const Table& record) {
+    return {toPoint(record), fieldOf(record, "floor", 0.0)};
+}
+
+void Mouse::describe(ClassInfo<Mouse>& info) {
+    info.field("moveType", &Mouse::moveType);
+    info.field("hitType", &Mouse::hitType);
+    info.field("minShowDelay", &Mouse::minShowDelay);
+    info.field("maxShowDelay", &Mouse::maxShowDelay);
+    info.field("foundTextId", &Mouse::foundTextId);
+    info.field("hidingPlaces", &Mouse::hidingPlaces);
+}
+
+void Mouse::init(const Table& desc) {
+    setBase(fieldOf<std::string>(desc, "baseAnimation", "quillet"), fieldOf<std::string>(desc, "defaultSection", "game"));
+    Object::init(desc);
+    scoreWhenFound = fieldOf(desc, "scoreWhenFound", fieldOf<int>(engine().globals, "globalMouseScore"));
+    readField(desc, "targetPos", position);
+    shadowResource.clear();
+    clickable = true;
+    level().pickedFirst = *this;
+    pickNewShowDelay();
+    hideMouse();
+}
+
+void Mouse::pickNewShowDelay() {
+    showDelay = engine().random(minShowDelay, maxShowDelay);
+}
+
+void Mouse::tick(double ms) {
+    Object::tick(ms);
+    if (!level().isPlaying || level().isClockHeld()) return;
+    if ((showDelay -= ms) <= 0 && !showing) doShow();
+}
+
+void Mouse::doShow() {
+    require(!showing && !visible, "The mouse was already showing, the show delay is lower than the hide delay.");
+    showing = clickable = true;
+    ++showTimes;
+    pickNewShowDelay();
+    if (!hidingPlaces.empty()) {
+        const HidingPlace& place = engine().random.pick(hidingPlaces);
+        position = place.position;
+        floor = place.floor;
+    }
+
+    TaskSystem& tasks = level().taskSystem();
+    tasks.queueCall(*this, [this] {
+        visible = true;
+        playSample("guineapig_pops_up:sound");
+    });
+    queueAnimation(moveType, moveFrameMs);
+    tasks.queuePause(*this, calcValue("mouseShowTime", usualShowMs));
+    queueHiding();
+}
+
+void Mouse::queueAnimation(const std::string& animation, double ms, bool reversed) {
+    addTask({{"class", "PlayAnimationTask"},
+             {"animation", animation},
+             {"cycles", 1},
+             {"frameTime", ms},
+             {"whenFinished", "stay"},
+             {"reversed", reversed},
+             {"wait", true}});
+}
+
+void Mouse::queueHiding() {
+    queueAnimation(moveType, moveFrameMs, true);
+    level().taskSystem().queueCall(*this, [this] { hideMouse(); });
+}
+
+void Mouse::hideMouse() {
+    showing = visible = false;
+    if (showTimes == 1) level().hooks.onMouseHidden();
+}
+
+bool Mouse::onClick() {
+    if (!visible || !clickable) return true;
+    clickable = false;
+    level().taskSystem().cancelAllTasksFor(*this);
+    queueAnimation(hitType, hitFrameMs);
+    queueHiding();
+    playSample("guineapig_hit:sound");
+    reward();
+    return true;
+}
+
+void Mouse::reward() {
+    BaseLevel& room = level();
+    Table floater{{"textId", foundTextId}, {"x", headPosition().x}, {"y", headPosition().y}};
+    if (scoreWhenFound > 0) {
+        floater.set("bonusScore", scoreWhenFound);
+        floater.set("bonus", Table{{"textId", "MOUSE_FOUND_FMT"}});
+    }
+    room.createFloater(floater);
+    if (!room.hooks.onMouseFound(*this)) game().player().foundMouse(room.id().name);
+    room.foundMouse = true;
+    room.hooks.ZQ_mouseScore(room, scoreWhenFound);
+}
+
+}  // namespace cw

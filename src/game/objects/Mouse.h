@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/objects/Object.h"
+
+namespace cw {
+
+/// The guinea pig. It peeps out now and then while the shift's clock runs, and a tap while it is up earns a bonus.
+class Mouse : public Object {
+public:
+    static void describe(ClassInfo<Mouse>& info);
+    void init(const Table& desc) override;
+
+    bool isShowing() const { return showing; }
+    void doShow();
+    bool onClick() override;
+
+protected:
+    void tick(double ms) override;
+
+private:
+    /// The edge that it peeps over, and its `floor` there.
+    struct HidingPlace {
+        static HidingPlace fromTable(const Table& record);
+
+        Vec2 position;
+        double floor = 0;
+    };
+
+    void pickNewShowDelay();
+    void queueAnimation(const std::string& animation, double ms, bool reversed = false);
+    void queueHiding();
+    void hideMouse();
+    void reward();
+
+    std::string moveType = "pop-up";
+    std::string hitType = "hit";
+    double minShowDelay = 25000;
+    double maxShowDelay = 60000;
+    int scoreWhenFound = 0;
+    std::string foundTextId = "MOUSE_FOUND";
+    /// Each showing is at one of these, if there are any.
+    std::vector<HidingPlace> hidingPlaces;
+
+    double showDelay = 0;
+    bool showing = false;
+    int showTimes = 0;
+};
+
+}  // namespace cw

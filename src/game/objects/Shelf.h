@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/objects/IngredientButton.h"
+
+namespace cw {
+
+/// Restocks the buttons it holds, one level of stock at a time, each level taking its `workDuration`.
+class Shelf : public IngredientButton {
+public:
+    static void describe(ClassInfo<Shelf>& info);
+    void init(const Table& desc) override;
+    void onLevelInitialized() override;
+
+    std::string getIngredientNameForLogic() const override { return {}; }
+    bool needsFeeders(Visited& visited) const override;
+    bool allowIngredientWork(Character&) override { return true; }
+    bool hasWorkTodo() const { return getLevelsToRestock() > 0; }
+    bool isStockEmpty() const;
+    int getLevelsToRestock() const;
+
+    std::optional<bool> onWorkStart(WorkTask& task) override;
+    bool onWorkUpdate(WorkTask& task, double ms) override;
+    void onWorkFinish(WorkTask& task) override;
+
+private:
+    /// The items below their maximum, in order.
+    std::vector<IngredientButton*> shortItems() const;
+    std::vector<IngredientButton*> itemsOfNextPass() const;
+    /// Restocks the levels that are due; false once the shelf's own stock has run out.
+    bool incRestockLevel(double workDuration, double currentTime);
+    void doIncStockOf(IngredientButton& item);
+
+    std::vector<std::string> itemNames;
+    /// The work ends early when the heroine has other work waiting.
+    bool allowBreak = true;
+    bool alwaysCompleteOne = true;
+    bool onlyWhenEmpty = false;
+    bool restockAllSimultaneously = false;
+    /// From the shelf's top left corner.
+    std::optional<Vec2> throwPos;
+
+    std::vector<Handle<IngredientButton>> items;
+    int levelsToRestock = 0;
+    int levelsDone = 0;
+};
+
+}  // namespace cw
