@@ -48,6 +48,10 @@ bool Player::isChosen(const Value& choiceId, const Value& choiceValue) const {
     return getMessageChoice(choiceId) == choiceValue && !choiceValue.isAbsent();
 }
 
+void Player::foundMouse(const std::string& levelName) {
+    if (std::ranges::count(guineaPigsFound, levelName) == 0) guineaPigsFound.push_back(levelName);
+}
+
 bool Player::hasUpgrade(std::string_view id) const {
     return std::ranges::find(upgrades, id) != upgrades.end();
 }

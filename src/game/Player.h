@@ -28,6 +28,9 @@ public:
     Value getMessageChoice(const Value& choiceId) const;
     bool isChosen(const Value& choiceId, const Value& choiceValue) const;
 
+    /// Notes the find of the guinea pig in a level, without saving.
+    void foundMouse(const std::string& levelName);
+
     bool hasUpgrade(std::string_view id) const;
     void addUpgrade(std::string_view id);
     /// The variant chosen for a selection; empty when there is none.

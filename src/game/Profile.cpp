@@ -13,6 +13,8 @@ void forEachField(auto& profile, auto visit) {
     visit("unlockedShift", profile.unlockedShift);
     visit("levels", profile.levels);
     visit("money", profile.money);
+    visit("guineaPigsFound", profile.guineaPigsFound);
+    visit("nrProductsBurned", profile.nrProductsBurned);
     visit("introduced", profile.introduced);
     visit("difficultyFrac", profile.difficultyFrac);
     visit("metaDifficultyFrac", profile.metaDifficultyFrac);

@@ -34,6 +34,10 @@ struct Profile {
     std::map<std::string, LevelRecord> levels;
     /// What there is to spend in the upgrade shop.
     int money = 0;
+    /// The levels in which the guinea pig was found, whether or not they were played to their end.
+    std::vector<std::string> guineaPigsFound;
+    /// The cooked products that nobody took in time.
+    int nrProductsBurned = 0;
     /// The features whose unlock dialog has been shown.
     std::vector<std::string> introduced;
 

@@ -16,7 +16,9 @@ Progress::Progress(Game& game)
 
 LevelRecord Progress::best(const LevelId& level) const {
     const auto found = profile.levels.find(level.name);
-    return found == profile.levels.end() ? LevelRecord() : found->second;
+    LevelRecord kept = found == profile.levels.end() ? LevelRecord() : found->second;
+    kept.guineaPig = kept.guineaPig || std::ranges::count(profile.guineaPigsFound, level.name) > 0;
+    return kept;
 }
 
 Progress::Totals Progress::totals(std::optional<int> episode) const {

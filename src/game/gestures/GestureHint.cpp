@@ -38,7 +38,7 @@ void GestureHint::init(const Table& desc) {
     addArrows();
     newChild({{"class", "Label"},
               {"setup", "outline50"},
-{"maxWidth", 2 * reach.x},
+              {"maxWidth", 2 * reach.x},
               {"textId", textIdOf(gesture)},
               {"anchor", "center"},
               {"y", ringRadius + 66}});
@@ -50,7 +50,8 @@ void GestureHint::addArrows() {
         addSprite("gesture_circle:game", {}, anchors::center).setScale(gesture.r / drawnRadius);
         return;
     }
-    Sprite& arrow = addSprite(gesture.isDouble ? "gesture_double_arrow:game" : "gesture_arrow:game", {}, anchors::center);
+    Sprite& arrow =
+        addSprite(gesture.isDouble ? "gesture_double_arrow:game" : "gesture_arrow:game", {}, anchors::center);
     if (gesture.shape == Shape::Up) arrow.rotation = -pi / 2;
 }
 

@@ -1,6 +1,7 @@
 #include "game/gestures/GestureTrace.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Curves.h"
 

@@ -1,5 +1,6 @@
 #include "game/gestures/Gestures.h"
 
+#include "core/Convert.h"
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"
@@ -65,11 +66,13 @@ void Gestures::endGesture() {
     attempt.reset();
     ++gesturesDone;
     engine().sound().playSample(setup.stepCompleteSound);
-    hint->animate({{.alpha = 0, .scale = 1.25 * setup.gestureScale, .duration = 300, .ease = Ease::In, .remove = true}});
+    hint->animate(
+        {{.alpha = 0, .scale = 1.25 * setup.gestureScale, .duration = 300, .ease = Ease::In, .remove = true}});
     if (!isFinished()) return beginGesture();
 
     engine().sound().playSample("gesture_done:sound");
-    parent()->newChild({{"class", "ParticleEffect"}, {"emitter", "minigame_good"}, {"position", toValue(position)}, {"layer", layer}});
+    parent()->newChild(
+        {{"class", "ParticleEffect"}, {"emitter", "minigame_good"}, {"position", toValue(position)}, {"layer", layer}});
     restPeople();
     modal = false;
     close();

@@ -1,6 +1,7 @@
 #include "game/level/Order.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/resources/Image.h"
 #include "game/level/GameLevel.h"

@@ -1,7 +1,9 @@
 #include "game/level/Tray.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/Fault.h"
 #include "game/level/GameLevel.h"
 #include "game/level/Products.h"
 #include "game/objects/IngredientButton.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/Curves.h"
 #include "engine/Canvas.h"

@@ -127,10 +127,14 @@ void IngredientButton::enter(State next, bool fromTimer) {
     timeInState = 0;
     clickable = next == State::Available;
     switch (next) {
-        case State::Inactive: return onDeactivate();
-        case State::Prepare: return onStartPreparing();
-        case State::Available: return onBecomeAvailable(fromTimer);
-        case State::Decay: return onDecay();
+        case State::Inactive:
+            return onDeactivate();
+        case State::Prepare:
+            return onStartPreparing();
+        case State::Available:
+            return onBecomeAvailable(fromTimer);
+        case State::Decay:
+            return onDecay();
     }
 }
 

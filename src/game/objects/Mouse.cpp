@@ -29,7 +29,8 @@ void Mouse::describe(ClassInfo<Mouse>& info) {
 }
 
 void Mouse::init(const Table& desc) {
-    setBase(fieldOf<std::string>(desc, "baseAnimation", "quillet"), fieldOf<std::string>(desc, "defaultSection", "game"));
+    setBase(fieldOf<std::string>(desc, "baseAnimation", "quillet"),
+            fieldOf<std::string>(desc, "defaultSection", "game"));
     Object::init(desc);
     scoreWhenFound = fieldOf(desc, "scoreWhenFound", fieldOf<int>(engine().globals, "globalMouseScore"));
     readField(desc, "targetPos", position);

@@ -102,7 +102,9 @@ bool StatusObject::status_onDeactivate(IngredientButton& button) {
 bool StatusObject::status_onDisplayStockChange(Object& source) {
     const Stock& held = source.stock;
     if (!held.usesStock) return false;
-    statusUpdate(held.count <= 0 ? Status::StockEmpty : held.count == held.maxStock ? Status::MaxStock : Status::Stocked,
+    statusUpdate(held.count <= 0               ? Status::StockEmpty
+                 : held.count == held.maxStock ? Status::MaxStock
+                                               : Status::Stocked,
                  nullptr);
     return false;
 }

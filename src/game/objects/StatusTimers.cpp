@@ -11,19 +11,27 @@ double stagedFraction(Status status, const IngredientButton& button, double frac
     const auto stages = static_cast<double>(button.stages.size());
     const bool decayIsAStage = button.decayStage.isTrue();
     switch (status) {
-        case Status::Prepare: return 0;
-        case Status::Ready: return decayIsAStage ? stages * fraction / (stages + 1) : fraction;
-        case Status::Decay: return decayIsAStage ? (stages + fraction) / (stages + 1) : 1;
-        default: return fraction;
+        case Status::Prepare:
+            return 0;
+        case Status::Ready:
+            return decayIsAStage ? stages * fraction / (stages + 1) : fraction;
+        case Status::Decay:
+            return decayIsAStage ? (stages + fraction) / (stages + 1) : 1;
+        default:
+            return fraction;
     }
 }
 
 double fractionOfLife(Status status, double fraction) {
     switch (status) {
-        case Status::Prepare: return fraction / 3;
-        case Status::Ready: return (1 + fraction) / 3;
-        case Status::Decay: return (2 + fraction) / 3;
-        default: return 0;
+        case Status::Prepare:
+            return fraction / 3;
+        case Status::Ready:
+            return (1 + fraction) / 3;
+        case Status::Decay:
+            return (2 + fraction) / 3;
+        default:
+            return 0;
     }
 }
 

@@ -29,7 +29,8 @@ void GestureTask::readNumberedGestures() {
         const std::string prefix = "gesture" + std::to_string(number) + "_";
         Table record;
         for (const auto& [key, value] : extraFields.fields()) {
-            if (key.isString() && key.string().starts_with(prefix)) record.set(key.string().substr(prefix.size()), value);
+            if (key.isString() && key.string().starts_with(prefix))
+                record.set(key.string().substr(prefix.size()), value);
         }
         if (!record.has("shape")) return;
         setup.gestures.push_back(Gesture::fromTable(record));
