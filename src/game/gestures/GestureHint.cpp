@@ -46,12 +46,13 @@ void GestureHint::init(const Table& desc) {
 }
 
 void GestureHint::addArrows() {
+    arrows = add<GameNode>();
     if (gesture.shape == Shape::Clockwise) {
-        addSprite("gesture_circle:game", {}, anchors::center).setScale(gesture.r / drawnRadius);
+        arrows->addSprite("gesture_circle:game", {}, anchors::center).setScale(gesture.r / drawnRadius);
         return;
     }
     Sprite& arrow =
-        addSprite(gesture.isDouble ? "gesture_double_arrow:game" : "gesture_arrow:game", {}, anchors::center);
+        arrows->addSprite(gesture.isDouble ? "gesture_double_arrow:game" : "gesture_arrow:game", {}, anchors::center);
     if (gesture.shape == Shape::Up) arrow.rotation = -pi / 2;
 }
 
@@ -65,6 +66,8 @@ void GestureHint::tick(double ms) {
     age += gesture.slowMove ? ms / 2 : ms;
     hand->position = handPosition(math::mod(age / std::max(gesture.t, 1.0), 1));
     hand->alpha = math::clamp(hand->alpha + (isTracing || progress >= 1 ? -ms : ms) / handFadeMs, 0, 1);
+    // The patient shows through while the player traces.
+    arrows->alpha = math::lerp(hand->alpha, 0.35, 0.9);
     shownProgress = math::lerp(1 - std::exp(-ms / catchUpMs), shownProgress, progress);
 }
 

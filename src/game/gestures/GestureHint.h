@@ -29,6 +29,7 @@ private:
     Vec2 handPosition(double round) const;
 
     Gesture gesture;
+    Handle<GameNode> arrows;
     Handle<Sprite> hand;
     double age = 0;
     double shownProgress = 0;

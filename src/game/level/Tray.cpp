@@ -51,7 +51,6 @@ void Tray::commitProduct(const std::string& product, Vec2 from, IngredientButton
     Sprite& icon = isTheCompound ? *std::exchange(compoundIcon, nullptr) : addIcon(imageId, from, flightMs);
     icon.setImage(imageId);
     icon.removeChildren();
-    icon.rotation = 0;
     if (held.empty()) ++loads;
     held.push_back({product, source, firstFreePlace(), icon});
 }
@@ -72,7 +71,7 @@ void Tray::startIngredient(double durationMs, IngredientButton& button, bool isP
     cancelIngredient();
     isJoiningFreely = isPassingThrough;
     const Vec2 from = level->toGlobal(button.compoundPosition());
-    joiningIcon = addIcon(imageOf(button.ingredientName, button), from, std::max(durationMs, flightMs));
+    joiningIcon = addIcon(imageOf(button.ingredientName, button), from, std::max(durationMs, flightMs), isPassingThrough);
 }
 
 void Tray::cancelIngredient() {

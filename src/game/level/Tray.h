@@ -93,7 +93,7 @@ private:
     /// The place at the screen point, if something is on it.
     std::optional<int> placeAt(Vec2 global) const;
     std::string imageOf(const std::string& items, const IngredientButton& source) const;
-    Sprite& addIcon(const std::string& imageId, Vec2 from, double flightMs);
+    Sprite& addIcon(const std::string& imageId, Vec2 from, double flightMs, bool onlyToHand = false);
     /// Without a target, the icon shrinks away where it is.
     void sendIcon(Handle<Sprite> icon, GameNode* target);
     void release(int place, GameNode* target);

@@ -22,6 +22,7 @@ constexpr double barHeight = 138;
 constexpr double iconScale = 0.88;
 constexpr double slideMs = 260;
 constexpr double sendMs = 380;
+constexpr double arcHeight = 140;
 /// An icon covers about two thirds of the way to its place in this time.
 constexpr double settleMs = 70;
 constexpr Color warningColor = Color::hex(0xff7070);
@@ -81,9 +82,10 @@ std::string Tray::imageOf(const std::string& items, const IngredientButton& sour
     return engine().resources().hasImage(product) ? product : source.imageId();
 }
 
-Sprite& Tray::addIcon(const std::string& imageId, Vec2 from, double flightMs) {
+Sprite& Tray::addIcon(const std::string& imageId, Vec2 from, double flightMs, bool onlyToHand) {
     Sprite& icon = addSprite(imageId, toLocal(from), anchors::center);
-    icon.animate({{.scale = 1.2, .jump = Jump{*this, localCenter(firstFreePlace()), 140}, .duration = flightMs},
+    const Jump flight = onlyToHand ? Jump{carrier, carrier->localBounds().center(), arcHeight} : Jump{*this, localCenter(firstFreePlace()), arcHeight};
+    icon.animate({{.scale = 1.2, .jump = flight, .duration = flightMs},
                   {.scale = iconScale, .duration = 160, .ease = Ease::Over}});
     return icon;
 }
@@ -92,7 +94,7 @@ void Tray::sendIcon(Handle<Sprite> icon, GameNode* target) {
     if (!icon) return;
     icon->removeAllModifiers();
     icon->removeChildren();
-    if (target) icon->animate({{.jump = Jump{target, target->localBounds().center(), 140}, .duration = sendMs}});
+    if (target) icon->animate({{.jump = Jump{target, target->localBounds().center(), arcHeight}, .duration = sendMs}});
     icon->animate(
         {{.delay = target ? sendMs : 0, .alpha = 0, .scale = 0.3, .duration = 140, .ease = Ease::In, .remove = true}});
 }
@@ -102,9 +104,8 @@ void Tray::showCompound(const IngredientButton& latest) {
     sendIcon(compoundIcon, nullptr);
     compoundIcon = std::exchange(joiningIcon, nullptr);
     compoundIcon->setImage(imageOf(compound, latest));
-    compoundIcon->rotation = -0.15;
     Sprite& plus = compoundIcon->addSprite("compound_plus:game", {44, -40}, anchors::center);
-    plus.animate({{.blink = Blink{1, 0.35, {.fade = 350}}}});
+    plus.animate({{.blink = Blink{1, 0.7, {.fade = 350}}}});
 }
 
 std::optional<int> Tray::placeAt(Vec2 global) const {

@@ -28,7 +28,7 @@ bool InstantIngredientButton::onClick() {
     showEffect();
     playSample(workSoundId);
     if (stock.usesStock) incStock(*this, -1);
-    if (state() == State::Inactive && checkStock()) setIngredientState(State::Prepare);
+    if (state() == State::Inactive && !deactivateOnWorkFinish) setIngredientState(State::Prepare);
     if (!trigger.empty()) fireTriggers();
     return true;
 }

@@ -5,7 +5,7 @@
 namespace cw {
 
 /// Acts at a click, without the heroine: its worth flies into its notify object's stock, and it may show an effect and
-/// fire triggers. While it has stock, it then prepares its next item.
+/// fire triggers. Unless it is single-fire, it then prepares its next item.
 class InstantIngredientButton : public IngredientButton {
 public:
     static void describe(ClassInfo<InstantIngredientButton>& info);

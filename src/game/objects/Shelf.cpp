@@ -40,6 +40,11 @@ bool Shelf::needsFeeders(Visited& visited) const {
            std::ranges::any_of(items, [&](const auto& item) { return item && item->needsFeeders(visited); });
 }
 
+IngredientButton* Shelf::getObjectInUseChainOf(const Object& supplied, Visited& visited) {
+    const bool isItem = std::ranges::any_of(items, [&](const auto& item) { return item.get() == &supplied; });
+    return isItem ? getFirstObjectInUseChain(visited) : nullptr;
+}
+
 std::vector<IngredientButton*> Shelf::shortItems() const {
     std::vector<IngredientButton*> found;
     for (const Handle<IngredientButton>& item : items) {

@@ -13,6 +13,8 @@ public:
 
     std::string getIngredientNameForLogic() const override { return {}; }
     bool needsFeeders(Visited& visited) const override;
+    /// The search for an item that has run out leads here.
+    IngredientButton* getObjectInUseChainOf(const Object& supplied, Visited& visited) override;
     bool allowIngredientWork(Character&) override { return true; }
     bool hasWorkTodo() const { return getLevelsToRestock() > 0; }
     bool isStockEmpty() const;

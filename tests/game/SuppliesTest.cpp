@@ -1,0 +1,238 @@
+#include "game/Player.h"
+#include "game/level/Order.h"
+#include "game/level/Products.h"
+#include "game/level/Tray.h"
+#include "game/objects/Cooker.h"
+#include "game/objects/IngredientButton.h"
+#include "game/objects/Mouse.h"
+#include "support/LevelTest.h"
+
+namespace cw {
+namespace {
+
+using Names = std::vector<std::string>;
+using State = IngredientButton::State;
+using Status = StatusObject::Status;
+
+/// Plays in a real room, on a shift that asks for the given products and whose first patient never comes.
+class SuppliesTest : public LevelTest {
+protected:
+    void open(const std::string& room, const std::string& todo, const std::string& overrides = {}) {
+        game.levelScripts["supplies"] =
+            layer("levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
+                  "levelDesc.triggers = {{delay = 9e9, todo = {" + todo + "}}} levelDesc.overrides = {" + overrides + "}");
+        game.scenes().showScene<LevelScene>({{"level", Table{{"name", "supplies"}, {"room", room}, {"day", 3}}}});
+        level().shiftStart();
+        run(500);
+    }
+
+    Tray& tray() { return *level().getTray(hero()); }
+    IngredientButton& button(std::string_view name) { return object<IngredientButton>(name); }
+    /// Taps the objects, and waits until the heroine has worked at them all.
+    void fetch(const Names& names) {
+        for (const std::string& name : names) tap(object(name));
+        ASSERT_TRUE(runQueueOf(hero()));
+    }
+    Names onTray() {
+        Names names;
+        for (const TrayProduct& product : tray().products()) names.push_back(product.name);
+        return names;
+    }
+    std::string firstToClickFor(std::string_view ingredient) {
+        const IngredientButton* first = level().getObjectThatCanMakeIngredient(ingredient);
+        return first ? first->name : "";
+    }
+};
+
+TEST(ProductNames, SplitAndMatchOnWholeIngredients) {
+    EXPECT_EQ(ingredientsOf("#syringe#vial1"), (Names{"#syringe", "#vial1"}));
+    EXPECT_TRUE(isProductOrStartOf("#pill1", "#pill1#pill2"));
+    EXPECT_FALSE(isProductOrStartOf("#pill", "#pill1"));
+    EXPECT_FALSE(isProductOrStartOf("#pack", "#pack.ready"));
+    EXPECT_TRUE(isIngredientOf("#pack", "#pack.ready"));
+    EXPECT_TRUE(isIngredientOf("#pill", "#pillbox#pill"));
+    EXPECT_FALSE(isIngredientOf("#pill", "#pillbox"));
+    EXPECT_EQ(IngredientButton::getIngredientNameFromResource("product#tea_decay"), "#tea");
+}
+
+TEST_F(SuppliesTest, CompoundsAreBuiltInOrderFromWhatTheLevelUses) {
+    open("ward", R"("#syringe#vial1", "#pill1")");
+    fetch({"vial1", "pill2", "syringe", "vial2"});
+    EXPECT_EQ(onTray(), Names{});
+    EXPECT_EQ(tray().getCurrentIngredients(), "#syringe");
+    fetch({"vial1"});
+    EXPECT_EQ(onTray(), Names{"#syringe#vial1"});
+
+    fetch({"syringe", "pill1"});
+    EXPECT_EQ(onTray(), (Names{"#syringe#vial1", "#pill1"})) << "the start of something else gives the syringe back";
+    EXPECT_EQ(tray().getCurrentIngredients(), "");
+    EXPECT_EQ(tray().loadCount(), 1);
+}
+
+TEST_F(SuppliesTest, AFullTrayOnlyRefusesWhatWouldCompleteAProduct) {
+    open("ward", R"("#syringe#vial1", "#pill1")");
+    fetch({"pill1", "pill1", "pill1", "pill1", "pill1", "syringe", "vial1"});
+    EXPECT_EQ(onTray(), Names(4, "#pill1"));
+    EXPECT_EQ(tray().getCurrentIngredients(), "#syringe");
+
+    tap(tray().placeCenter(1));
+    fetch({"vial1"});
+    EXPECT_EQ(tray().products().back().name, "#syringe#vial1");
+    EXPECT_EQ(tray().products().back().place, 1);
+}
+
+TEST_F(SuppliesTest, AHiddenTrayTakesNoTapsAndAProductPutBackReturnsItsWorth) {
+    open("ward", R"("#pill1")", "pill1 = {usesStock = true, maxStock = 4, stock = 1, worth = 2}");
+    fetch({"pill1", "pill1"});
+    EXPECT_EQ(onTray(), Names{"#pill1"});
+
+    level().fireTrigger("hideTray");
+    run(20);
+    tap(tray().placeCenter(0));
+    EXPECT_EQ(button("pill1").stock.count, 0);
+    level().fireTrigger("showTray");
+    run(20);
+    tap(tray().placeCenter(0));
+    EXPECT_EQ(onTray(), Names{});
+    EXPECT_EQ(button("pill1").stock.count, 2);
+}
+
+TEST_F(SuppliesTest, ASingleFireButtonTakesOneTaskAndWakesWhenItsProductComesBack) {
+    open("ward", R"("#cream")", "cream = {deactivateOnWorkFinish = true, prepareDuration = 1000}");
+    tap(button("cream"));
+    tap(button("cream"));
+    EXPECT_EQ(button("cream").workTaskCount(), 1);
+    runQueueOf(hero());
+    EXPECT_EQ(button("cream").state(), State::Inactive);
+    tap(tray().placeCenter(0));
+    run(900);
+    EXPECT_EQ(button("cream").state(), State::Prepare);
+    run(200);
+    EXPECT_EQ(button("cream").state(), State::Available);
+}
+
+TEST_F(SuppliesTest, AnOrderTakesWhatMatchesAndShowsTheRest) {
+    open("ward", R"("#pill1", "#pill2")");
+    Order& order = object("bed2").createOrder();
+    order.setProducts({"#pill1", "#pill1", "#cream"});
+    order.updateOrderOverhead();
+    fetch({"pill1", "pill2"});
+    EXPECT_EQ(order.countItemsToDeliver(tray()), 1);
+    EXPECT_FALSE(tray().takeProducts({"#pill1", "#pill1"}, hero()));
+    EXPECT_FALSE(order.deliver(tray()));
+    EXPECT_EQ(onTray(), Names{"#pill2"});
+    EXPECT_EQ(order.shownIcons(), (Names{"product#pill1:ward", "product#cream:ward"}));
+}
+
+TEST_F(SuppliesTest, AFeederRefillsItsButtonAndACycleEndsTheSearch) {
+    open("ward", R"("#pill1")", R"(
+        pill1 = {usesStock = true, maxStock = 3, stock = 0, allowRestockOverload = false, notifyObjectId = "pill2"},
+        pill2 = {usesStock = true, maxStock = 1, stock = 0, notifyObjectId = "pill1", worth = 3})");
+    EXPECT_EQ(firstToClickFor("#pill1"), "");
+    button("pill2").setStock(2);
+    EXPECT_EQ(firstToClickFor("#pill1"), "pill2");
+
+    fetch({"pill2"});
+    EXPECT_EQ(button("pill1").stock.count, 3);
+    EXPECT_EQ(button("pill1").stock.displayed, 0);
+    fetch({"pill2"});
+    EXPECT_EQ(button("pill1").stock.displayed, 3);
+    EXPECT_EQ(button("pill2").stock.count, 1) << "a full button refuses its feeder";
+    EXPECT_EQ(onTray(), Names{});
+}
+
+TEST_F(SuppliesTest, TheStoveCooksOnFreePotsAndBurnsWhatIsLeft) {
+    open("kitchen", R"("#soup.ready")");
+    EXPECT_EQ(firstToClickFor("#soup.ready"), "soup");
+    fetch({"soup", "soup", "soup"});
+    run(500);
+    EXPECT_EQ(onTray(), Names{});
+    EXPECT_EQ(tray().getCurrentIngredients(), "");
+    EXPECT_EQ(button("stove-pot2").state(), State::Prepare);
+    EXPECT_TRUE(object("stove-flames1").visible);
+    EXPECT_EQ(firstToClickFor("#soup.ready"), "");
+
+    ASSERT_TRUE(runUntil([&] { return button("stove-pot1").state() == State::Available; }));
+    EXPECT_NEAR(object("stove-timer1").rotation, 2 * pi / 3, 0.05);
+    EXPECT_EQ(firstToClickFor("#soup.ready"), "stove-pot1");
+    fetch({"stove-pot1"});
+    EXPECT_EQ(onTray(), Names{"#soup.ready"});
+    EXPECT_EQ(object("stove-timer1").rotation, 0);
+
+    ASSERT_TRUE(runUntil([&] { return button("stove-pot2").state() == State::Inactive; }));
+    EXPECT_EQ(game.player().nrProductsBurned, 1);
+}
+
+TEST_F(SuppliesTest, TheUrnTurnsACupIntoTea) {
+    open("kitchen", R"("#tea")");
+    EXPECT_EQ(firstToClickFor("#tea"), "cup");
+    fetch({"cup"});
+    ASSERT_TRUE(runUntil([&] { return button("tea").state() == State::Available; }));
+    run(3000);
+    EXPECT_GT(object("urn-wheel").frame, 0);
+    fetch({"tea"});
+    EXPECT_EQ(onTray(), Names{"#tea"});
+    EXPECT_EQ(object("urn-wheel").frame, 0);
+    EXPECT_EQ(firstToClickFor("#tea"), "cup");
+}
+
+TEST_F(SuppliesTest, TheShelfFillsTheSmallestStockFirstAndIgnoresAnOverfilledItem) {
+    open("kitchen", R"("#jelly", "#milk")",
+         R"(fridge = {workDuration = 500, item3 = "apple"}, apple = {stock = 20},
+            jelly = {maxStock = 3, stock = 0}, milk = {maxStock = 3, stock = 2})");
+    EXPECT_EQ(firstToClickFor("#jelly"), "fridge");
+    tap(object("fridge"));
+    ASSERT_TRUE(runUntil([&] { return button("jelly").stock.count == 1; }));
+    run(1100);
+    EXPECT_EQ(button("jelly").stock.count, 3);
+    EXPECT_EQ(button("milk").stock.count, 2);
+    run(420);
+    EXPECT_EQ(button("milk").stock.count, 3);
+
+    button("jelly").setStock(0);
+    fetch({"fridge", "milk"});
+    EXPECT_EQ(button("jelly").stock.count, 1) << "other work breaks the restocking off after one level";
+}
+
+TEST_F(SuppliesTest, AnInstantButtonFillsAtOnceAndStatusObjectsStartRight) {
+    open("kitchen", R"("#apple")", R"(
+        apple = {stock = 0, statusObject1 = "sacks"}, ["apple-crate"] = {trigger = "hideTray", fireToLevel = true},
+        sacks = {class = "StatusObject", startState = "stocked", stockEmptyVisible = false,
+                 stockedBaseFromIngredient = true, basePrefix = "product"})");
+    auto& sign = object<StatusObject>("sacks");
+    EXPECT_EQ(sign.curStatus(), Status::StockEmpty);
+    EXPECT_FALSE(sign.visible);
+
+    tap(object("apple-crate"));
+    tap(object("apple-crate"));
+    EXPECT_EQ(button("apple").stock.count, button("apple-crate").worth);
+    EXPECT_FALSE(tasks().hasTasks(hero()));
+    run(500);
+    EXPECT_EQ(sign.curStatus(), Status::Stocked);
+    EXPECT_EQ(sign.base(), "sacks");
+    EXPECT_FALSE(tray().isOnShow());
+    EXPECT_TRUE(runUntil([&] { return button("apple-crate").canBeUsedInChain(); }));
+}
+
+TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFound) {
+    open("ward", "");
+    int score = 0, hidings = 0;
+    level().hooks.ZQ_mouseScore = [&](BaseLevel&, int points) { score += points; };
+    level().hooks.onMouseHidden = [&] { ++hidings; };
+    auto& mouse = object<Mouse>("mouse");
+    ASSERT_TRUE(runUntil([&] { return mouse.visible; }));
+    run(5000);
+    EXPECT_TRUE(mouse.visible);
+    ASSERT_TRUE(runUntil([&] { return !mouse.visible; }, 2000));
+
+    ASSERT_TRUE(runUntil([&] { return mouse.visible; }));
+    tap(mouse);
+    tap(mouse);
+    ASSERT_TRUE(runUntil([&] { return !mouse.visible; }, 3000));
+    EXPECT_EQ(score, 10);
+    EXPECT_EQ(hidings, 1);
+    EXPECT_EQ(game.player().guineaPigsFound, Names{"supplies"});
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,34 @@
+#include "playtest/players/GesturePlayer.h"
+
+#include "game/tasks/GestureTask.h"
+#include "playtest/Hand.h"
+#include "support/LevelTest.h"
+
+namespace cw::playtest {
+namespace {
+
+using GesturePlayerTest = LevelTest;
+
+TEST_F(GesturePlayerTest, TracesEveryShapeQuickly) {
+    openLevel();
+    Hand hand(engine, {.tapIntervalMs = 250, .unitsPerSecond = 2500});
+    GestureTask& task = tasks().queue<GestureTask>(hero());
+    task.setup = GestureSetup::fromTable(table(R"({gestures = {
+        {shape = "right", n = 4, double = true, quickGestureDuration = 2000},
+        {shape = "cw", n = 2, r = 120, quickGestureDuration = 2000},
+        {shape = "up", value = 700, double = true, quickGestureDuration = 1000},
+        {shape = "up", n = 2, quickGestureDuration = 2000},
+    }})"));
+    bool wasQuick = false;
+    task.onTraced = [&](bool quick) { wasQuick = quick; };
+
+    ASSERT_TRUE(runUntil([&] {
+        if (hand.isIdle()) GesturePlayer::trace(game, hand);
+        hand.update(frameMs);
+        return !tasks().hasTasks(hero());
+    }));
+    EXPECT_TRUE(wasQuick);
+}
+
+}  // namespace
+}  // namespace cw::playtest
