@@ -18,9 +18,10 @@ using Status = StatusObject::Status;
 class SuppliesTest : public LevelTest {
 protected:
     void open(const std::string& room, const std::string& todo, const std::string& overrides = {}) {
-        game.levelScripts["supplies"] =
-            layer("levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
-                  "levelDesc.triggers = {{delay = 9e9, todo = {" + todo + "}}} levelDesc.overrides = {" + overrides + "}");
+        game.levelScripts["supplies"] = layer(
+            "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
+            "levelDesc.triggers = {{delay = 9e9, todo = {" +
+            todo + "}}} levelDesc.overrides = {" + overrides + "}");
         game.scenes().showScene<LevelScene>({{"level", Table{{"name", "supplies"}, {"room", room}, {"day", 3}}}});
         level().shiftStart();
         run(500);

@@ -71,7 +71,8 @@ void Tray::startIngredient(double durationMs, IngredientButton& button, bool isP
     cancelIngredient();
     isJoiningFreely = isPassingThrough;
     const Vec2 from = level->toGlobal(button.compoundPosition());
-    joiningIcon = addIcon(imageOf(button.ingredientName, button), from, std::max(durationMs, flightMs), isPassingThrough);
+    joiningIcon =
+        addIcon(imageOf(button.ingredientName, button), from, std::max(durationMs, flightMs), isPassingThrough);
 }
 
 void Tray::cancelIngredient() {

@@ -84,7 +84,8 @@ std::string Tray::imageOf(const std::string& items, const IngredientButton& sour
 
 Sprite& Tray::addIcon(const std::string& imageId, Vec2 from, double flightMs, bool onlyToHand) {
     Sprite& icon = addSprite(imageId, toLocal(from), anchors::center);
-    const Jump flight = onlyToHand ? Jump{carrier, carrier->localBounds().center(), arcHeight} : Jump{*this, localCenter(firstFreePlace()), arcHeight};
+    const Jump flight = onlyToHand ? Jump{carrier, carrier->localBounds().center(), arcHeight}
+                                   : Jump{*this, localCenter(firstFreePlace()), arcHeight};
     icon.animate({{.scale = 1.2, .jump = flight, .duration = flightMs},
                   {.scale = iconScale, .duration = 160, .ease = Ease::Over}});
     return icon;
