@@ -164,6 +164,18 @@ TEST_F(SuppliesTest, TheStoveCooksOnFreePotsAndBurnsWhatIsLeft) {
     EXPECT_EQ(game.player().nrProductsBurned, 1);
 }
 
+TEST_F(SuppliesTest, AStagedDialLeavesAStageForDecayAndWaitsForAStory) {
+    open("kitchen", R"("#pie.ready")", R"(["oven-pie"] = {stages = {1, 2, 3}, decayStage = 4})");
+    fetch({"pie"});
+    level().startStory();
+    run(30'000);
+    EXPECT_EQ(button("oven-pie").state(), State::Prepare);
+    level().endStory();
+    ASSERT_TRUE(runUntil([&] { return button("oven-pie").state() == State::Decay; }));
+    EXPECT_NEAR(object("oven-timer").rotation, 1.5 * pi, 0.01);
+    EXPECT_EQ(object<StatusObject>("oven-glow").curStatus(), Status::Decay);
+}
+
 TEST_F(SuppliesTest, TheUrnTurnsACupIntoTea) {
     open("kitchen", R"("#tea")");
     EXPECT_EQ(firstToClickFor("#tea"), "cup");
