@@ -66,6 +66,27 @@ TEST_F(FigureTest, AChangeOfPoseIsBlendedAndAnAppearanceChangesTheWalk) {
     EXPECT_LT(math::distance(figure.headTop(), walking), 2);
 }
 
+TEST_F(FigureTest, ALoadShowsWhicheverWayItIsPutOn) {
+    const auto drawnSize = [this] { return game.buildFrame().vertices.size(); };
+    figure.setAppearance("carry", "carry");
+    const std::size_t emptyHanded = drawnSize();
+
+    figure.setAppearance("box", "box");
+    EXPECT_GT(drawnSize(), emptyHanded);
+    figure.removeAppearance("box");
+    figure.setEmotion("box");
+    EXPECT_GT(drawnSize(), emptyHanded);
+    figure.setEmotion("");
+    EXPECT_EQ(drawnSize(), emptyHanded);
+}
+
+TEST_F(FigureTest, AHugDrawsBothPeople) {
+    figure.show("hugging-from-left");
+    const std::size_t alone = game.buildFrame().vertices.size();
+    figure.show("hug-sennet");
+    EXPECT_GT(game.buildFrame().vertices.size(), alone * 3 / 2);
+}
+
 TEST_F(FigureTest, TheTrayIsHeldOutInTheDirectionOfTheWalk) {
     figure.carrying = true;
     figure.direction = Direction::Right;

@@ -60,7 +60,7 @@ Exhibit performing(const std::string& caption, const std::string& look, const st
                 const double frameMs = pose == "walk" || pose == "run" ? strideFrameMs : poseFrameMs;
                 figure.setAppearance(appearance, appearance);
                 figure.show(pose);
-                figure.position.y = pose == "lay" ? Figure::bedHeight / 2 : 0;
+                figure.position.y = pose.starts_with("lay") ? Figure::bedHeight / 2 : 0;
                 figure.handlers.onTick = [&figure, pose, frameMs, frame = 0.0](double ms) mutable {
                     figure.show(pose, frame += ms / frameMs);
                 };

@@ -15,7 +15,9 @@ constexpr double inkWidth = 4.3;
 constexpr double armWidth = 17.5;
 constexpr double legWidth = 24;
 constexpr double seatedSkirtShare = 0.62;
-constexpr double seatedHemShare = 0.35;
+constexpr double seatedHemShare = 0.48;
+/// Crouching this low gathers a coat as sitting does.
+constexpr double deepCrouchRise = -70;
 constexpr double bareLimbShare = 0.8;
 /// How much of its first bone an open stroke leaves without an outline.
 constexpr double openShare = 0.3;
@@ -129,7 +131,8 @@ void FigurePainter::paintTorso() {
     const bool isSeated = skeleton.posture == Posture::Sitting;
     const Cutout::Turn skirtTurn = skeleton.view == View::Side ? torsoTurn : Cutout::Turn();
     Cutout::Turn turn = skirtTurn;
-    if (isSeated) turn.hemShare = seatedHemShare;
+    const double lowered = isSeated ? 1 : math::clamp(stance.rise / deepCrouchRise, 0, 1);
+    turn.hemShare = math::lerp(lowered * lowered, 1.0, seatedHemShare);
     enter(skeleton.torso);
     body.neck.drawTurned(canvas, look.skin, Cutout::Side::Front, turn);
     look.top.cutout.drawTurned(canvas, look.top.color, seenSide, turn);

@@ -68,14 +68,28 @@ BodyPoint fitHand(BodyPoint hand, const Build& build) {
             hand.down * build.torso, hand.forward * build.torso};
 }
 
+/// From the side, a hand held out by the near arm would point at the viewer and be lost against the chest.
+BodyPoint swungForwards(BodyPoint hand) {
+    constexpr double reachingOut = 24;
+    const double offered = math::clamp(math::inv_lerp(hand.forward, 24, 34), 0, 1);
+    const double belowFace = math::clamp(math::inv_lerp(hand.down, -10, 4), 0, 1);
+    const double wide = math::clamp(math::inv_lerp(hand.out, 44, 60), 0, 1);
+    const double swing = (hand.out - reachingOut) * offered * belowFace * wide;
+    return {hand.out - swing, hand.down, hand.forward + swing * 0.75};
+}
+
 Skeleton::Limb placeArm(const Stance& stance, std::size_t side, const Build& build, Camera camera,
                         Skeleton::View view) {
     constexpr double shoulderFollow = 0.14;
     constexpr double hiddenDepth = 36;
     constexpr double narrowGesture = 54;
-    BodyPoint hand = fitHand(stance.arms[side].hand, build);
+    const Stance::Arm& held = stance.arms[side];
+    const bool isNearArm = view == Skeleton::View::Side && side == Stance::right;
+    BodyPoint hand = fitHand(isNearArm ? swungForwards(held.hand) : held.hand, build);
     const BodyPoint shoulder{shoulderSpread * build.width, -stance.shrug, hand.forward * shoulderFollow};
     BodyPoint elbow = bend(shoulder, hand, armBone * build.torso, {0.55, 0.7, -0.6});
+    const BodyPoint placedElbow{held.elbow.out * build.width, held.elbow.down * build.torso, held.elbow.forward};
+    elbow = elbow + (placedElbow - elbow) * held.elbowWeight;
     if (view == Skeleton::View::Side) {
         // A wide gesture stays wide from the side, where it would otherwise cover the face.
         const double widening = std::max(hand.out - narrowGesture * build.width, 0.0) * sideWidening;

@@ -12,11 +12,17 @@ constexpr std::pair<const char*, double Stance::*> bodyFields[] = {
     {"bow", &Stance::bow},   {"shrug", &Stance::shrug}, {"roll", &Stance::roll},
     {"tilt", &Stance::tilt}, {"turn", &Stance::turn},   {"nod", &Stance::nod}};
 
+constexpr BodyPoint restingElbow{44, 32, 0};
+
 /// A hand is {out, down, forward, shape, wrist = degrees}; it may leave out the place or the shape.
 void readHand(const Value& value, Stance::Arm& arm, Resources& resources) {
     if (value.isAbsent()) return;
     const Table& hand = value.table();
-    if (hand.at(1).isNumber()) arm.hand = BodyPoint::fromValue(value);
+    if (hand.at(1).isNumber()) {
+        arm.hand = BodyPoint::fromValue(value);
+        arm.elbowWeight = hand.has("elbow") ? 1 : 0;
+        arm.elbow = fieldOf(hand, "elbow", restingElbow);
+    }
     if (!hand.list().empty() && hand.list().back().isString()) {
         arm.shape = {resources, "hand", hand.list().back().string()};
     }
@@ -56,6 +62,8 @@ Stance mix(double fraction, const Stance& a, const Stance& b) {
     for (const std::size_t side : {Stance::left, Stance::right}) {
         const Stance::Arm &from = a.arms[side], &to = b.arms[side];
         result.arms[side].hand = mix(fraction, from.hand, to.hand);
+        result.arms[side].elbow = mix(fraction, from.elbow, to.elbow);
+        result.arms[side].elbowWeight = math::lerp(fraction, from.elbowWeight, to.elbowWeight);
         result.arms[side].wrist = math::lerp(fraction, from.wrist, to.wrist);
         result.arms[side].propAngle = math::lerp(fraction, from.propAngle, to.propAngle);
         result.feet[side] = mix(fraction, a.feet[side], b.feet[side]);

@@ -27,6 +27,9 @@ struct Stance {
     struct Arm {
         /// From the middle of the shoulder line.
         BodyPoint hand;
+        /// Where the elbow is put by hand, and how much that counts against where it would fall by itself.
+        BodyPoint elbow;
+        double elbowWeight = 0;
         double wrist = 0;
         double propAngle = 0;
         Cutout shape;
