@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/objects/Object.h"
+
+namespace cw {
+
+class CashRegister;
+class Patient;
+
+/// Where patients queue by themselves: to be served, when its `kind` is a treatment's station, and to pay.
+class Counter : public Object {
+public:
+    static void describe(ClassInfo<Counter>& info);
+
+    /// Those who stand here or are on their way, by their spot.
+    std::vector<Patient*> queue() const;
+    bool isFull() const { return queue().size() >= spots.size(); }
+    /// Gives the patient, whose place this is from now on, the first free spot.
+    Vec2 join(Patient& patient);
+    /// Where the patient is served from.
+    Vec2 workPositionFor(const Patient& patient) const;
+    /// The one that serves this counter, if any.
+    CashRegister* cashRegister() const;
+    /// Clears away what stands wrapped for those who are about to pay.
+    void setBagsInactive();
+
+    /// The level's entertainer while that is selected.
+    Character* getWorkCharacter() override;
+
+    std::string kind;
+    bool takesPayment = true;
+    /// Where patients stand, in the room, the front one first.
+    std::vector<Vec2> spots;
+    /// For each spot, where it is served from; by default `workPos`.
+    std::vector<Vec2> workSpots;
+    Direction queueDirection = Direction::Down;
+
+protected:
+    void tick(double ms) override;
+
+private:
+    struct Entry {
+        Handle<Patient> patient;
+        Handle<Sprite> bag;
+    };
+
+    bool isTaken(const Entry& entry) const;
+    static void clearBag(Entry& entry);
+
+    /// One for each spot that has been used.
+    std::vector<Entry> entries;
+    /// An image that stands before each paying patient, and its offset from their spot.
+    std::string bagImage;
+    Vec2 bagOffset;
+};
+
+}  // namespace cw

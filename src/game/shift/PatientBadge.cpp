@@ -1,0 +1,200 @@
+#include "game/shift/PatientBadge.h"
+
+#include <algorithm>
+
+#include "core/Curves.h"
+#include "engine/text/Label.h"
+#include "game/characters/Patient.h"
+#include "game/level/GameLevel.h"
+#include "game/objects/Station.h"
+
+namespace cw {
+namespace {
+
+enum HeartFrame { fullHeart, emptyHeart, goldenHeart };
+
+constexpr double heartScale = 0.74;
+constexpr double heartSpacing = 39;
+/// More hearts than fit in this width overlap.
+constexpr double widestHeartRow = 165;
+constexpr double heartsAboveHead = 22;
+/// The last heart trembles once it is this worn.
+constexpr double tremblesFrom = 0.65;
+constexpr double tremblePeriodMs = 260;
+
+/// The balloon's own space has its origin at the tip of its tail.
+constexpr double balloonScale = 1.12;
+constexpr double selectedScale = 1.15;
+constexpr double tailToIcon = 80;
+constexpr double iconSize = 92;
+constexpr Rect balloonBox{-70, -145, 140, 145};
+constexpr double balloonAboveHead = 42;
+constexpr double balloonBelowHead = 165;
+/// Where a second picture hangs on the balloon, and its size against the first.
+constexpr Vec2 asideOffset{58, 34};
+constexpr double asideScale = 0.56;
+constexpr double popMs = 220;
+constexpr double fadeMs = 200;
+constexpr double followMs = 60;
+
+}  // namespace
+
+void PatientBadge::init(const Table& desc) {
+    GameNode::init(desc);
+    alpha = 0;
+    position = patient->headPosition();
+    balloonMount = add<GameNode>();
+    clock = addSprite("work_clock:game", {0, -balloonAboveHead}, anchors::bottom);
+    clock->setScale(0);
+    heartRow = add<GameNode>({{"y", -heartsAboveHead}});
+    const int places = patient->hearts.max;
+    const double spacing = std::min(heartSpacing, widestHeartRow / std::max(places - 1, 1));
+    for (int i = 0; i < places; ++i) {
+        Sprite& heart = heartRow->addSprite("heart:game", {(i - (places - 1) / 2.0) * spacing, 0}, anchors::center);
+        heart.setScale(heartScale);
+        heart.frame = i < patient->hearts.count ? fullHeart : emptyHeart;
+        heartSprites.push_back(heart);
+    }
+}
+
+void PatientBadge::tick(double ms) {
+    if (!patient) return remove();
+    age += ms;
+    follow(ms);
+    showHearts();
+    showBalloon();
+    showClock();
+
+    const bool isWanted = patient->isUnderCare() && !patient->level().isStoryMode();
+    const double limit = patient->level().presenceAt(patient->position);
+    alpha = math::clamp(alpha + (isWanted ? ms : -ms) / fadeMs, 0, limit);
+}
+
+void PatientBadge::follow(double ms) {
+    const double share = std::min(ms / followMs, 1.0);
+    position = math::lerp(share, position, patient->headPosition());
+    balloonMount->position.y = math::lerp(share, balloonMount->position.y, isBalloonBelow ? balloonBelowHead : -balloonAboveHead);
+    balloonMount->setScale(math::lerp(share, balloonMount->scale.x, patient->selected ? selectedScale : 1));
+    layer = patient->selected ? 1 : 0;
+}
+
+void PatientBadge::showHearts() {
+    const Hearts& hearts = patient->hearts;
+    for (int i = 0; i < std::ssize(heartSprites); ++i) {
+        Sprite& heart = *heartSprites[i];
+        const int frame = i >= hearts.count ? emptyHeart : hearts.isGolden ? goldenHeart : fullHeart;
+        if (frame != heart.frame) changeHeart(heart, frame);
+        const bool isAboutToGo = i + 1 == hearts.count && hearts.wear > tremblesFrom;
+        heart.rotation = isAboutToGo ? 0.28 * std::sin(2 * pi * age / tremblePeriodMs) : 0;
+    }
+}
+
+void PatientBadge::changeHeart(Sprite& heart, int frame) {
+    if (frame == emptyHeart) {
+        Sprite& lost = heartRow->addSprite("heart:game", heart.position, anchors::center);
+        lost.setScale(heartScale);
+        lost.animate({{.alpha = 0, .dy = 90, .rotation = 1, .duration = 600, .ease = Ease::In, .remove = true}});
+    } else {
+        heart.removeAllModifiers();
+        heart.animate({{.scale = 2 * heartScale, .duration = 110, .ease = Ease::Out}, {.scale = heartScale, .duration = 260}});
+    }
+    heart.frame = frame;
+}
+
+std::vector<std::string> PatientBadge::wantedIcons() const {
+    if (patient->state() == Patient::State::Paying) return {"coin:game"};
+    const Treatment* need = patient->need();
+    if (!need || patient->treatment.stage() != TreatmentFlow::Stage::None) return {};
+
+    std::vector<std::string> icons;
+    const Station* example = patient->canBeSent() ? patient->suitableStation() : nullptr;
+    if (example && !example->stationIcon.empty()) icons.push_back(example->stationIcon);
+    if (!need->workIcon.empty()) {
+        icons.push_back(need->workIcon);
+    } else {
+        for (const std::string& product : patient->missingProducts()) icons.push_back("product" + product);
+    }
+    for (std::string& icon : icons) {
+        if (icon.find(':') == std::string::npos) icon += ":" + patient->gameLevel().section;
+    }
+    return icons;
+}
+
+void PatientBadge::showBalloon() {
+    std::vector<std::string> icons = wantedIcons();
+    const bool isBelow = patient->station() && patient->station()->balloonBelow;
+    if (icons == shownIcons && isBelow == isBalloonBelow && shownNeeds == patient->todo.size()) return;
+    shownIcons = std::move(icons);
+    shownNeeds = patient->todo.size();
+    isBalloonBelow = isBelow;
+
+    if (const auto old = std::exchange(balloon, nullptr)) {
+        old->removeAllModifiers();
+        old->animate({{.scale = 0, .duration = popMs / 2, .remove = true}});
+    }
+    if (shownIcons.empty()) return;
+    balloon = balloonMount->add<GameNode>({{"scale", 0}});
+    fillBalloon();
+    balloon->animate({{.scale = balloonScale, .duration = popMs, .ease = Ease::Over}});
+}
+
+void PatientBadge::fillBalloon() {
+    const auto addPicture = [this](const std::string& image, Vec2 at, double side) {
+        Sprite& picture = balloon->addSprite(image, at, anchors::center);
+        picture.setScale(std::min(side / std::max(picture.size().x, picture.size().y), 1.0));
+    };
+    const double up = isBalloonBelow ? -1 : 1;
+    const Vec2 middle{0, -tailToIcon * up};
+    balloon->hitArea = isBalloonBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
+    balloon->addSprite("overhead_balloon:game", {}, anchors::bottom).scale.y = up;
+    addPicture(shownIcons.front(), middle, iconSize);
+
+    for (std::size_t i = 1; i < shownIcons.size(); ++i) {
+        const Vec2 at = middle + asideOffset - Vec2{0, (i - 1) * iconSize * asideScale};
+        balloon->addSprite("need_bubble:game", at, anchors::center);
+        addPicture(shownIcons[i], at, iconSize * asideScale);
+    }
+    if (shownNeeds < 2) return;
+    balloon->add<Label>({{"setup", "outline32"},
+                         {"text", "+" + std::to_string(shownNeeds - 1)},
+                         {"anchor", "center"},
+                         {"x", -asideOffset.x + 8},
+                         {"y", middle.y + asideOffset.y + 8}});
+}
+
+void PatientBadge::showClock() {
+    const TreatmentFlow& flow = patient->treatment;
+    const bool isTimed = flow.stage() == TreatmentFlow::Stage::Cure && patient->need()->showWorkClock;
+    if (isTimed) clock->frame = static_cast<int>(flow.cureFraction() * clock->frameCount());
+    if (clock->isAnimating() || (clock->scale.x > 0.5) == isTimed) return;
+    clock->animate({{.scale = isTimed ? 1 : 0, .duration = popMs, .ease = isTimed ? Ease::Over : Ease::In}});
+}
+
+void PatientBadge::nudge() {
+    if (!balloon || balloon->isAnimating()) return;
+    balloon->animate({{.scale = 1.3 * balloonScale, .rotation = -0.2, .duration = 110, .ease = Ease::Out},
+                      {.rotation = 0.2, .duration = 130},
+                      {.scale = balloonScale, .rotation = 0, .duration = 160}});
+}
+
+bool PatientBadge::wantsPointer(Vec2 global) const {
+    return patient && patient->clickable && balloon && alpha > 0.5 && balloon->isInside(global);
+}
+
+void PatientBadge::onPointerDown(Vec2 global) {
+    if (patient) patient->onPointerDown(global);
+}
+
+void PatientBadge::onPointerMove(Vec2 global) {
+    if (patient) patient->onPointerMove(global);
+}
+
+void PatientBadge::onPointerUp(Vec2 global) {
+    if (patient) patient->onPointerUp(global);
+}
+
+void PatientBadge::onPointerCancel() {
+    if (patient) patient->onPointerCancel();
+}
+
+}  // namespace cw

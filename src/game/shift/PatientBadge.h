@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+
+namespace cw {
+
+class Patient;
+
+/// What floats over a patient: their hearts, and a balloon with what they wait for or a clock with how long it takes.
+/// A press on the balloon is a press on the patient.
+class PatientBadge : public GameNode {
+public:
+    explicit PatientBadge(Patient& owner) : patient(owner) {}
+    void init(const Table& desc) override;
+
+    /// Makes the balloon jump, to draw the eye to it.
+    void nudge();
+    /// The images in the balloon; the first of a patient who has to be sent is that of the station.
+    const std::vector<std::string>& icons() const { return shownIcons; }
+
+    bool wantsPointer(Vec2 global) const override;
+    void onPointerDown(Vec2 global) override;
+    void onPointerMove(Vec2 global) override;
+    void onPointerUp(Vec2 global) override;
+    void onPointerCancel() override;
+
+protected:
+    void tick(double ms) override;
+
+private:
+    void follow(double ms);
+    std::vector<std::string> wantedIcons() const;
+    void showBalloon();
+    void fillBalloon();
+    void showHearts();
+    void changeHeart(Sprite& heart, int frame);
+    void showClock();
+
+    Handle<Patient> patient;
+    Handle<GameNode> heartRow;
+    std::vector<Handle<Sprite>> heartSprites;
+    /// Holds the balloon, so that it can move while the balloon pops.
+    Handle<GameNode> balloonMount;
+    Handle<GameNode> balloon;
+    Handle<Sprite> clock;
+    std::vector<std::string> shownIcons;
+    std::size_t shownNeeds = 0;
+    bool isBalloonBelow = false;
+    double age = 0;
+};
+
+}  // namespace cw

@@ -1,0 +1,99 @@
+#include "game/shift/Scoring.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Engine.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Texts.h"
+#include "game/characters/Patient.h"
+#include "game/level/GameLevel.h"
+#include "game/shift/Shift.h"
+
+namespace cw {
+namespace {
+
+struct BonusNames {
+    const char* value;
+    const char* captionId;
+};
+
+/// In the order of `QuickBonus`.
+constexpr std::array bonusNames{BonusNames{"quickAssignScore", "QUICK_ASSIGN_BONUS"},
+                                BonusNames{"quickTreatmentScore", "QUICK_GESTURE_BONUS"},
+                                BonusNames{"treatmentChainScore", "TREATMENT_CHAIN_BONUS"}};
+
+const char* tipValueFor(const Hearts& hearts) {
+    if (hearts.count == hearts.max) return "tipEcstatic";
+    return hearts.count + 1 == hearts.max ? "tipHappy" : "tipNormal";
+}
+
+}  // namespace
+
+void Scoring::scoreSending(Patient& patient, double waitedMs) {
+    shift.notify(&ShiftObserver::onPatientSent, patient);
+    if (waitedMs <= shift.level.calcValue("quickAssignDuration")) awardQuickBonus(QuickBonus::Assign, patient);
+}
+
+void Scoring::scoreChain(Patient& patient) {
+    const double now = shift.level.shiftTime();
+    const std::optional<double> before = std::exchange(lastTreatmentTime, now);
+    const bool isChained = before && now - *before <= shift.level.calcValue("treatmentChainDuration");
+    if (isChained && shift.isIntroduced("treatmentCounter")) awardQuickBonus(QuickBonus::Chain, patient);
+}
+
+void Scoring::scoreTreatment(Patient& patient, const Treatment& treatment, const Outcome& outcome) {
+    const GameLevel& level = shift.level;
+    const int spareHearts = patient.gainHearts(outcome.hearts);
+    if (spareHearts > 0) shift.notify(&ShiftObserver::onHeartsScored, patient, spareHearts);
+    award(level.calcValueI("treatmentScore") + spareHearts * level.calcValueI("heartScore"), patient);
+    if (outcome.wasQuick) awardQuickBonus(QuickBonus::Treatment, patient);
+    shift.notify(&ShiftObserver::onTreatmentDone, patient, treatment);
+}
+
+void Scoring::countDelivery(const Patient& patient, int trayLoad) {
+    if (std::exchange(currentLoad, trayLoad) != trayLoad) servedFromLoad.clear();
+    if (!servedFromLoad.insert(patient.name).second) return;
+    shift.notify(&ShiftObserver::onServedFromTrayLoad, static_cast<int>(servedFromLoad.size()));
+}
+
+void Scoring::scorePayment(Patient& patient) {
+    const GameLevel& level = shift.level;
+    const Hearts& hearts = patient.hearts;
+    const int gold = hearts.isGolden ? level.calcValueI("goldenScore") : 0;
+    shift.countServed();
+    shift.notify(&ShiftObserver::onHeartsScored, patient, hearts.count);
+    award(hearts.count * level.calcValueI("heartScore") + gold + level.calcValueI(tipValueFor(hearts)), patient);
+}
+
+void Scoring::scoreCheckout(const Object& till, std::vector<Patient*> patients, int comboScore) {
+    if (patients.empty()) return;
+    if (comboScore > 0) {
+        till.engine().sound().playSample("combo:sound");
+        award(comboScore, till, "COMBO_CHECKOUT_BONUS");
+    }
+    const auto golden = std::ranges::count_if(patients, [](const Patient* each) { return each->hearts.isGolden; });
+    shift.notify(&ShiftObserver::onCheckout, Checkout{std::move(patients), static_cast<int>(golden), comboScore});
+}
+
+void Scoring::awardQuickBonus(QuickBonus bonus, Patient& patient) {
+    if (!patient.quickBonus || !shift.isIntroduced("quickBonusses")) return;
+    const BonusNames& names = bonusNames[static_cast<std::size_t>(bonus)];
+    patient.playSample("quick_bonus:sound");
+    award(shift.level.calcValueI(names.value), patient, names.captionId);
+    shift.notify(&ShiftObserver::onQuickBonus, bonus);
+}
+
+void Scoring::award(int points, const Object& at, const std::string& captionId) {
+    if (points <= 0) return;
+    Texts& texts = at.engine().texts();
+    const std::string amount = texts.format("SCORE_GAIN_FMT", {points});
+    const Vec2 place = at.floaterPosition();
+    shift.level.createFloater({{"text", captionId.empty() ? amount : texts.getText(captionId) + " " + amount},
+                               {"x", place.x},
+                               {"y", place.y},
+                               {"name", at.name}});
+    shift.addScore(points);
+}
+
+}  // namespace cw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace cw {
+
+class Patient;
+struct Treatment;
+
+enum class QuickBonus { Assign, Treatment, Chain };
+
+/// The patients who pay together.
+struct Checkout {
+    std::vector<Patient*> patients;
+    /// How many of them have golden hearts.
+    int golden = 0;
+    int comboScore = 0;
+};
+
+struct ShiftResult {
+    int score = 0;
+    int stars = 0;
+    /// All who came, and those of them who paid.
+    int patients = 0;
+    int served = 0;
+    bool foundGuineaPig = false;
+};
+
+/// Hears what happens in a shift, from `Shift::addObserver` until either of them is gone.
+class ShiftObserver {
+public:
+    ShiftObserver() = default;
+    ShiftObserver(const ShiftObserver&) = delete;
+    virtual ~ShiftObserver() = default;
+
+    virtual void onScoreChanged(int /*score*/) {}
+    /// Counted from 1.
+    virtual void onStarReached(int /*star*/) {}
+    virtual void onPatientSent(Patient&) {}
+    virtual void onTreatmentDone(Patient&, const Treatment&) {}
+    virtual void onQuickBonus(QuickBonus) {}
+    /// One more patient has had something from the tray since it was last empty; this many have by now.
+    virtual void onServedFromTrayLoad(int /*patients*/) {}
+    /// Hearts of the patient have been turned into points.
+    virtual void onHeartsScored(Patient&, int /*hearts*/) {}
+    virtual void onCheckout(const Checkout&) {}
+    /// The patient has run out of hearts.
+    virtual void onPatientLost(Patient&) {}
+    virtual void onShiftOver(const ShiftResult&) {}
+
+private:
+    friend class Shift;
+
+    const std::shared_ptr<ShiftObserver*> self = std::make_shared<ShiftObserver*>(this);
+};
+
+}  // namespace cw
