@@ -22,6 +22,16 @@
 #include "game/tasks/RestockTask.h"
 #include "game/tasks/RoomTasks.h"
 #include "game/tasks/TaskClasses.h"
+#include "game/objects/CashRegister.h"
+#include "game/objects/Computer.h"
+#include "game/objects/Counter.h"
+#include "game/objects/stations/DetourStation.h"
+#include "game/objects/stations/IVChair.h"
+#include "game/objects/stations/MRIStation.h"
+#include "game/objects/stations/Shower.h"
+#include "game/objects/stations/Toilet.h"
+#include "game/screens/PauseDialog.h"
+#include "game/tasks/StationTasks.h"
 
 namespace cw {
 namespace {
@@ -42,6 +52,19 @@ void registerObjects(ClassRegistry& classes) {
     classes.deriveTesselClass<BalloonDialog>("BalloonDialog", "GameNode");
 }
 
+void registerPlaces(ClassRegistry& classes) {
+    classes.deriveTesselClass<WorkStation>("WorkStation", "Station");
+    classes.deriveTesselClass<Shower>("Shower", "WorkStation");
+    classes.deriveTesselClass<DetourStation>("DetourStation", "WorkStation");
+    classes.deriveTesselClass<IVChair>("IVChair", "WorkStation");
+    classes.deriveTesselClass<MRIStation>("MRIStation", "WorkStation");
+    classes.deriveTesselClass<Toilet>("Toilet", "Station");
+    classes.deriveTesselClass<ToiletDoor>("ToiletDoor", "Object");
+    classes.deriveTesselClass<Counter>("Counter", "Object");
+    classes.deriveTesselClass<CashRegister>("CashRegister", "Object");
+    classes.deriveTesselClass<Computer>("Computer", "SpriteExt");
+}
+
 void registerCharacters(ClassRegistry& classes) {
     classes.deriveTesselClass<Figure>("Figure", "GameNode");
     classes.deriveTesselClass<Portrait>("Portrait", "GameNode");
@@ -54,11 +77,14 @@ void registerCharacters(ClassRegistry& classes) {
 void registerScreens(ClassRegistry& classes) {
     classes.deriveTesselClass<DialogEx>("DialogEx", "Dialog");
     classes.deriveTesselClass<EndTeaser>("EndTeaser", "Sprite");
+    classes.deriveTesselClass<PauseDialog>("PauseDialog", "Dialog");
 }
 
 void registerRoomTasks(ClassRegistry& classes) {
     classes.deriveTesselClass<WalkToTask>("WalkToTask", "Task");
     classes.deriveTesselClass<ExitTask>("ExitTask", "WalkToTask");
+    classes.deriveTesselClass<StartSendToStationTask>("StartSendToStationTask", "WalkToTask");
+    classes.deriveTesselClass<PlaceInStationTask>("PlaceInStationTask", "Task");
     classes.deriveTesselClass<DirectionTask>("DirectionTask", "Task");
     classes.deriveTesselClass<WorkTask>("WorkTask", "Task");
     classes.deriveTesselClass<EntertainTask>("EntertainTask", "WorkTask");
@@ -76,6 +102,7 @@ void registerGameClasses(ClassRegistry& classes) {
     registerLevels(classes);
     registerObjects(classes);
     registerSupplyClasses(classes);
+    registerPlaces(classes);
     registerCharacters(classes);
     registerScreens(classes);
     registerRoomTasks(classes);

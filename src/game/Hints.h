@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/Geometry.h"
@@ -32,7 +33,13 @@ public:
     /// The node that the arrow points at; null when there is no such arrow.
     GameNode* arrowTarget(std::string_view arrowId) const;
 
+    /// The player has shown that they know an action, such as "checkout patients", so it need not be taught.
+    void successfulSequence(std::string action) { knownActions.insert(std::move(action)); }
+    bool knows(std::string_view action) const { return knownActions.contains(action); }
+    void forgetSequences() { knownActions.clear(); }
+
 private:
+    std::set<std::string, std::less<>> knownActions;
     std::map<std::string, Handle<GameNode>, std::less<>> arrows;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/TesselObject.h"
 #include "engine/profile/ProfileStore.h"
+#include "game/GameStats.h"
 #include "game/Profile.h"
 
 namespace cw {
@@ -41,6 +42,8 @@ public:
 
     /// Reads a difficulty table (Difficulty.h) with the player's two fractions.
     double getDifficultyValue(const Value& table) const;
+
+    GameStats gameStats;
 
 private:
     Engine& engine;

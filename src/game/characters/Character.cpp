@@ -10,6 +10,8 @@
 #include "game/objects/Station.h"
 #include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
+#include "engine/Canvas.h"
+#include "engine/resources/Resources.h"
 
 namespace cw {
 namespace {
@@ -21,6 +23,7 @@ constexpr double walkFrameTime = 55;
 constexpr double shortestWalkFrameTime = 34;
 constexpr double shortestIdlePauseMs = 4000;
 constexpr double longestIdlePauseMs = 10000;
+constexpr double hopMs = 170;
 
 }  // namespace
 
@@ -101,7 +104,11 @@ double Character::currentWalkSpeed() const {
 }
 
 void Character::startWalking() {
-    if (station()) station()->leave(*this);
+    if (station()) {
+        const Vec2 seat = position;
+        station()->leave(*this);
+        if (isPatient) hopFrom(seat);
+    }
     walking = true;
     const double msPerFrame = std::max(walkFrameTime * animationWalkSpeed / currentWalkSpeed(), shortestWalkFrameTime);
     playAnimation(walkAnimation, {.cycles = endless, .frameTime = msPerFrame});
@@ -110,6 +117,12 @@ void Character::startWalking() {
 void Character::stopWalking() {
     walking = false;
     if (currentAnimation() == walkAnimation) playAnimation({});
+}
+
+void Character::hopFrom(Vec2 point) {
+    figure().removeAllModifiers();
+    figure().position = point - position;
+    figure().animate({{.position = Vec2{}, .duration = hopMs, .ease = Ease::Out}});
 }
 
 void Character::onActorWorkStart(WorkTask& task, bool success) {
@@ -125,6 +138,11 @@ void Character::onActorWorkFinish(WorkTask&) {
 int Character::pendingWorkTaskWithCount() const {
     const std::vector<WorkTask*> queued = level().taskSystem().tasksOf<WorkTask>(*this);
     return static_cast<int>(std::ranges::count(queued, false, &Task::hasBegun));
+}
+
+bool Character::isLastSentTo(const Object& object) const {
+    const std::vector<WorkTask*> queued = level().taskSystem().tasksOf<WorkTask>(*this);
+    return !queued.empty() && queued.back()->workObject() == &object;
 }
 
 bool Character::isUnoccupied() const {
@@ -158,6 +176,9 @@ void Character::idle(double ms) {
 void Character::draw(Canvas& canvas) const {
     const bool isLying = figure().posture == Figure::Posture::Lying || currentAnimation().starts_with("lay");
     if (!isLying) drawShadow(canvas, figure().alpha);
+    if (!selected) return;
+    const Image& ring = engine().resources().image("select_ring:game");
+    canvas.drawImage(ring, 0, {-ring.size.x / 2, -ring.size.y / 2, ring.size.x, ring.size.y});
 }
 
 void Character::onRemove() {

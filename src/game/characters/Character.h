@@ -31,6 +31,8 @@ public:
     void startWalking();
     void stopWalking();
     bool isWalking() const { return walking; }
+    /// Makes a sudden change of place, such as into a chair, look like a hop from that point of the room.
+    void hopFrom(Vec2 point);
 
     // Working.
 
@@ -40,6 +42,8 @@ public:
     virtual void onActorWorkFinish(WorkTask& task);
     /// The work tasks that are queued and have yet to start.
     int pendingWorkTaskWithCount() const;
+    /// Whether the last thing that the character has been sent to work on is that object.
+    bool isLastSentTo(const Object& object) const;
     /// Has no task and no part in a story.
     bool isUnoccupied() const;
 

@@ -10,11 +10,19 @@
 #include "game/shift/PatientBadge.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
+#include "engine/text/Texts.h"
 
 namespace cw {
 namespace {
 
 constexpr int tooWellForTreats = 4;
+
+/// One of the texts whose keys are the prefix and a number from 1 up.
+std::string anyOfSeries(Engine& engine, const std::string& prefix) {
+    int count = 1;
+    while (engine.texts().hasText(prefix + std::to_string(count + 1))) ++count;
+    return engine.texts().getText(prefix + std::to_string(engine.decorationRandom.index(count) + 1));
+}
 
 }  // namespace
 
@@ -37,6 +45,14 @@ void Patient::init(const Table& desc) {
     hearts.count = level().calcValueI("startHealth");
     for (const char* key : {"startHealth", "hearts", "health"}) readField(desc, key, hearts.count);
     hearts.max = std::max(hearts.count, calcValueI("maxHealth"));
+
+    const double minAge = fieldOf(desc, "minAge", 0.0);
+    age = static_cast<int>(engine().decorationRandom(minAge, fieldOf(desc, "maxAge", minAge)));
+    const bool isRookie = traits.find("rookie_male") != std::string::npos;
+    const std::string first = isRookie ? "ROOKIE_MALE" : gender == "male" ? "MALE" : "FEMALE";
+    displayName = engine().texts().format("PATIENT_NAME_FMT",
+                                          {anyOfSeries(engine(), "FIRST_NAME_" + first),
+                                           anyOfSeries(engine(), isRookie ? "LAST_NAME_ROOKIE_MALE" : "LAST_NAME")});
 }
 
 double Patient::currentWalkSpeed() const {

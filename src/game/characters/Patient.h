@@ -49,6 +49,8 @@ public:
     const Treatment* need() const { return currentNeed ? &*currentNeed : nullptr; }
     /// What the need still takes from a tray.
     const std::vector<std::string>& missingProducts() const;
+    /// The `productSettings` of the last product that the patient has had; null before the first.
+    const Table* lastProductSettings() const;
     /// The station or counter where the patient is, or is going.
     Object* place() const { return currentPlace.get(); }
     /// On the shift's clock, in ms, since the patient began to wait for what they wait for now.
@@ -140,6 +142,7 @@ private:
     std::optional<Treatment> currentNeed;
     Handle<Object> currentPlace;
     Handle<PatientBadge> shownBadge;
+    std::string lastProduct;
     double waitedMs = 0;
     /// The work of somebody who has come before the patient has.
     Handle<WorkTask> earlyWork;

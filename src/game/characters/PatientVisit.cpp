@@ -13,6 +13,7 @@
 #include "game/shift/Shift.h"
 #include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
+#include "game/objects/CashRegister.h"
 
 namespace cw {
 namespace {
@@ -55,7 +56,12 @@ const std::vector<std::string>& Patient::missingProducts() const {
     return order()->openProducts();
 }
 
+const Table* Patient::lastProductSettings() const {
+    return (*gameLevel().productSettings)[lastProduct].tablePtr().get();
+}
+
 void Patient::finishNeed() {
+    if (!need()->products.empty()) lastProduct = need()->products.back();
     todo.erase(todo.begin());
     readNeed();
     if (station()) station()->countUse();
@@ -92,7 +98,7 @@ bool Patient::isServedAt(const Object* where) const {
 }
 
 Station* Patient::suitableStation() const {
-    const std::vector<Station*> stations = gameLevel().stations();
+    const std::vector<Station*> stations = level().objectsOf<Station>();
     const auto found = std::ranges::find_if(stations, [this](const Station* each) { return isServedAt(each); });
     return found == stations.end() ? nullptr : *found;
 }
@@ -107,7 +113,7 @@ bool Patient::wantsTreatment() const {
 }
 
 void Patient::seekWaitingPlace() {
-    std::vector<Station*> free = gameLevel().stations();
+    std::vector<Station*> free = level().objectsOf<Station>();
     std::erase_if(free, [this](const Station* each) { return each->queue != enterQueue || !each->isFree(); });
     if (free.empty()) return;
     Station& chosen = *free.front();
@@ -121,7 +127,7 @@ void Patient::seekWaitingPlace() {
 }
 
 void Patient::seekCheckout() {
-    if (!gameLevel().hasCashRegister()) {
+    if (level().objectsOf<CashRegister>().empty()) {
         handlePatientPay(0);
         return gameLevel().shift().scoring.scoreCheckout(*this, {this}, 0);
     }
@@ -132,7 +138,7 @@ void Patient::seekCheckout() {
 
 bool Patient::joinCounter(const Handler<bool(const Counter&)>& suits, State onTheWay) {
     Counter* shortest = nullptr;
-    for (Counter* counter : gameLevel().counters()) {
+    for (Counter* counter : level().objectsOf<Counter>()) {
         if (!suits(*counter) || counter->isFull()) continue;
         if (!shortest || counter->queue().size() < shortest->queue().size()) shortest = counter;
     }

@@ -82,7 +82,8 @@ void BaseLevel::buildRoom() {
         if (!object["onDemand"].isTrue()) log.guard([&] { add(object); });
     }
     populate();
-    if (const TablePtr eventDesc = (*ownFields)["eventDesc"].tablePtr()) {
+    const TablePtr eventDesc = (*ownFields)["eventDesc"].tablePtr();
+    if (eventDesc && engine().classes().getClass(fieldOf<std::string>(*eventDesc, "class"))) {
         log.guard([&] {
             auto built = engine().classes().construct<LevelEvent>(fieldOf<std::string>(*eventDesc, "class"));
             event = *built;

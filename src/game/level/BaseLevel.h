@@ -59,6 +59,15 @@ public:
     Object* getObject(std::string_view objectName) const;
     Character* getCharacter(std::string_view characterName) const;
     std::vector<SpriteExt*> getSpriteExts();
+    /// Those of a class that stand directly on the game layer, in the order of their making.
+    template <class T>
+    std::vector<T*> objectsOf() const {
+        std::vector<T*> matches;
+        for (GameNode* node : gameLayer().children()) {
+            if (T* match = dynamic_cast<T*>(node)) matches.push_back(match);
+        }
+        return matches;
+    }
     /// Nodes of derived classes do not count.
     std::vector<GameNode*> getSpritesByExactType(std::string_view typeName);
     /// "hero", "cleaner", "entertainer", "game", "level", or the name of a sprite.

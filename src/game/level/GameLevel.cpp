@@ -7,6 +7,12 @@
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/Tray.h"
+#include "game/objects/CashRegister.h"
+#include "game/shift/QueueMarks.h"
+#include "game/shift/Shift.h"
+#include "game/tasks/WorkTask.h"
+#include "engine/scenes/Scene.h"
+#include "engine/sound/SoundManager.h"
 
 namespace cw {
 namespace {
@@ -20,6 +26,9 @@ void GameLevel::describe(ClassInfo<GameLevel>& info) {
     info.field("closeDelay", &GameLevel::closeDelay);
     info.field("triggers", &GameLevel::triggers);
     info.field("treatments", &GameLevel::treatments);
+    info.field("productTreatment", &GameLevel::productTreatment);
+    info.field("introductions", &GameLevel::introductions);
+    info.field("section", &GameLevel::section);
     info.field("productSettings", &GameLevel::productSettings);
     info.field("defaultPoductSettings", &GameLevel::defaultPoductSettings);
     info.field("possibleProducts", &GameLevel::possibleProducts);
@@ -33,7 +42,13 @@ void GameLevel::describe(ClassInfo<GameLevel>& info) {
     info.method("removeHintArrow", &GameLevel::removeHintArrow);
 }
 
+GameLevel::GameLevel(LevelDescription description) : BaseLevel(std::move(description)) {}
+
+GameLevel::~GameLevel() = default;
+
 void GameLevel::populate() {
+    account = std::make_unique<Shift>(*this);
+    balloonLayer().add<QueueMarks>({{"layer", 2}}, *this);
     if (!hero) createCharacter({{"traits", heroName}, {"position", toValue(heroPos.value_or(camera.view().center()))}});
 }
 
@@ -69,6 +84,7 @@ void GameLevel::shiftStart() {
     if (shiftPhase != Phase::BeforeShift) return;
     shiftPhase = Phase::Playing;
     isPlaying = true;
+    engine().sound().playSample("shift_start:sound");
     onShiftStarted();
 }
 
@@ -84,22 +100,39 @@ void GameLevel::finishShift() {
     isPlaying = false;
     stopAllSoundLoops();
     if (event) engine().log.guard([this] { event->onShiftFinishStart(); });
+    shift().notify(&ShiftObserver::onShiftOver, shift().result());
     onShiftFinished();
 }
 
 std::vector<Patient*> GameLevel::patients() const {
-    std::vector<Patient*> present;
-    for (GameNode* node : gameLayer().children()) {
-        if (auto* patient = dynamic_cast<Patient*>(node)) present.push_back(patient);
+    return objectsOf<Patient>();
+}
+
+bool GameLevel::isClockRunning() const {
+    return isPlaying && !isStoryMode() && !scene()->hasModalDialog();
+}
+
+void GameLevel::abortWorkTasksOn(const Object& object) {
+    for (Character* worker : objectsOf<Character>()) {
+        for (WorkTask* task : taskSystem().tasksOf<WorkTask>(*worker)) {
+            if (task->workObject() == &object && !task->isWorking()) taskSystem().cancelTask(*task);
+        }
     }
-    return present;
+}
+
+void GameLevel::onCashRegisterStart(CashRegister& till) {
+    till.squash();
+}
+
+void GameLevel::onCashRegisterEnd(CashRegister& till, const std::vector<Patient*>& paid, int comboScore) {
+    shift().scoring.scoreCheckout(till, paid, comboScore);
 }
 
 void GameLevel::tick(double ms) {
     BaseLevel::tick(ms);
     if (isDeleted()) return;
     pointAtMarkedObject();
-    if (!isPlaying || isStoryMode()) return;
+    if (!isClockRunning()) return;
     timePlayed += ms;
     spawner.update(ms);
     closeWhenEmpty(ms);

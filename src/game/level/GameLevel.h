@@ -7,9 +7,11 @@ namespace cw {
 
 class IngredientButton;
 class Order;
+class CashRegister;
 class Patient;
 class Tray;
 struct TrayProduct;
+class Shift;
 
 /// A room in which a shift is played. It always has the heroine.
 class GameLevel : public BaseLevel {
@@ -19,16 +21,28 @@ public:
     static constexpr bool autoCheckout = true;
 
     static void describe(ClassInfo<GameLevel>& info);
-    using BaseLevel::BaseLevel;
+    explicit GameLevel(LevelDescription description);
+    ~GameLevel() override;
+
+    /// The score and all else that counts in the shift.
+    Shift& shift() const { return *account; }
 
     /// Each does nothing unless the shift is in the phase before it.
     void shiftStart();
     /// Comes by itself `closeDelay` after the last patient has gone.
     void finishShift();
     Phase phase() const { return shiftPhase; }
-    /// The time played, in ms. It stands still in story mode.
+    /// False outside the shift, in story mode, and under a modal dialog such as a mini-game or a gesture.
+    bool isClockRunning() const;
+    /// The time on that clock, in ms.
     double shiftTime() const { return timePlayed; }
     std::vector<Patient*> patients() const;
+
+    /// Calls back everybody who has been sent to work on the object and has yet to start.
+    void abortWorkTasksOn(const Object& object);
+
+    void onCashRegisterStart(CashRegister& till);
+    void onCashRegisterEnd(CashRegister& till, const std::vector<Patient*>& paid, int comboScore);
 
     /// Whether an entry of the spawn list is fired at all.
     bool shouldCreateTrigger(std::string_view trigger, const Table& meta) const;
@@ -69,6 +83,11 @@ public:
     double closeDelay = 4000;
     TablePtr triggers = std::make_shared<Table>();
     TablePtr treatments = std::make_shared<Table>();
+    /// How a product in a `todo` list that names no treatment is given: a treatment record without `products`.
+    Table productTreatment;
+    Table introductions;
+    /// That of the room's images.
+    std::string section;
     TablePtr productSettings = std::make_shared<Table>();
     Table defaultPoductSettings;
     std::vector<std::string> possibleProducts;
@@ -96,6 +115,7 @@ private:
     Object* markable(const Value& object);
 
     Handle<Tray> heroTray;
+    std::unique_ptr<Shift> account;
     Phase shiftPhase = Phase::BeforeShift;
     double timePlayed = 0;
     double timeEmpty = 0;

@@ -29,6 +29,13 @@ struct LevelHooks {
     Hook onInitialized;
     Hook onShiftStarted;
 
+    /// Two patients, or more than two, have been checked out together.
+    Hook ZQ_incCombo2Person;
+    Hook ZQ_incCombo3Person;
+
+    /// The heroine starts to refill the bar of that object of the event.
+    Handler<void(BaseLevel&, Object&)> onFillBarStart;
+
     /// The object is null for a plain walk. True means handled: no work is queued.
     Handler<bool(BaseLevel&, Object*, Character&)> beforeAddWorkTaskOnClick;
     Handler<void(BaseLevel&, Character&, Vec2 waitSpot)> onStationaryWalkBack;

@@ -8,6 +8,10 @@
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
 #include "game/objects/SpriteExt.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/screens/PauseDialog.h"
+#include "game/screens/ShiftHud.h"
+#include "game/shift/Shift.h"
 
 namespace cw {
 namespace {
@@ -44,6 +48,11 @@ void LevelScene::init(const Table& desc) {
     require(opening.empty() || record, "There is no cutscene '" + opening + "'");
     enterRoom(record ? fieldOf<std::string>(*record, "room", room) : room, opening);
     if (record) playCutscene(opening);
+    if (desc["startShift"].isTrue()) level().fireTrigger("startShift");
+
+    const Table again{{"class", "LevelScene"}, {"level", desc["level"]}, {"startShift", true}};
+    onRestart = [this, again] { engine().scenes().gotoScene(again); };
+    onGiveUp = [this] { Game::of(*this).start(); };
 }
 
 void LevelScene::enterRoom(const std::string& room, const std::string& script) {
@@ -53,7 +62,9 @@ void LevelScene::enterRoom(const std::string& room, const std::string& script) {
     story->hideClickToContinue();
     Game& game = Game::of(*this);
     if (room == shift.room) {
-        add<GameLevel>({}, LevelDescription::ofShift(game, shift)).sendToBack();
+        GameLevel& shiftLevel = add<GameLevel>({}, LevelDescription::ofShift(game, shift));
+        shiftLevel.sendToBack();
+        add<ShiftHud>({{"name", "shiftHud"}, {"layer", hudLayer}}, shiftLevel);
     } else {
         add<RoamingLevel>({}, LevelDescription::ofRoom(game, room, script, shift)).sendToBack();
     }
@@ -135,7 +146,23 @@ GameNode* LevelScene::pick(Vec2 global) {
     return isWithheld || pending || level().taskSystem().wantsClick() ? this : picked;
 }
 
+bool LevelScene::canPause() const {
+    const Dialog* top = topDialog();
+    return currentLevel && level().isPlaying && !(top && top->name == PauseDialog::dialogName) &&
+           !engine().scenes().isChangingScene();
+}
+
+void LevelScene::pause() {
+    if (canPause()) openNamedDialog(PauseDialog::dialogName);
+}
+
+void LevelScene::onKey(Key key) {
+    key == Key::Escape && canPause() ? pause() : Scene::onKey(key);
+}
+
 bool LevelScene::onClick() {
+    auto* shiftLevel = dynamic_cast<GameLevel*>(currentLevel.get());
+    if (shiftLevel && shiftLevel->isClockRunning()) shiftLevel->shift().sending.deselect();
     return currentLevel && level().taskSystem().click();
 }
 

@@ -13,7 +13,7 @@ class TasksAnimation;
 /// so does every click on the room while a story is told.
 ///
 /// Its description gives `level` (such as "ward_3") for a shift, or `room` alone for a room outside any shift, and
-/// optionally `animation`, the cutscene to open with.
+/// optionally `animation`, the cutscene to open with, or `startShift`, to begin the shift at once.
 class LevelScene : public Scene {
 public:
     void init(const Table& desc) override;
@@ -33,6 +33,15 @@ public:
     /// A cutscene that opens with a fade from black is kept black until that fade calls this.
     void releaseBlack();
 
+    /// Opens the pause dialog, during a shift.
+    void pause();
+
+    /// What the pause dialog's buttons do. By default the shift starts afresh, or the game goes to its first screen.
+    Handler<void()> onRestart;
+    Handler<void()> onGiveUp;
+
+    void onKey(Key key) override;
+    void onFocusLost() override { pause(); }
     GameNode* pick(Vec2 global) override;
     bool onClick() override;
 
@@ -49,6 +58,7 @@ private:
 
     TablePtr findCutscene(const std::string& id, const std::string& file);
     void enterRoom(const std::string& room, const std::string& script = {});
+    bool canPause() const;
     void holdBlack();
     void fadeBlackAway();
     void handOver();

@@ -7,7 +7,7 @@
 #include "core/Expression.h"
 #include "core/TableOps.h"
 #include "engine/Engine.h"
-#include "game/characters/Character.h"
+#include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
 
 namespace cw {
@@ -95,7 +95,9 @@ Character* PatientSpawner::spawnPatient(const Table& meta) {
     const TablePtr fields = table::copy(meta, table::deep);
     for (const char* key : triggerKeys) fields->set(key, {});
     table::copy_into(desc, *fields);
-    return dynamic_cast<Character*>(level.add(desc));
+    GameNode* added = level.add(desc);
+    if (auto* patient = dynamic_cast<Patient*>(added)) patient->admit();
+    return dynamic_cast<Character*>(added);
 }
 
 Table PatientSpawner::startDescription(const Table& meta) {

@@ -18,6 +18,15 @@ namespace {
 constexpr std::size_t maxAdditionalClicks = 5;
 constexpr std::size_t maxStatusObjects = 10;
 constexpr double hoverGlow = 0.16;
+constexpr double squashMs = 220;
+constexpr double squashDepth = 0.07;
+constexpr double refusalMs = 380;
+constexpr double refusalSwing = 14;
+constexpr Color refusalTint{1, 0.55, 0.55};
+
+void runOut(std::optional<double>& timer, double ms, double lengthMs) {
+    if (timer && (*timer += ms) >= lengthMs) timer.reset();
+}
 
 }  // namespace
 
@@ -230,13 +239,37 @@ Order& Object::createOrder() {
 void Object::tick(double ms) {
     SpriteExt::tick(ms);
     restock(ms);
+    runOut(timeSinceSquash, ms, squashMs);
+    runOut(timeSinceRefusal, ms, refusalMs);
+}
+
+void Object::refuse() {
+    timeSinceRefusal = 0;
+    playSample("refuse:sound");
+}
+
+void Object::applyEffects(Canvas& canvas) const {
+    if (timeSinceSquash) {
+        const double depth = squashDepth * std::sin(pi * *timeSinceSquash / squashMs);
+        const Rect box = localBounds();
+        canvas.concat(Transform::scalingAbout({box.center().x, box.bottom()}, 1 + depth, 1 - depth));
+    }
+    if (timeSinceRefusal) {
+        const double left = 1 - *timeSinceRefusal / refusalMs;
+        canvas.concat(Transform::translation({refusalSwing * left * std::sin(6 * pi * left), 0}));
+        canvas.state.tint = canvas.state.tint * math::lerp(left, colors::white, refusalTint);
+    }
 }
 
 void Object::draw(Canvas& canvas) const {
     SpriteExt::draw(canvas);
-    if (!isHovered || !doHighlight || !clickable) return;
+    if (isHovered && doHighlight && clickable) drawShine(canvas, hoverGlow);
+}
+
+void Object::drawShine(Canvas& canvas, double strength) const {
+    const Canvas::Scope scope(canvas);
     canvas.state.blend = Blend::Additive;
-    canvas.state.tint.a *= hoverGlow;
+    canvas.state.tint.a *= strength;
     Sprite::draw(canvas);
 }
 

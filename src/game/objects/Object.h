@@ -57,7 +57,12 @@ public:
 
     // Clicks.
 
+    void onPointerDown(Vec2) override { squash(); }
     bool onClick() override;
+    /// Answers a press with a little bounce.
+    void squash() { timeSinceSquash = 0; }
+    /// Shakes, with a sound, to say no.
+    void refuse();
     void onClickAddWorkTask();
     /// Returns whether the level's hook handled the click instead.
     bool addWorkTaskFor(Character& character);
@@ -163,6 +168,9 @@ public:
 protected:
     void tick(double ms) override;
     void draw(Canvas& canvas) const override;
+    void applyEffects(Canvas& canvas) const override;
+    /// Lays the picture over itself, to make it shine.
+    void drawShine(Canvas& canvas, double strength) const;
     void onHover(bool isOver) override { isHovered = isOver; }
     void onRemove() override;
 
@@ -178,6 +186,8 @@ private:
     Handle<Overhead> shownOverhead;
     Handle<Order> ownOrder;
     bool isHovered = false;
+    std::optional<double> timeSinceSquash;
+    std::optional<double> timeSinceRefusal;
 };
 
 }  // namespace cw

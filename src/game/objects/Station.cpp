@@ -4,6 +4,15 @@
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/objects/StatusListener.h"
+#include "core/Curves.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+#include "game/characters/Patient.h"
+#include "game/level/GameLevel.h"
+#include "game/objects/StatusListener.h"
+#include "game/shift/Shift.h"
+#include "game/tasks/WorkTask.h"
 
 namespace cw {
 namespace {
@@ -12,6 +21,12 @@ namespace {
 constexpr double occupantDepth = 0.25;
 constexpr double coverDepth = 0.5;
 
+constexpr double glowFadeMs = 70;
+constexpr double glowPeriodMs = 800;
+constexpr double glowMargin = 110;
+constexpr double aimedGlow = 1.7;
+constexpr double glowShine = 0.2;
+
 }  // namespace
 
 void Station::describe(ClassInfo<Station>& info) {
@@ -19,11 +34,22 @@ void Station::describe(ClassInfo<Station>& info) {
     info.field("posture", &Station::posture);
     info.field("seatDirection", &Station::seatDirection);
     info.field("cover", &Station::coverImage);
+    info.field("entryPos", &Station::entryPos);
+    info.field("kind", &Station::kind);
+    info.field("queue", &Station::queue);
+    info.field("stationIcon", &Station::stationIcon);
+    info.field("patientsAppear", &Station::patientsAppear);
+    info.field("balloonBelow", &Station::balloonBelow);
+    info.field("dirtyAfter", &Station::dirtyAfter);
+    info.field("messPos", &Station::messPos);
     info.property("occupant", [](const Station& self) { return self.placed; });
 }
 
 void Station::init(const Table& desc) {
     Object::init(desc);
+    extraFields.setDefault("cleanAnimation", "clean");
+    extraFields.setDefault("cleanDirection", extraFields["workDirection"]);
+    extraFields.setDefault("cleanSound", "clean_up:sound");
     if (coverImage.empty()) return;
     Table coverDesc{{"name", name + "_cover"}, {"image", coverImage}};
     if (coverImage.find(':') == std::string::npos) coverDesc.set("section", section());
@@ -34,6 +60,24 @@ void Station::init(const Table& desc) {
 void Station::tick(double ms) {
     Object::tick(ms);
     if (cover) alignCover();
+    updateGlow(ms);
+}
+
+void Station::updateGlow(double ms) {
+    const auto* sent = dynamic_cast<const Patient*>(level().selectedObject.get());
+    const bool isLit = sent && sent->selected && invites(*sent);
+    const double wanted = !isLit ? 0 : sent->gameLevel().shift().sending.isAimedAt(*this) ? aimedGlow : 1;
+    glow = math::lerp(std::min(ms / glowFadeMs, 1.0), glow, wanted);
+    glowAge = isLit ? glowAge + ms : 0;
+}
+
+void Station::draw(Canvas& canvas) const {
+    if (glow < 0.02) return Object::draw(canvas);
+    const double pulse = glow * (0.8 + 0.2 * std::cos(2 * pi * glowAge / glowPeriodMs));
+    const Image& halo = engine().resources().image("station_glow:game");
+    canvas.drawImage(halo, 0, localBounds().grown(glowMargin * pulse), colors::white.withAlpha(std::min(glow, 1.0)));
+    Object::draw(canvas);
+    drawShine(canvas, glowShine * pulse);
 }
 
 void Station::alignCover() {
@@ -43,7 +87,8 @@ void Station::alignCover() {
     cover->flipHorizontal = flipHorizontal;
     cover->layer = layer;
     cover->floor = floor + coverDepth;
-    cover->visible = visible;
+    cover->frame = frame;
+    cover->visible = visible && !dirty;
     cover->alpha = alpha;
 }
 
@@ -61,23 +106,111 @@ void Station::place(Character& character) {
     character.playDefaultAnimation();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientEntered(*this);
     onPlace(character);
+    if (character.isPatient) tellStatusObjects(&StatusListener::status_onPatientEntered);
 }
 
 void Station::leave(Character& character) {
     if (placed != &character) return;
     placed = nullptr;
     character.currentStation = nullptr;
-    character.position = getWorkPosition();
+    character.position = entryPosition();
     character.floor = occupantsOwnFloor;
     character.figure().posture = Figure::Posture::Standing;
     character.playDefaultAnimation();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientLeft(*this);
     onLeave(character);
+    const auto* leaver = dynamic_cast<const Patient*>(&character);
+    if (!leaver) return;
+    tellStatusObjects(&StatusListener::status_onPatientLeft);
+    if (std::exchange(wasUsed, false) && ++patientsSinceCleaning == dirtyAfter && level().isPlaying) soil(*leaver);
+}
+
+void Station::tellStatusObjects(void (StatusListener::*report)(Station&)) {
+    for (const Handle<Object>& status : statusObjects) {
+        if (auto* listener = dynamic_cast<StatusListener*>(status.get())) (listener->*report)(*this);
+    }
+}
+
+Patient* Station::patient() const {
+    for (Patient* each : level().objectsOf<Patient>()) {
+        if (each->place() == this) return each;
+    }
+    return nullptr;
+}
+
+bool Station::acceptsMe(const Character& character) const {
+    const auto* sent = dynamic_cast<const Patient*>(&character);
+    if (!sent || !sent->need()) return false;
+    // A patient may step aside to a waiting place, so that two who want each other's stations can get past.
+    return sent->need()->isGivenAt(kind) || (!queue.empty() && !patientsAppear);
+}
+
+bool Station::invites(const Patient& sent) const {
+    return sent.need() && sent.need()->isGivenAt(kind) && isFree();
+}
+
+bool Station::onClick() {
+    const GameLevel* room = ancestor<GameLevel>();
+    Sending* sending = room ? &room->shift().sending : nullptr;
+    Patient* here = patient();
+    if (dirty) {
+        const Character* worker = chooseWorkCharacter();
+        if (worker && !worker->isLastSentTo(*this)) onClickAddWorkTask();
+    } else if (sending && sending->selected() && sending->selected() != here) {
+        sending->sendTo(*this);
+    } else if (here) {
+        here->click();
+    } else if (kind.empty() && queue.empty()) {
+        onClickAddWorkTask();
+    }
+    return true;
+}
+
+void Station::onTreatmentStart(WorkTask&) {
+    for (const Handle<Object>& status : statusObjects) {
+        if (status) status->status_onWorkStart(*this);
+    }
+}
+
+void Station::soil(const Patient& leaver) {
+    dirty = true;
+    setAppearance("dirty", "dirty");
+    const Vec2 middle = localBounds().center();
+    createOverhead({{"image", "sponge:game"}, {"offset", toValue(middle - headTop())}});
+    if (!messPos) return;
+    const std::string image = leaver.gameLevel().getDirtyStateImage(leaver, leaver.lastProductSettings());
+    mess = addSprite(image + ":" + section(), *messPos - position, anchors::bottom);
+}
+
+void Station::clean() {
+    dirty = false;
+    patientsSinceCleaning = 0;
+    removeAppearance("dirty");
+    removeOverhead();
+    if (mess) mess->remove();
+    animate({{.particle = Particle{"flashing", localBounds().center()}}});
+}
+
+std::optional<bool> Station::onWorkStart(WorkTask& task) {
+    if (!dirty) return Object::onWorkStart(task);
+    defaultOnWorkStart(task, "clean");
+    return true;
+}
+
+void Station::onWorkFinish(WorkTask& task) {
+    Object::onWorkFinish(task);
+    if (dirty) clean();
+}
+
+void Station::onEntertained(Character& entertainer) {
+    if (Patient* here = patient()) here->onEntertained(entertainer);
 }
 
 Character* Station::getWorkCharacter() {
     Character* entertainer = level().entertainer.get();
-    return entertainer && entertainer->selected ? entertainer : Object::getWorkCharacter();
+    if (entertainer && entertainer->selected) return entertainer;
+    Character* cleaner = level().cleaner.get();
+    return dirty && cleaner && cleaner->isWorkActive() ? cleaner : Object::getWorkCharacter();
 }
 
 void Station::onPlace(Character&) {}

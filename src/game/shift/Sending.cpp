@@ -95,7 +95,7 @@ void Sending::liftGhost(const Patient& patient) {
 Station* Sending::stationAt(Vec2 point, const Patient& patient) const {
     Station* best = nullptr;
     std::pair<bool, double> bestRank;
-    for (Station* station : level.stations()) {
+    for (Station* station : level.objectsOf<Station>()) {
         const Rect box = station->screenBounds();
         if (!station->clickable || station == patient.place() || !box.grown(dropMargin).contains(point)) continue;
         const std::pair rank(!station->invites(patient), math::distance(box.center(), point));

@@ -1,0 +1,131 @@
+#include "game/screens/ShiftHud.h"
+
+#include "core/Curves.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Button.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Label.h"
+#include "game/characters/Patient.h"
+#include "game/level/GameLevel.h"
+#include "game/level/LevelScene.h"
+#include "game/shift/Shift.h"
+
+namespace cw {
+namespace {
+
+enum StarFrame { earnedStar, openStar };
+
+constexpr double slideDistance = 170;
+constexpr double slideMs = 300;
+constexpr Vec2 pauseMargin{-84, 76};
+
+// On the panel, from the middle of its top edge.
+constexpr Vec2 clockAt{-365, 56};
+constexpr Vec2 barAt{-295, 32};
+constexpr double barWidth = 500;
+/// The last star stands this far along the bar.
+constexpr double lastStarAt = 0.95;
+constexpr Vec2 scoreAt{320, 56};
+
+/// The shown score closes most of its gap in this time, and never rises slower than the rate, in points a second.
+constexpr double countUpMs = 350;
+constexpr double slowestCount = 12;
+constexpr double heartFlightMs = 600;
+constexpr double msBetweenHearts = 70;
+constexpr double bannerY = 250;
+constexpr double bannerShowMs = 1300;
+
+}  // namespace
+
+void ShiftHud::init(const Table& desc) {
+    GameNode::init(desc);
+    visible = false;
+    buildPanel();
+    challenge = add<GameNode>();
+    pauseButton = add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
+    pauseButton->handlers.onClick = [this] { level->levelScene().pause(); };
+    level->shift().addObserver(*this);
+}
+
+void ShiftHud::buildPanel() {
+    panel = addSprite("hud_panel:game", {}, anchors::top);
+    panel->addSprite("hud_clock:game", clockAt, anchors::center);
+    clockHand = panel->addSprite("hud_clock_hand:game", clockAt, anchors::center);
+    const Sprite& bar = panel->addSprite("hud_bar:game", barAt);
+    barFill = panel->addSprite("hud_bar_fill:game", barAt);
+    for (const int threshold : level->shift().starScores.thresholds) {
+        const Vec2 at = barAt + Vec2{barWidth * barFraction(threshold), bar.size().y / 2};
+        Sprite& star = panel->addSprite("star:game", at, anchors::center);
+        star.frame = openStar;
+        stars.push_back(star);
+    }
+    scoreLabel = panel->add<Label>({{"setup", "outline70"}, {"color0", 0xffd34e}, {"anchor", "center"}, {"maxWidth", 180}});
+    scoreLabel->position = scoreAt;
+}
+
+void ShiftHud::layout() {
+    panel->position.x = engine().getUnitWidth() / 2;
+    pauseButton->position = Vec2{engine().getUnitWidth(), 0} + pauseMargin;
+}
+
+double ShiftHud::barFraction(double score) const {
+    const std::vector<int>& thresholds = level->shift().starScores.thresholds;
+    double starsPassed = 0, before = 0;
+    for (const int threshold : thresholds) {
+        starsPassed += math::clamp(math::inv_lerp(score, before, threshold), 0, 1);
+        before = threshold;
+    }
+    if (thresholds.empty()) return 0;
+    return score > before ? 1 : lastStarAt * starsPassed / thresholds.size();
+}
+
+void ShiftHud::tick(double ms) {
+    if (!level) return remove();
+    const bool isWanted = level->isPlaying && !level->isStoryMode();
+    presence = math::clamp(presence + (isWanted ? ms : -ms) / slideMs, 0, 1);
+    position.y = -slideDistance * (1 - math::rcurve(presence));
+    visible = presence > 0;
+    clockHand->rotation = 2 * pi * level->spawner.progress();
+    showScore(ms);
+}
+
+void ShiftHud::showScore(double ms) {
+    const int score = level->shift().result().score;
+    const double step = std::max((score - shownScore) * ms / countUpMs, slowestCount * ms / 1000);
+    shownScore = std::min<double>(shownScore + step, score);
+    barFill->clipRect = Rect{barAt.x, barAt.y, barWidth * barFraction(shownScore), barFill->size().y};
+    const std::string text = std::to_string(static_cast<int>(shownScore));
+    if (text != scoreLabel->text()) scoreLabel->setText(text);
+}
+
+void ShiftHud::onStarReached(int star) {
+    engine().sound().playSample("star_reached:sound");
+    stars[star - 1]->animate({{.scale = 1.9, .frame = earnedStar, .particle = Particle{"event_done_blast", {}, 0.5}, .duration = 160},
+                              {.scale = 1.1, .duration = 400, .ease = Ease::Over}});
+
+    if (banner) banner->remove();
+    banner = panel->addSprite("star" + std::to_string(star) + "_reached:game", {0, bannerY}, anchors::center);
+    banner->setScale(0);
+    banner->animate({{.scale = 1, .duration = 300, .ease = Ease::Over},
+                     {.delay = bannerShowMs, .alpha = 0, .dy = -60, .duration = 300, .remove = true}});
+}
+
+void ShiftHud::onHeartsScored(Patient& patient, int hearts) {
+    const Vec2 from = toLocal(patient.toGlobal(patient.headTop()));
+    for (int i = 0; i < hearts; ++i) {
+        Sprite& heart = addSprite("heart:game", from, anchors::center);
+        heart.frame = patient.hearts.isGolden ? 2 : 0;
+        heart.visible = false;
+        heart.animate({{.delay = i * msBetweenHearts, .visible = true, .particle = Particle{"got_heart_trail"}}});
+        heart.animate({{.delay = i * msBetweenHearts, .jump = Jump{scoreLabel, {}, 60}, .duration = heartFlightMs, .ease = Ease::In},
+                       {.call = [this] { bumpScore(); }, .remove = true}});
+    }
+}
+
+void ShiftHud::bumpScore() {
+    scoreLabel->removeAllModifiers();
+    scoreLabel->setScale(1.25);
+    scoreLabel->animate({{.scale = 1, .duration = 180}});
+}
+
+}  // namespace cw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+#include "game/shift/ShiftObserver.h"
+
+namespace cw {
+
+class GameLevel;
+class Label;
+
+/// Shows a shift's clock, its score on a bar with a mark for each star, and the pause button. It slides away outside the
+/// shift and in story mode, and goes with its level. Its `LevelScene` knows it as "shiftHud".
+class ShiftHud : public GameNode, private ShiftObserver {
+public:
+    explicit ShiftHud(GameLevel& shown) : level(shown) {}
+    void init(const Table& desc) override;
+
+    /// For the challenge's progress. Its origin is the screen's top left corner; it is clear for 540 by 130 units.
+    GameNode& challengeSlot() const { return *challenge; }
+
+protected:
+    void tick(double ms) override;
+    void layout() override;
+
+private:
+    void onStarReached(int star) override;
+    void onHeartsScored(Patient& patient, int hearts) override;
+
+    void buildPanel();
+    /// From 0 to 1. The stars stand evenly apart, whatever their scores.
+    double barFraction(double score) const;
+    void showScore(double ms);
+    void bumpScore();
+
+    Handle<GameLevel> level;
+    Handle<Sprite> panel;
+    Handle<Sprite> clockHand;
+    Handle<Sprite> barFill;
+    std::vector<Handle<Sprite>> stars;
+    Handle<Label> scoreLabel;
+    Handle<GameNode> pauseButton;
+    Handle<GameNode> challenge;
+    Handle<Sprite> banner;
+    /// Counts up to the real one.
+    double shownScore = 0;
+    /// From 0, off the screen, to 1.
+    double presence = 0;
+};
+
+}  // namespace cw

@@ -1,0 +1,150 @@
+#include "game/shift/Teacher.h"
+
+#include <algorithm>
+
+#include "engine/tasks/TaskSystem.h"
+#include "engine/text/Label.h"
+#include "game/Game.h"
+#include "game/characters/Patient.h"
+#include "game/characters/rig/Portrait.h"
+#include "game/level/GameLevel.h"
+#include "game/level/Products.h"
+#include "game/level/Tray.h"
+#include "game/objects/CashRegister.h"
+#include "game/objects/IngredientButton.h"
+#include "game/objects/Station.h"
+#include "game/shift/Shift.h"
+#include "game/tasks/WorkTask.h"
+
+namespace cw {
+namespace {
+
+constexpr const char* placing = "place patients";
+constexpr const char* treating = "treat patients";
+constexpr const char* delivering = "deliver products";
+constexpr const char* cleaning = "clean stations";
+constexpr const char* checkingOut = "checkout patients";
+constexpr int sendingsToLearn = 2;
+
+/// From the middle of the screen's top edge.
+constexpr Vec2 panelAt{250, 215};
+/// Over a patient, the arrow clears the balloon.
+constexpr Vec2 abovePatient{0, -190};
+constexpr Vec2 aboveHearts{0, -50};
+constexpr double popMs = 200;
+
+}  // namespace
+
+void Teacher::init(const Table& desc) {
+    GameNode::init(desc);
+    panel = addSprite("lesson_panel:game", {}, anchors::center);
+    panel->setScale(0);
+    panel->add<Portrait>({{"look", BaseLevel::heroName}, {"face", "talk"}, {"anchor", "bottom"}, {"x", -335}, {"y", 49}, {"scale", 0.68}});
+    line = panel->add<Label>({{"setup", "txt36"},
+                              {"anchor", "center"},
+                              {"x", 66},
+                              {"y", -4},
+                              {"maxWidth", 650},
+                              {"maxLineCount", 2},
+                              {"wrapStyle", "word"}});
+    Game::of(*this).hints.forgetSequences();
+    level->shift().addObserver(*this);
+}
+
+void Teacher::layout() {
+    position = Vec2{engine().getUnitWidth() / 2, 0} + panelAt;
+}
+
+void Teacher::onPatientSent(Patient&) {
+    if (++patientsSent == sendingsToLearn) Game::of(*this).hints.successfulSequence(placing);
+}
+
+void Teacher::onTreatmentDone(Patient&, const Treatment& treatment) {
+    if (!treatment.isAutomatic) Game::of(*this).hints.successfulSequence(treatment.products.empty() ? treating : delivering);
+}
+
+void Teacher::tick(double) {
+    if (!level) return remove();
+    show(level->isClockRunning() ? chooseLesson() : Lesson());
+}
+
+Teacher::Lesson Teacher::chooseLesson() {
+    if (Patient* selected = level->shift().sending.selected()) return sendingLesson(*selected);
+    const Lesson tidying = cleaningLesson();
+    for (Patient* patient : level->patients()) {
+        if (const Lesson lesson = treatingLesson(*patient); lesson.target) return lesson;
+    }
+    if (const Lesson lesson = checkoutLesson(); lesson.target) return lesson;
+    for (Patient* patient : level->patients()) {
+        if (const Lesson lesson = sendingLesson(*patient); lesson.target) return lesson;
+    }
+    return tidying;
+}
+
+Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {
+    if (Game::of(*this).hints.knows(placing) || !patient.canBeSent()) return {};
+    if (level->presenceAt(patient.position) < 1) return {};
+    for (Station* station : level->objectsOf<Station>()) {
+        if (station->invites(patient)) return patient.selected ? Lesson{station, "TEACH_PLACE"} : Lesson{&patient, "TEACH_SELECT"};
+    }
+    return {};
+}
+
+Teacher::Lesson Teacher::treatingLesson(Patient& patient) const {
+    if (patient.state() != Patient::State::Placed || !patient.wantsTreatment() || isQueued(patient)) return {};
+    const Hints& hints = Game::of(*this).hints;
+    const std::vector<std::string>& products = patient.missingProducts();
+    if (products.empty()) return hints.knows(treating) ? Lesson() : Lesson{&patient, "TEACH_TREAT"};
+    if (hints.knows(delivering)) return {};
+
+    IngredientButton* source = level->getObjectThatCanMakeIngredient(ingredientsOf(products.front()).front());
+    const bool isFetched = level->getTray(*level->hero)->hasProducts(products);
+    if (isFetched) return {&patient, "TEACH_DELIVER"};
+    return source && !isQueued(*source) ? Lesson{source, "TEACH_FETCH"} : Lesson();
+}
+
+Teacher::Lesson Teacher::cleaningLesson() {
+    Hints& hints = Game::of(*this).hints;
+    for (Station* station : level->objectsOf<Station>()) {
+        if (!station->isDirty()) continue;
+        if (isQueued(*station)) hints.successfulSequence(cleaning);
+        if (!hints.knows(cleaning)) return {station, "TEACH_CLEAN"};
+    }
+    return {};
+}
+
+Teacher::Lesson Teacher::checkoutLesson() const {
+    if (Game::of(*this).hints.knows(checkingOut)) return {};
+    for (CashRegister* till : level->objectsOf<CashRegister>()) {
+        if (!till->payingPatients().empty() && !isQueued(*till)) return {till, "TEACH_CHECKOUT"};
+    }
+    return {};
+}
+
+bool Teacher::isQueued(const Object& object) const {
+    return std::ranges::count(level->taskSystem().tasksOf<WorkTask>(*level->hero), &object, &WorkTask::workObject) > 0;
+}
+
+void Teacher::show(const Lesson& lesson) {
+    Hints& hints = Game::of(*this).hints;
+    if (!lesson.target) {
+        hints.removeArrow(arrowId);
+    } else if (lesson.target != hints.arrowTarget(arrowId)) {
+        const auto* patient = dynamic_cast<const Patient*>(lesson.target);
+        const Vec2 offset = !patient ? Vec2() : patient->state() == Patient::State::Placed ? abovePatient : aboveHearts;
+        hints.placeArrow({.sprite = lesson.target, .arrowId = arrowId, .offset = offset});
+    }
+
+    if (std::exchange(shownTextId, lesson.textId) == lesson.textId) return;
+    panel->removeAllModifiers();
+    if (lesson.textId.empty()) {
+        panel->animate({{.scale = 0, .duration = popMs, .ease = Ease::In}});
+        return;
+    }
+    line->setTextId(lesson.textId);
+    panel->setScale(std::min(panel->scale.x, 0.85));
+    panel->animate({{.scale = 1, .duration = popMs, .ease = Ease::Over}});
+    level->hero->playSample("hint:sound");
+}
+
+}  // namespace cw

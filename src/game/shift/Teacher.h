@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/nodes/GameNode.h"
+#include "game/shift/ShiftObserver.h"
+
+namespace cw {
+
+class GameLevel;
+class Label;
+class Object;
+
+/// Teaches the first shift by doing: it points at what to tap next, with a line that says why, until the player has
+/// done each thing once. It stands in the level's scene and goes with the level.
+class Teacher : public GameNode, private ShiftObserver {
+public:
+    static constexpr const char* arrowId = "lesson";
+
+    explicit Teacher(GameLevel& taught) : level(taught) {}
+    void init(const Table& desc) override;
+
+protected:
+    void tick(double ms) override;
+    void layout() override;
+
+private:
+    struct Lesson {
+        GameNode* target = nullptr;
+        std::string textId;
+    };
+
+    void onPatientSent(Patient&) override;
+    void onTreatmentDone(Patient&, const Treatment& treatment) override;
+
+    Lesson chooseLesson();
+    Lesson sendingLesson(Patient& patient) const;
+    Lesson treatingLesson(Patient& patient) const;
+    Lesson cleaningLesson();
+    Lesson checkoutLesson() const;
+    bool isQueued(const Object& object) const;
+    void show(const Lesson& lesson);
+
+    Handle<GameLevel> level;
+    Handle<Sprite> panel;
+    Handle<Label> line;
+    std::string shownTextId;
+    int patientsSent = 0;
+};
+
+}  // namespace cw
