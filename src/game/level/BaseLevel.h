@@ -138,7 +138,6 @@ public:
     Handle<Object> selectedObject;
     /// Wins a press against whatever else of the room is under the pointer.
     Handle<GameNode> pickedFirst;
-    bool foundMouse = false;
     /// From the start of a shift to its end.
     bool isPlaying = false;
 

@@ -11,7 +11,6 @@
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
-#include "engine/scenes/Scene.h"
 #include "engine/sound/SoundManager.h"
 
 namespace cw {
@@ -28,7 +27,6 @@ void GameLevel::describe(ClassInfo<GameLevel>& info) {
     info.field("treatments", &GameLevel::treatments);
     info.field("productTreatment", &GameLevel::productTreatment);
     info.field("introductions", &GameLevel::introductions);
-    info.field("section", &GameLevel::section);
     info.field("productSettings", &GameLevel::productSettings);
     info.field("defaultPoductSettings", &GameLevel::defaultPoductSettings);
     info.field("possibleProducts", &GameLevel::possibleProducts);
@@ -109,7 +107,7 @@ std::vector<Patient*> GameLevel::patients() const {
 }
 
 bool GameLevel::isClockRunning() const {
-    return isPlaying && !isStoryMode() && !scene()->hasModalDialog();
+    return isPlaying && !isClockHeld();
 }
 
 void GameLevel::abortWorkTasksOn(const Object& object) {

@@ -86,8 +86,6 @@ public:
     /// How a product in a `todo` list that names no treatment is given: a treatment record without `products`.
     Table productTreatment;
     Table introductions;
-    /// That of the room's images.
-    std::string section;
     TablePtr productSettings = std::make_shared<Table>();
     Table defaultPoductSettings;
     std::vector<std::string> possibleProducts;

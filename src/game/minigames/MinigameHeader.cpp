@@ -42,7 +42,7 @@ void MinigameHeader::showPatient(const Patient& patient) {
     Texts& texts = parts.engine().texts();
     parts.child<Label>("name").setText(patient.displayName);
     parts.child<Label>("age").setText(texts.format("MINIGAME_AGE_FMT", {patient.age}));
-    for (int i = 0; i < std::ceil(patient.health); ++i) {
+    for (int i = 0; i < patient.hearts.count; ++i) {
         parts.child("health").addSprite("heart:game", {i * healthSpacing + 10, 0}, anchors::left).setScale(healthScale);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Counter.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "core/ClassInfo.h"

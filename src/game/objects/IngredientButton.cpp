@@ -13,8 +13,6 @@ namespace cw {
 namespace {
 
 constexpr double usualWorkMs = 250;
-constexpr double squashMs = 260;
-constexpr double squashDepth = 0.2;
 constexpr double dimmingMs = 400;
 constexpr Color dimColor{0.72, 0.72, 0.76, 0.4};
 
@@ -239,18 +237,13 @@ void IngredientButton::incStock(Object& object, int units, double displayDelayMs
 void IngredientButton::tick(double ms) {
     Object::tick(ms);
     runTimer(ms);
-    if (timeSinceTap && (*timeSinceTap += ms) >= squashMs) timeSinceTap.reset();
     const bool isIdle = level().isPlaying && !level().isStoryMode() && !usedInGameplay();
     dimness = math::clamp(dimness + (isIdle ? ms : -ms) / dimmingMs, 0, 1);
 }
 
 void IngredientButton::applyEffects(Canvas& canvas) const {
     canvas.state.tint = canvas.state.tint * math::lerp(dimness, colors::white, dimColor);
-    if (!timeSinceTap) return;
-    const double fraction = *timeSinceTap / squashMs;
-    const double depth = squashDepth * std::cos(fraction * 1.5 * pi) * (1 - fraction);
-    const Rect box = localBounds();
-    canvas.concat(Transform::scalingAbout({box.center().x, box.bottom()}, 1 + depth, 1 - depth));
+    Object::applyEffects(canvas);
 }
 
 }  // namespace cw

@@ -114,8 +114,6 @@ protected:
     void tick(double ms) override;
     void applyEffects(Canvas& canvas) const override;
 
-    /// Answers a tap with a little bounce.
-    void squash() { timeSinceTap = 0; }
     /// The actor's tray; null on a level without trays.
     Tray* trayOf(const Character& actor) const;
     void defaultOnWorkFinish(WorkTask& task, bool success);
@@ -180,7 +178,6 @@ private:
     bool throwProductCopy = false;
 
     std::vector<Handle<WorkTask>> workTasks;
-    std::optional<double> timeSinceTap;
     /// From 0 to 1, for a button that is not used.
     double dimness = 0;
 };

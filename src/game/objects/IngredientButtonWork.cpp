@@ -17,7 +17,6 @@ Tray* IngredientButton::trayOf(const Character& actor) const {
 }
 
 bool IngredientButton::onClick() {
-    squash();
     playSample("product_clicked:sound");
     NotifyObject* fed = getNotifyObject();
     if (!fed || !fed->notify_onClick(*this).has_value()) onClickAddWorkTask();

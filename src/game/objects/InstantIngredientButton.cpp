@@ -23,7 +23,6 @@ void InstantIngredientButton::describe(ClassInfo<InstantIngredientButton>& info)
 
 bool InstantIngredientButton::onClick() {
     if (!checkStock()) return true;
-    squash();
     if (notifyObject) fillNotifyObject();
     showEffect();
     playSample(workSoundId);

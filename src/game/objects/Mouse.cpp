@@ -5,6 +5,8 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/GameLevel.h"
+#include "game/shift/Shift.h"
 
 namespace cw {
 namespace {
@@ -112,7 +114,7 @@ void Mouse::reward() {
     }
     room.createFloater(floater);
     if (!room.hooks.onMouseFound(*this)) game().player().foundMouse(room.id().name);
-    room.foundMouse = true;
+    if (auto* shiftLevel = dynamic_cast<GameLevel*>(&room)) shiftLevel->shift().countGuineaPig(scoreWhenFound);
     room.hooks.ZQ_mouseScore(room, scoreWhenFound);
 }
 

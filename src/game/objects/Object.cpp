@@ -19,7 +19,9 @@ constexpr std::size_t maxAdditionalClicks = 5;
 constexpr std::size_t maxStatusObjects = 10;
 constexpr double hoverGlow = 0.16;
 constexpr double squashMs = 220;
-constexpr double squashDepth = 0.07;
+/// In units, so that small things squash more than large ones; but never by more than the share.
+constexpr double squashDepth = 24;
+constexpr double deepestSquash = 0.18;
 constexpr double refusalMs = 380;
 constexpr double refusalSwing = 14;
 constexpr Color refusalTint{1, 0.55, 0.55};
@@ -250,8 +252,9 @@ void Object::refuse() {
 
 void Object::applyEffects(Canvas& canvas) const {
     if (timeSinceSquash) {
-        const double depth = squashDepth * std::sin(pi * *timeSinceSquash / squashMs);
         const Rect box = localBounds();
+        const double f = *timeSinceSquash / squashMs;
+        const double depth = std::min(squashDepth / box.height, deepestSquash) * std::cos(1.5 * pi * f) * (1 - f);
         canvas.concat(Transform::scalingAbout({box.center().x, box.bottom()}, 1 + depth, 1 - depth));
     }
     if (timeSinceRefusal) {

@@ -1,9 +1,8 @@
 #include "game/objects/Station.h"
 
+#include <utility>
+
 #include "core/ClassInfo.h"
-#include "game/characters/Character.h"
-#include "game/level/BaseLevel.h"
-#include "game/objects/StatusListener.h"
 #include "core/Curves.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "game/objects/StatusListener.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
+#include "game/level/Products.h"
 
 namespace cw {
 namespace {
@@ -106,7 +106,6 @@ void Station::place(Character& character) {
     character.playDefaultAnimation();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientEntered(*this);
     onPlace(character);
-    if (character.isPatient) tellStatusObjects(&StatusListener::status_onPatientEntered);
 }
 
 void Station::leave(Character& character) {
@@ -120,15 +119,7 @@ void Station::leave(Character& character) {
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientLeft(*this);
     onLeave(character);
     const auto* leaver = dynamic_cast<const Patient*>(&character);
-    if (!leaver) return;
-    tellStatusObjects(&StatusListener::status_onPatientLeft);
-    if (std::exchange(wasUsed, false) && ++patientsSinceCleaning == dirtyAfter && level().isPlaying) soil(*leaver);
-}
-
-void Station::tellStatusObjects(void (StatusListener::*report)(Station&)) {
-    for (const Handle<Object>& status : statusObjects) {
-        if (auto* listener = dynamic_cast<StatusListener*>(status.get())) (listener->*report)(*this);
-    }
+    if (leaver && std::exchange(wasUsed, false) && ++patientsSinceCleaning == dirtyAfter && level().isPlaying) soil(*leaver);
 }
 
 Patient* Station::patient() const {
@@ -179,7 +170,7 @@ void Station::soil(const Patient& leaver) {
     createOverhead({{"image", "sponge:game"}, {"offset", toValue(middle - headTop())}});
     if (!messPos) return;
     const std::string image = leaver.gameLevel().getDirtyStateImage(leaver, leaver.lastProductSettings());
-    mess = addSprite(image + ":" + section(), *messPos - position, anchors::bottom);
+    mess = addSprite(roomImage(level(), image), *messPos - position, anchors::bottom);
 }
 
 void Station::clean() {

@@ -6,7 +6,6 @@
 namespace cw {
 
 class Patient;
-class StatusListener;
 
 /// A place where one character sits, lies or stands. One with a `kind` is where the treatments that name that kind are
 /// given; one with a `queue` is a waiting place.
@@ -84,7 +83,6 @@ protected:
 
 private:
     void alignCover();
-    void tellStatusObjects(void (StatusListener::*report)(Station&));
     void soil(const Patient& leaver);
     void clean();
     void updateGlow(double ms);

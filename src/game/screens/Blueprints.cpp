@@ -55,6 +55,7 @@ void loadBlueprints(Engine& engine) {
     layouts["stackedRows"] = layOutStackedRows;
 
     engine.modules().dofile("script/scenes/Blueprints");
+    engine.modules().dofile("script/scenes/PauseDialog");
     if (!engine.getGlobal("isPhone").isTrue()) return;
     for (const char* registry : {"blueprints", "dialogs"}) applyPhoneFields(engine.globals[registry].table());
 }

@@ -1,5 +1,6 @@
 #include "game/shift/PatientBadge.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "core/Curves.h"
@@ -7,6 +8,7 @@
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
 #include "game/objects/Station.h"
+#include "game/level/Products.h"
 
 namespace cw {
 namespace {
@@ -114,9 +116,7 @@ std::vector<std::string> PatientBadge::wantedIcons() const {
     } else {
         for (const std::string& product : patient->missingProducts()) icons.push_back("product" + product);
     }
-    for (std::string& icon : icons) {
-        if (icon.find(':') == std::string::npos) icon += ":" + patient->gameLevel().section;
-    }
+    for (std::string& icon : icons) icon = roomImage(patient->level(), icon);
     return icons;
 }
 

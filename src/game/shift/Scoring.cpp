@@ -1,5 +1,6 @@
 #include "game/shift/Scoring.h"
 
+#include <utility>
 #include <algorithm>
 #include <array>
 

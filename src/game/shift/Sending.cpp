@@ -1,5 +1,7 @@
 #include "game/shift/Sending.h"
 
+#include <utility>
+
 #include "core/Curves.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"

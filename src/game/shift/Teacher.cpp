@@ -1,5 +1,6 @@
 #include "game/shift/Teacher.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "engine/tasks/TaskSystem.h"

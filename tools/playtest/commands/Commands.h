@@ -29,6 +29,7 @@ struct Command {
 Command auditCommand();
 Command dataCommand();
 Command cutsceneCommand();
+Command levelCommand();
 Command listCommand();
 Command minigameCommand();
 Command screenCommand();
@@ -36,6 +37,7 @@ Command screenCommand();
 inline std::vector<Command> allCommands() {
     return {
         auditCommand(), cutsceneCommand(), dataCommand(), listCommand(), minigameCommand(), screenCommand(),
+        auditCommand(), dataCommand(), levelCommand(), listCommand(), minigameCommand(), screenCommand(),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "playtest/commands/MinigameCommand.h"
 #include "playtest/screens/Screens.h"
 #include "playtest/story/Cutscenes.h"
+#include "playtest/commands/LevelCommand.h"
 
 namespace cw::playtest {
 namespace {
@@ -13,6 +14,7 @@ using Ids = std::vector<std::string>;
 const std::map<std::string, Ids (*)(Game&)> listers{
     {"cutscenes", cutsceneIds},
     {"languages", [](Game&) { return Ids(Modules::languages().begin(), Modules::languages().end()); }},
+    {"levels", levelIds},
     {"minigames", minigameIds},
     {"screens", screenNames},
 };

@@ -1,5 +1,7 @@
 #include "game/objects/stations/MRIStation.h"
 
+#include <utility>
+
 #include "game/characters/Character.h"
 
 namespace cw {

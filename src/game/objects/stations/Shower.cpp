@@ -1,5 +1,7 @@
 #include "game/objects/stations/Shower.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/nodes/ParticleEffect.h"
 #include "game/level/BaseLevel.h"

@@ -1,0 +1,68 @@
+#include "playtest/commands/LevelCommand.h"
+
+#include "engine/Modules.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/Player.h"
+#include "game/level/GameLevel.h"
+#include "game/level/LevelScene.h"
+#include "game/shift/Shift.h"
+#include "playtest/Session.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/players/ShiftPlayer.h"
+
+namespace cw::playtest {
+namespace {
+
+/// Gives the profile of a player who has just reached the level.
+void reach(Player& player, const LevelId& id) {
+    player.episode = player.unlockedEpisode = player.room = id.episode;
+    player.shift = id.day;
+    player.unlockedShift = id.slot;
+}
+
+Line play(const Options& options, const std::string& name) {
+    Session session(options, name);
+    Game& game = session.game;
+    reach(game.player(), *LevelId::find(game.globals, name));
+    LevelScene& scene = game.scenes().showScene<LevelScene>({{"level", name}, {"startShift", true}});
+    // A stray tap of the monkey's must not end the run.
+    scene.onRestart = scene.onGiveUp = nullptr;
+    const auto& level = dynamic_cast<GameLevel&>(scene.level());
+    session.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
+
+    const ShiftResult& result = level.shift().result();
+    const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
+    const bool finished = session.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
+    return session.finish({{"finished", finished},
+                           {"score", result.score},
+                           {"stars", result.stars},
+                           {"topThreshold", level.shift().starScores.top()},
+                           {"patients", result.patients},
+                           {"served", result.served},
+                           {"guineaPig", result.foundGuineaPig},
+                           {"diamond", false},
+                           {"event", {}},
+                           {"simulatedMs", session.simulatedMs()},
+                           {"wallMs", session.wallMs()}});
+}
+
+void run(const Options& options, Report& report) {
+    Session lookup({}, "levels");
+    for (const std::string& name : options.selectIds(levelIds(lookup.game), "level")) report.print(play(options, name));
+}
+
+}  // namespace
+
+std::vector<std::string> levelIds(Game& game) {
+    std::vector<std::string> names;
+    for (const LevelId& id : LevelId::all(game.globals)) {
+        if (game.modules().exists("script/levels/" + id.name)) names.push_back(id.name);
+    }
+    return names;
+}
+
+Command levelCommand() {
+    return {.name = "level", .help = "Plays a level's shift", .arguments = {"ID"}, .run = run};
+}
+
+}  // namespace cw::playtest

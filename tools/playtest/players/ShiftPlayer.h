@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "playtest/players/MinigamePlayer.h"
+#include "playtest/players/Monkey.h"
+#include "playtest/players/shift/Chores.h"
+#include "playtest/players/StoryPlayer.h"
+
+namespace cw {
+class GameNode;
+}
+
+namespace cw::playtest {
+
+/// Plays whichever shift is running, in any room, along with its mini-games, gestures and story lines.
+///
+/// An event gets played by asking for hint arrows on what is to be tapped: `GameLevel::placeHintArrow`.
+class ShiftPlayer final : public AutoPlayer {
+public:
+    ShiftPlayer(PlayerKind playerKind, std::uint64_t seed);
+
+    void act(Game& game, Hand& hand) override;
+
+private:
+    /// Each returns whether it has used the turn.
+    bool answerInterruption(Game& game, Hand& hand);
+    bool catchGuineaPig(GameLevel& level, Hand& hand);
+    bool entertain(GameLevel& level, Hand& hand);
+    bool send(const std::vector<Transfer>& transfers, Hand& hand);
+    bool clearTray(GameLevel& level, Hand& hand);
+    bool start(const Chore& chore, Hand& hand);
+
+    void playAsExpert(GameLevel& level, Hand& hand);
+    void playAsCasual(GameLevel& level, Hand& hand);
+    void playAsMonkey(Game& game, Hand& hand);
+    /// Leaves out what has been tapped a moment ago, in case that did nothing.
+    std::vector<Chore> freshChores(GameLevel& level) const;
+
+    PlayerKind kind;
+    Random random;
+    MinigamePlayer minigames;
+    StoryPlayer story{{}};
+    Monkey monkey;
+    Handle<Object> lastTapped;
+    /// On the shift's clock.
+    double lastTapTime = 0;
+    /// The monkey's turns in a row under a dialog.
+    int turnsInterrupted = 0;
+};
+
+}  // namespace cw::playtest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+namespace cw {
+class GameLevel;
+class Object;
+class Patient;
+class Station;
+class Tray;
+}  // namespace cw
+
+namespace cw::playtest {
+
+/// Something that one tap on `object` would get done now.
+struct Chore {
+    enum class Kind { Treat, Fetch, Clean, CheckOut, Restock, FollowHint };
+
+    Kind kind;
+    Object* object = nullptr;
+    /// Whom it helps most, if anybody.
+    Patient* patient = nullptr;
+};
+
+/// A patient, and a free station to send them to.
+struct Transfer {
+    Patient* patient = nullptr;
+    Station* station = nullptr;
+};
+
+/// What there is to do in any room. Chores whose worker is busy are left out, so the tray is as it will be found.
+std::vector<Chore> listChores(GameLevel& level);
+/// To the stations that meet needs, those who can wait least first, and each to the handiest station first.
+std::vector<Transfer> listTransfers(GameLevel& level);
+/// To waiting places and detours, for those who stand in somebody's way or are about to lose a heart.
+std::vector<Transfer> listSidesteps(GameLevel& level);
+/// The place of the heroine's tray to clear, when it is full of what nobody can take; negative otherwise.
+int placeToClear(GameLevel& level);
+
+}  // namespace cw::playtest
