@@ -38,7 +38,7 @@ TEST_F(SpawningTest, EntriesComeOnTimeButNotDuringAStory) {
     EXPECT_THAT(first.todo, testing::ElementsAre("#pill1"));
     EXPECT_EQ(first.position, (Vec2{-192, 1400}));
     EXPECT_EQ(first.base() + " " + first.gender, "room1_normal_male male");
-    EXPECT_EQ(first.health, 3);
+    EXPECT_EQ(first.hearts.count, 3);
     EXPECT_EQ(first.healthDropTime, 9000);
 
     level().startStory();
@@ -48,7 +48,7 @@ TEST_F(SpawningTest, EntriesComeOnTimeButNotDuringAStory) {
     EXPECT_EQ(level().patients().size(), 1u);
     run(10);
     EXPECT_EQ(level().patients().size(), 2u);
-    EXPECT_EQ(object<Patient>("Patient 2").health, 6);
+    EXPECT_EQ(object<Patient>("Patient 2").hearts.count, 6);
     EXPECT_EQ(object<Patient>("Patient 2").traits, "room1_senior_female");
 }
 

@@ -36,8 +36,7 @@ Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
-        auditCommand(), cutsceneCommand(), dataCommand(), listCommand(), minigameCommand(), screenCommand(),
-        auditCommand(), dataCommand(), levelCommand(), listCommand(), minigameCommand(), screenCommand(),
+        auditCommand(), cutsceneCommand(), dataCommand(), levelCommand(), listCommand(), minigameCommand(), screenCommand(),
     };
 }
 
