@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/ClassInfo.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/rig/Figure.h"
 #include "game/level/BaseLevel.h"
 #include "game/objects/Station.h"
 #include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
-#include "engine/Canvas.h"
-#include "engine/resources/Resources.h"
 
 namespace cw {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/tasks/TaskSystem.h"
+#include "engine/text/Texts.h"
 #include "game/level/GameLevel.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Counter.h"
@@ -10,7 +11,6 @@
 #include "game/shift/PatientBadge.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
-#include "engine/text/Texts.h"
 
 namespace cw {
 namespace {

@@ -7,13 +7,13 @@
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
 #include "game/level/Order.h"
+#include "game/objects/CashRegister.h"
 #include "game/objects/Counter.h"
 #include "game/objects/Station.h"
 #include "game/shift/PatientBadge.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
-#include "game/objects/CashRegister.h"
 
 namespace cw {
 namespace {

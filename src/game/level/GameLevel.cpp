@@ -2,6 +2,7 @@
 
 #include "core/ClassInfo.h"
 #include "core/TableOps.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/characters/Patient.h"
@@ -11,7 +12,6 @@
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
-#include "engine/sound/SoundManager.h"
 
 namespace cw {
 namespace {

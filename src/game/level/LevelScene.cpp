@@ -2,13 +2,13 @@
 
 #include "core/Convert.h"
 #include "engine/Modules.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/level/GameLevel.h"
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
 #include "game/objects/SpriteExt.h"
-#include "engine/scenes/SceneManager.h"
 #include "game/screens/PauseDialog.h"
 #include "game/screens/ShiftHud.h"
 #include "game/shift/Shift.h"
@@ -157,7 +157,7 @@ void LevelScene::pause() {
 }
 
 void LevelScene::onKey(Key key) {
-    key == Key::Escape && canPause() ? pause() : Scene::onKey(key);
+    key == Key::Escape&& canPause() ? pause() : Scene::onKey(key);
 }
 
 bool LevelScene::onClick() {

@@ -51,7 +51,8 @@ std::vector<Counter*> CashRegister::getCounters() const {
 
 std::vector<Patient*> CashRegister::payingPatients() const {
     std::vector<Patient*> paying;
-    for (const Counter* counter : getCounters()) std::ranges::copy_if(counter->queue(), std::back_inserter(paying), isPaying);
+    for (const Counter* counter : getCounters())
+        std::ranges::copy_if(counter->queue(), std::back_inserter(paying), isPaying);
     return paying;
 }
 
@@ -78,7 +79,8 @@ void CashRegister::onWorkFinish(WorkTask& task) {
     if (!room) return;
     room->onCashRegisterStart(*this);
     const std::vector<Patient*> paid = makePatientsPay();
-    const int comboScore = paid.size() < 2 ? 0 : calcValueI("comboCheckout" + std::to_string(std::min(paid.size(), largestCombo)));
+    const int comboScore =
+        paid.size() < 2 ? 0 : calcValueI("comboCheckout" + std::to_string(std::min(paid.size(), largestCombo)));
     countCombo(paid.size());
     if (!getCounters().empty()) ring();
     room->onCashRegisterEnd(*this, paid, comboScore);

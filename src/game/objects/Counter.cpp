@@ -1,7 +1,7 @@
 #include "game/objects/Counter.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "core/ClassInfo.h"
 #include "game/characters/Patient.h"
@@ -72,7 +72,8 @@ void Counter::setBagsInactive() {
 }
 
 void Counter::clearBag(Entry& entry) {
-    if (const auto bag = std::exchange(entry.bag, nullptr)) bag->animate({{.scale = 0, .duration = bagPopMs, .remove = true}});
+    if (const auto bag = std::exchange(entry.bag, nullptr))
+        bag->animate({{.scale = 0, .duration = bagPopMs, .remove = true}});
 }
 
 void Counter::tick(double ms) {

@@ -9,10 +9,10 @@
 #include "engine/resources/Resources.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
+#include "game/level/Products.h"
 #include "game/objects/StatusListener.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
-#include "game/level/Products.h"
 
 namespace cw {
 namespace {
@@ -119,7 +119,8 @@ void Station::leave(Character& character) {
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientLeft(*this);
     onLeave(character);
     const auto* leaver = dynamic_cast<const Patient*>(&character);
-    if (leaver && std::exchange(wasUsed, false) && ++patientsSinceCleaning == dirtyAfter && level().isPlaying) soil(*leaver);
+    if (leaver && std::exchange(wasUsed, false) && ++patientsSinceCleaning == dirtyAfter && level().isPlaying)
+        soil(*leaver);
 }
 
 Patient* Station::patient() const {

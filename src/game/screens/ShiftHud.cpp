@@ -42,7 +42,8 @@ void ShiftHud::init(const Table& desc) {
     visible = false;
     buildPanel();
     challenge = add<GameNode>();
-    pauseButton = add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
+    pauseButton =
+        add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
     pauseButton->handlers.onClick = [this] { level->levelScene().pause(); };
     level->shift().addObserver(*this);
 }
@@ -59,7 +60,8 @@ void ShiftHud::buildPanel() {
         star.frame = openStar;
         stars.push_back(star);
     }
-    scoreLabel = panel->add<Label>({{"setup", "outline70"}, {"color0", 0xffd34e}, {"anchor", "center"}, {"maxWidth", 180}});
+    scoreLabel =
+        panel->add<Label>({{"setup", "outline70"}, {"color0", 0xffd34e}, {"anchor", "center"}, {"maxWidth", 180}});
     scoreLabel->position = scoreAt;
 }
 
@@ -100,8 +102,9 @@ void ShiftHud::showScore(double ms) {
 
 void ShiftHud::onStarReached(int star) {
     engine().sound().playSample("star_reached:sound");
-    stars[star - 1]->animate({{.scale = 1.9, .frame = earnedStar, .particle = Particle{"event_done_blast", {}, 0.5}, .duration = 160},
-                              {.scale = 1.1, .duration = 400, .ease = Ease::Over}});
+    stars[star - 1]->animate(
+        {{.scale = 1.9, .frame = earnedStar, .particle = Particle{"event_done_blast", {}, 0.5}, .duration = 160},
+         {.scale = 1.1, .duration = 400, .ease = Ease::Over}});
 
     if (banner) banner->remove();
     banner = panel->addSprite("star" + std::to_string(star) + "_reached:game", {0, bannerY}, anchors::center);
@@ -117,7 +120,10 @@ void ShiftHud::onHeartsScored(Patient& patient, int hearts) {
         heart.frame = patient.hearts.isGolden ? 2 : 0;
         heart.visible = false;
         heart.animate({{.delay = i * msBetweenHearts, .visible = true, .particle = Particle{"got_heart_trail"}}});
-        heart.animate({{.delay = i * msBetweenHearts, .jump = Jump{scoreLabel, {}, 60}, .duration = heartFlightMs, .ease = Ease::In},
+        heart.animate({{.delay = i * msBetweenHearts,
+                        .jump = Jump{scoreLabel, {}, 60},
+                        .duration = heartFlightMs,
+                        .ease = Ease::In},
                        {.call = [this] { bumpScore(); }, .remove = true}});
     }
 }

@@ -8,8 +8,8 @@ namespace cw {
 class GameLevel;
 class Label;
 
-/// Shows a shift's clock, its score on a bar with a mark for each star, and the pause button. It slides away outside the
-/// shift and in story mode, and goes with its level. Its `LevelScene` knows it as "shiftHud".
+/// Shows a shift's clock, its score on a bar with a mark for each star, and the pause button. It slides away outside
+/// the shift and in story mode, and goes with its level. Its `LevelScene` knows it as "shiftHud".
 class ShiftHud : public GameNode, private ShiftObserver {
 public:
     explicit ShiftHud(GameLevel& shown) : level(shown) {}

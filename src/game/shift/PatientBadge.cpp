@@ -1,14 +1,14 @@
 #include "game/shift/PatientBadge.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "core/Curves.h"
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
-#include "game/objects/Station.h"
 #include "game/level/Products.h"
+#include "game/objects/Station.h"
 
 namespace cw {
 namespace {
@@ -75,7 +75,8 @@ void PatientBadge::tick(double ms) {
 void PatientBadge::follow(double ms) {
     const double share = std::min(ms / followMs, 1.0);
     position = math::lerp(share, position, patient->headPosition());
-    balloonMount->position.y = math::lerp(share, balloonMount->position.y, isBalloonBelow ? balloonBelowHead : -balloonAboveHead);
+    balloonMount->position.y =
+        math::lerp(share, balloonMount->position.y, isBalloonBelow ? balloonBelowHead : -balloonAboveHead);
     balloonMount->setScale(math::lerp(share, balloonMount->scale.x, patient->selected ? selectedScale : 1));
     layer = patient->selected ? 1 : 0;
 }
@@ -98,7 +99,8 @@ void PatientBadge::changeHeart(Sprite& heart, int frame) {
         lost.animate({{.alpha = 0, .dy = 90, .rotation = 1, .duration = 600, .ease = Ease::In, .remove = true}});
     } else {
         heart.removeAllModifiers();
-        heart.animate({{.scale = 2 * heartScale, .duration = 110, .ease = Ease::Out}, {.scale = heartScale, .duration = 260}});
+        heart.animate(
+            {{.scale = 2 * heartScale, .duration = 110, .ease = Ease::Out}, {.scale = heartScale, .duration = 260}});
     }
     heart.frame = frame;
 }

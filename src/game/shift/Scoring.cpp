@@ -1,8 +1,8 @@
 #include "game/shift/Scoring.h"
 
-#include <utility>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"

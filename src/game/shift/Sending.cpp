@@ -84,7 +84,8 @@ void Sending::release() {
 void Sending::cancel() {
     pressed = nullptr;
     aim = nullptr;
-    if (const auto lifted = std::exchange(ghost, nullptr)) lifted->animate({{.alpha = 0, .duration = ghostFadeMs, .remove = true}});
+    if (const auto lifted = std::exchange(ghost, nullptr))
+        lifted->animate({{.alpha = 0, .duration = ghostFadeMs, .remove = true}});
 }
 
 void Sending::liftGhost(const Patient& patient) {

@@ -22,7 +22,8 @@ void Shift::countGuineaPig(int points) {
 bool Shift::isIntroduced(std::string_view feature) const {
     const TablePtr entry = level.introductions[feature].tablePtr();
     if (!entry) return true;
-    return std::pair(level.id().episode, level.id().slot) >= std::pair(fieldOf<int>(*entry, "ep"), fieldOf<int>(*entry, "shift"));
+    return std::pair(level.id().episode, level.id().slot) >=
+           std::pair(fieldOf<int>(*entry, "ep"), fieldOf<int>(*entry, "shift"));
 }
 
 }  // namespace cw

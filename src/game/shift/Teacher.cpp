@@ -1,7 +1,7 @@
 #include "game/shift/Teacher.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "engine/tasks/TaskSystem.h"
 #include "engine/text/Label.h"
@@ -40,7 +40,12 @@ void Teacher::init(const Table& desc) {
     GameNode::init(desc);
     panel = addSprite("lesson_panel:game", {}, anchors::center);
     panel->setScale(0);
-    panel->add<Portrait>({{"look", BaseLevel::heroName}, {"face", "talk"}, {"anchor", "bottom"}, {"x", -335}, {"y", 49}, {"scale", 0.68}});
+    panel->add<Portrait>({{"look", BaseLevel::heroName},
+                          {"face", "talk"},
+                          {"anchor", "bottom"},
+                          {"x", -335},
+                          {"y", 49},
+                          {"scale", 0.68}});
     line = panel->add<Label>({{"setup", "txt36"},
                               {"anchor", "center"},
                               {"x", 66},
@@ -61,7 +66,8 @@ void Teacher::onPatientSent(Patient&) {
 }
 
 void Teacher::onTreatmentDone(Patient&, const Treatment& treatment) {
-    if (!treatment.isAutomatic) Game::of(*this).hints.successfulSequence(treatment.products.empty() ? treating : delivering);
+    if (!treatment.isAutomatic)
+        Game::of(*this).hints.successfulSequence(treatment.products.empty() ? treating : delivering);
 }
 
 void Teacher::tick(double) {
@@ -86,7 +92,8 @@ Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {
     if (Game::of(*this).hints.knows(placing) || !patient.canBeSent()) return {};
     if (level->presenceAt(patient.position) < 1) return {};
     for (Station* station : level->objectsOf<Station>()) {
-        if (station->invites(patient)) return patient.selected ? Lesson{station, "TEACH_PLACE"} : Lesson{&patient, "TEACH_SELECT"};
+        if (station->invites(patient))
+            return patient.selected ? Lesson{station, "TEACH_PLACE"} : Lesson{&patient, "TEACH_SELECT"};
     }
     return {};
 }

@@ -19,7 +19,8 @@ constexpr double handOverMs = 400;
 constexpr const char* handOverAnimation = "give";
 
 void hold(Character& character, const Treatment::Pose& pose) {
-    if (!pose.animation.empty()) character.playAnimation(pose.animation, {.cycles = endless, .frameTime = pose.frameTime});
+    if (!pose.animation.empty())
+        character.playAnimation(pose.animation, {.cycles = endless, .frameTime = pose.frameTime});
 }
 
 Direction facing(Vec2 from, Vec2 to) {
@@ -71,7 +72,8 @@ void TreatmentFlow::showWork(WorkTask& task) {
     task.duration = treatment.duration * pace;
     if (!treatment.work.animation.empty()) {
         const double frameTime = treatment.work.frameTime;
-        worker.playAnimation(treatment.work.animation, {.cycles = treatment.animationCycles, .frameTime = frameTime * pace});
+        worker.playAnimation(treatment.work.animation,
+                             {.cycles = treatment.animationCycles, .frameTime = frameTime * pace});
         if (frameTime < 0 && treatment.animationCycles <= 1) worker.matchFrameTimeTo(task.duration);
     }
     hold(patient, treatment.patient);

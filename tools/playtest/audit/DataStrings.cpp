@@ -29,6 +29,16 @@ std::vector<std::string> dataModules(const fs::path& dataDir) {
     return modules;
 }
 
+/// The scripts of rooms and levels fill in a description that their loader hands them with the earlier layers in it.
+void prepareDescriptionFor(Game& game, const std::string& module) {
+    game.globals.set("levelDesc", Table());
+    const bool isLevel = module.starts_with("script/levels/");
+    if (isLevel || module.starts_with("script/rooms/defaults/")) game.modules().dofile("script/Values");
+    if (!isLevel) return;
+    const std::string name = fs::path(module).filename();
+    game.modules().dofile("script/rooms/defaults/" + name.substr(0, name.find('_')) + "_game", false);
+}
+
 /// Walks the globals after each module, and takes only what is new.
 class Collector {
 public:
@@ -78,9 +88,10 @@ std::vector<DataString> collectDataStrings(Game& game) {
     Collector collector;
     collector.collect("start-up", game.globals, {});
     for (const std::string& module : dataModules(game.options.dataDir)) {
-        // The scripts of rooms and levels fill in a description that their loader hands them.
-        game.globals.set("levelDesc", Table());
-        game.log.guard([&] { collector.collect(module, game.globals, game.modules().dofile(module)); });
+        game.log.guard([&] {
+            prepareDescriptionFor(game, module);
+            collector.collect(module, game.globals, game.modules().dofile(module));
+        });
     }
     return std::move(collector.strings);
 }

@@ -36,7 +36,8 @@ Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
-        auditCommand(), cutsceneCommand(), dataCommand(), levelCommand(), listCommand(), minigameCommand(), screenCommand(),
+        auditCommand(), cutsceneCommand(), dataCommand(),   levelCommand(),
+        listCommand(),  minigameCommand(), screenCommand(),
     };
 }
 

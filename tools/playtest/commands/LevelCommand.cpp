@@ -32,7 +32,8 @@ Line play(const Options& options, const std::string& name) {
 
     const ShiftResult& result = level.shift().result();
     const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
-    const bool finished = session.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
+    const bool finished =
+        session.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
     return session.finish({{"finished", finished},
                            {"score", result.score},
                            {"stars", result.stars},

@@ -1,10 +1,10 @@
 #include "engine/Modules.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/commands/LevelCommand.h"
 #include "playtest/commands/MinigameCommand.h"
 #include "playtest/screens/Screens.h"
 #include "playtest/story/Cutscenes.h"
-#include "playtest/commands/LevelCommand.h"
 
 namespace cw::playtest {
 namespace {

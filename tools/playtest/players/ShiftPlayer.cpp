@@ -114,7 +114,8 @@ void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
     if (send(listTransfers(level), hand) || level.taskSystem().hasTasks(*level.hero)) return;
     std::vector<Chore> chores = freshChores(level);
     std::erase_if(chores, [](const Chore& each) {
-        return each.kind == Chore::Kind::Restock || (each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment());
+        return each.kind == Chore::Kind::Restock ||
+               (each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment());
     });
     if (!chores.empty() && random() < casualSlipChance) {
         std::vector<Object*> anything = level.objectsOf<Object>();
@@ -163,14 +164,16 @@ bool ShiftPlayer::clearTray(GameLevel& level, Hand& hand) {
 }
 
 bool ShiftPlayer::catchGuineaPig(GameLevel& level, Hand& hand) {
-    return std::ranges::any_of(level.objectsOf<Mouse>(), [&](const Mouse* each) { return each->isShowing() && tap(*each, hand); });
+    return std::ranges::any_of(level.objectsOf<Mouse>(),
+                               [&](const Mouse* each) { return each->isShowing() && tap(*each, hand); });
 }
 
 bool ShiftPlayer::entertain(GameLevel& level, Hand& hand) {
     Character* entertainer = level.entertainer.get();
     if (!entertainer || !level.taskSystem().tasksOf<WorkTask>(*entertainer).empty()) return false;
     for (const Patient* patient : level.patients()) {
-        if (!patient->isUnderCare() || patient->isWalking() || patient->hearts.count > fewHearts || !tapPoint(*patient)) continue;
+        if (!patient->isUnderCare() || patient->isWalking() || patient->hearts.count > fewHearts || !tapPoint(*patient))
+            continue;
         return entertainer->selected ? tap(*patient, hand) : tap(*entertainer, hand);
     }
     return entertainer->selected && tap(*entertainer, hand);

@@ -3,8 +3,8 @@
 #include "core/Geometry.h"
 #include "playtest/players/MinigamePlayer.h"
 #include "playtest/players/Monkey.h"
-#include "playtest/players/shift/Chores.h"
 #include "playtest/players/StoryPlayer.h"
+#include "playtest/players/shift/Chores.h"
 
 namespace cw {
 class GameNode;

@@ -32,7 +32,8 @@ std::vector<Patient*> byUrgency(const GameLevel& level) {
 }
 
 bool isAnybodyFetching(GameLevel& level) {
-    return std::ranges::any_of(level.objectsOf<IngredientButton>(), [](auto* each) { return each->workTaskCount() > 0; });
+    return std::ranges::any_of(level.objectsOf<IngredientButton>(),
+                               [](auto* each) { return each->workTaskCount() > 0; });
 }
 
 /// What to tap next towards a product; null while there is nothing to do for it.
@@ -93,7 +94,8 @@ void addUpkeep(GameLevel& level, std::vector<Chore>& chores) {
         chores.push_back({Kind::CheckOut, till, std::ranges::min(paying, {}, &Patient::timeUntilHeartLost)});
     }
     for (Shelf* shelf : level.objectsOf<Shelf>()) {
-        if (shelf->clickable && shelf->usedInGameplay() && shelf->hasWorkTodo()) chores.push_back({Kind::Restock, shelf});
+        if (shelf->clickable && shelf->usedInGameplay() && shelf->hasWorkTodo())
+            chores.push_back({Kind::Restock, shelf});
     }
     level.gameLayer().forEachDescendant<Object>([&](Object& each) {
         if (each.needsHintArrow()) chores.push_back({Kind::FollowHint, &each});
@@ -123,7 +125,8 @@ std::vector<Transfer> listTransfers(GameLevel& level) {
         std::vector<Station*> stations = level.objectsOf<Station>();
         std::erase_if(stations, [&](const Station* each) { return !each->invites(*patient); });
         std::ranges::stable_sort(stations, {}, [&](const Station* each) {
-            return math::distance(each->position, patient->position) + math::distance(each->position, level.hero->position);
+            return math::distance(each->position, patient->position) +
+                   math::distance(each->position, level.hero->position);
         });
         for (Station* station : stations) transfers.push_back({patient, station});
     }
@@ -136,13 +139,13 @@ std::vector<Transfer> listSidesteps(GameLevel& level) {
     for (Patient* patient : patients) {
         const Station* at = patient->station();
         if (!patient->canBeSent() || !at || at != patient->place()) continue;
-        const bool isInTheWay = std::ranges::any_of(patients, [&](const Patient* other) {
-            return other->canBeSent() && other->need()->isGivenAt(at->kind);
-        });
+        const bool isInTheWay = std::ranges::any_of(
+            patients, [&](const Patient* other) { return other->canBeSent() && other->need()->isGivenAt(at->kind); });
         for (Station* station : level.objectsOf<Station>()) {
             const bool isDetour = dynamic_cast<DetourStation*>(station) != nullptr;
             const bool helps = isInTheWay || (isDetour && patient->timeUntilHeartLost() < detourWithinMs);
-            if (helps && station->clickable && station->isFree() && station->acceptsMe(*patient)) transfers.push_back({patient, station});
+            if (helps && station->clickable && station->isFree() && station->acceptsMe(*patient))
+                transfers.push_back({patient, station});
         }
     }
     return transfers;

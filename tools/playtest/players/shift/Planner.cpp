@@ -55,13 +55,15 @@ std::optional<double> costOf(GameLevel& level, const Chore& chore) {
     const double cost = walk + easeWeight * std::min(patient.timeUntilHeartLost(), easeMs);
     switch (chore.kind) {
         case Kind::Treat: {
-            const bool isLate = patient.isWalking() && walkMs(patient, patient.place()->position) > walk + longestWaitMs;
+            const bool isLate =
+                patient.isWalking() && walkMs(patient, patient.place()->position) > walk + longestWaitMs;
             return isLate ? std::nullopt : std::optional(cost);
         }
         case Kind::Fetch:
             return patient.wantsTreatment() ? cost : cost + earlyFetchCost;
         case Kind::CheckOut:
-            return isTimeToCheckOut(level, static_cast<CashRegister&>(*chore.object), patient) ? std::optional(cost) : std::nullopt;
+            return isTimeToCheckOut(level, static_cast<CashRegister&>(*chore.object), patient) ? std::optional(cost)
+                                                                                               : std::nullopt;
         default:
             return cost;
     }
