@@ -65,7 +65,7 @@ TEST_F(SpawningTest, OnlyAPatientFromTheListUsesUpADealtType) {
 }
 
 TEST_F(SpawningTest, TheShiftClosesAWhileAfterTheLastPatientHasLeft) {
-    openLevel("levelDesc.triggers = {{delay = 0, x = 300}}").shiftStart();
+    openLevel("levelDesc.triggers = {{delay = 0, x = 300, todo = {'#pill1'}}}").shiftStart();
     run(10'000);
     const Handle<Patient> patient = level().patients().at(0);
     patient->leaveRoom(2, 0);
