@@ -174,9 +174,9 @@ void FigurePainter::paintFace() {
     enter(features);
     look.marks.cutout.draw(canvas, look.marks.color);
     (look.hasLashes ? eyes.eyesWithLashes : eyes.eyes).draw(canvas);
-    paintOnHead(look.beard, seenSide);
     enter(features * Transform::translation({3 * turn, 0}));
     body.nose.draw(canvas);
+    paintOnHead(look.beard, seenSide);
     enter(features);
     face.mouth.draw(canvas);
     look.mask.cutout.draw(canvas, look.mask.color);
