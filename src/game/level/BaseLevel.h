@@ -21,8 +21,6 @@ class TaskSystem;
 /// A room with everything in it. Its own space is the room's, and so is that of its layers. It lives in a `LevelScene`.
 class BaseLevel : public GameNode, public TaskHost {
 public:
-    static constexpr std::string_view heroName = "ambrel";
-
     static void describe(ClassInfo<BaseLevel>& info);
     explicit BaseLevel(LevelDescription description);
     ~BaseLevel() override;
@@ -151,6 +149,8 @@ public:
     Vec2 roomSize = Camera::wholeRoom.size();
     std::optional<std::vector<Vec2>> entrances;
     std::vector<Vec2> exits;
+    /// The character whom the player guides.
+    std::string heroName = "ambrel";
     std::optional<Vec2> heroPos;
     /// Where a character made for an animation under test is put.
     std::optional<Vec2> residentSpot;

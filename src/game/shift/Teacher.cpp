@@ -40,12 +40,8 @@ void Teacher::init(const Table& desc) {
     GameNode::init(desc);
     panel = addSprite("lesson_panel:game", {}, anchors::center);
     panel->setScale(0);
-    panel->add<Portrait>({{"look", BaseLevel::heroName},
-                          {"face", "talk"},
-                          {"anchor", "bottom"},
-                          {"x", -335},
-                          {"y", 49},
-                          {"scale", 0.68}});
+    panel->add<Portrait>(
+        {{"look", level->heroName}, {"face", "talk"}, {"anchor", "bottom"}, {"x", -335}, {"y", 49}, {"scale", 0.68}});
     line = panel->add<Label>({{"setup", "txt36"},
                               {"anchor", "center"},
                               {"x", 66},

@@ -49,7 +49,7 @@ private:
 Character& openRoom(Game& game, const std::string& room) {
     BaseLevel& level = game.scenes().showScene<LevelScene>({{"room", room}}).level();
     const Vec2 spot = level.heroPos.value_or(level.camera.view().center());
-    return level.createCharacter({{"traits", BaseLevel::heroName}, {"position", toValue(spot)}});
+    return level.createCharacter({{"traits", level.heroName}, {"position", toValue(spot)}});
 }
 
 void openPlan(Game& game, const std::string& room) {
