@@ -37,6 +37,12 @@ void Hand::tap(const GameNode& node) {
     tap(node.toGlobal(node.hitArea.value_or(node.localBounds()).center()));
 }
 
+void Hand::drum(const GameNode& node) {
+    press(node.screenBounds().center());
+    wait(tapHoldMs);
+    releaseAndRest(Pace::of(PlayerKind::Expert).tapIntervalMs);
+}
+
 void Hand::dragAlong(const std::vector<Vec2>& path) {
     if (path.empty()) return;
     press(path.front());
@@ -75,12 +81,16 @@ void Hand::moveTo(Vec2 to) {
 }
 
 void Hand::release() {
+    releaseAndRest(pace.tapIntervalMs);
+}
+
+void Hand::releaseAndRest(double intervalMs) {
     motions.emplace_back([this](double&) {
         if (down) send(InputEvent::Type::PointerUp);
         down = false;
         return true;
     });
-    motions.emplace_back([this](double&) { return msSincePress >= pace.tapIntervalMs; });
+    motions.emplace_back([this, intervalMs](double&) { return msSincePress >= intervalMs; });
 }
 
 void Hand::update(double ms) {

@@ -34,6 +34,8 @@ public:
     void tap(Vec2 at);
     /// Aims at the middle of the node as it stands now; whatever covers it gets the tap.
     void tap(const GameNode& node);
+    /// Taps one button again, which everybody does quickly since it takes no aiming.
+    void drum(const GameNode& node);
     void drag(Vec2 from, Vec2 to) { dragAlong({from, to}); }
     void dragAlong(const std::vector<Vec2>& path);
     void wait(double ms);
@@ -58,6 +60,7 @@ private:
     /// Uses up some of the frame's time that is left, and returns whether it has ended.
     using Motion = Handler<bool(double& msLeft)>;
 
+    void releaseAndRest(double intervalMs);
     void send(InputEvent::Type type);
 
     Engine& engine;

@@ -11,7 +11,6 @@
 namespace cw {
 namespace {
 
-constexpr double pressedSize = 0.92;
 constexpr double hoveredSize = 1.03;
 constexpr double springStiffness = 900;
 constexpr double springDamping = 28;
@@ -29,6 +28,7 @@ void Button::describe(ClassInfo<Button>& info) {
     info.field("enabled", &Button::enabled);
     info.field("clickSound", &Button::clickSound);
     info.field("mobileFlash", &Button::mobileFlash);
+    info.field("downScale", &Button::downScale);
     info.field("label", &Button::labelStyle);
     info.field("labelOffset", &Button::labelOffset);
 }
@@ -75,7 +75,7 @@ void Button::onPointerUp(Vec2 global) {
     isPressed = false;
     if (!wantsPointer(global)) return;
     // A tap that lasts no frame at all still gets its squash.
-    squash = pressedSize;
+    squash = downScale;
     engine().sound().playSample(clickSound);
     click();
 }
@@ -91,7 +91,7 @@ bool Button::onClick() {
 void Button::tick(double ms) {
     Sprite::tick(ms);
     placeCaption();
-    const double target = !enabled ? 1 : isPressed ? pressedSize : isHovered && mobileFlash ? hoveredSize : 1;
+    const double target = !enabled ? 1 : isPressed ? downScale : isHovered && mobileFlash ? hoveredSize : 1;
     for (double left = ms; left > 0; left -= springStepMs) {
         const double seconds = std::min(left, springStepMs) / 1000;
         squashSpeed += ((target - squash) * springStiffness - squashSpeed * springDamping) * seconds;

@@ -30,6 +30,8 @@ public:
     std::string clickSound;
     /// Whether the button lights up under the pointer.
     bool mobileFlash = true;
+    /// The size it shrinks to while it is held.
+    double downScale = 0.92;
 
 protected:
     Vec2 contentSize() const override;

@@ -68,14 +68,16 @@ Table describeGame(Game& game, std::string_view className, const Table& fields) 
 
 Table describeContainer(Game& game, const MinigameRequest& request) {
     const auto containerClass = fieldOf(classFields(game, request.className), "containerClass", baseContainer);
-    const bool isTutorial = isTutorialDue(game, request);
+    // Nothing but the clock ends a search that cannot be won.
+    const bool isUnwinnable = request.variation == MinigameRequest::unwinnableVariation;
+    const bool isTutorial = !isUnwinnable && isTutorialDue(game, request);
 
     Table desc = classFields(game, baseContainer)["containerDefaults"].table();
     table::copy_into(desc, classFields(game, containerClass)["containerDefaults"].table());
     desc.set("class", containerClass);
     desc.set("gameDesc", describeGame(game, request.className, chooseVariation(game, request, isTutorial)));
     desc.set("tutorialActive", isTutorial);
-    desc.set("timed", toValue(request.timed));
+    desc.set("timed", isUnwinnable ? Value(true) : toValue(request.timed));
     desc.set("patient", request.patient);
     desc.set("treatment", request.treatment);
     return desc;

@@ -4,9 +4,13 @@
 #include "game/minigames/MinigameTask.h"
 #include "game/minigames/Resident.h"
 #include "game/minigames/games/AdjustDrip.h"
+#include "game/minigames/games/Anaesthetic.h"
 #include "game/minigames/games/ApplyCream.h"
 #include "game/minigames/games/BubbleTap.h"
 #include "game/minigames/games/ClickGame.h"
+#include "game/minigames/games/FillUp.h"
+#include "game/minigames/games/MakePills.h"
+#include "game/minigames/games/SearchMeds.h"
 
 namespace cw::minigames {
 
@@ -17,9 +21,13 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<MinigameNode>("MinigameNode", "Sprite");
 
     classes.deriveTesselClass<AdjustDrip>("AdjustDrip", "MinigameNode");
+    classes.deriveTesselClass<Anaesthetic>("Anaesthetic", "MinigameNode");
     classes.deriveTesselClass<ApplyCream>("ApplyCream", "MinigameNode");
     classes.deriveTesselClass<BubbleTap>("BubbleTap", "MinigameNode");
     classes.deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
+    classes.deriveTesselClass<FillUp>("FillUp", "MinigameNode");
+    classes.deriveTesselClass<MakePills>("MakePills", "MinigameNode");
+    classes.deriveTesselClass<SearchMeds>("SearchMeds", "MinigameNode");
 }
 
 }  // namespace cw::minigames

@@ -41,7 +41,11 @@ protected:
 std::unique_ptr<Solver> makeSolver(MinigameNode& game);
 
 std::unique_ptr<Solver> makeAdjustDripSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeAnaestheticSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeApplyCreamSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeBubbleTapSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeFillUpSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeMakePillsSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeSearchMedsSolver(MinigameNode& game);
 
 }  // namespace cw::playtest

@@ -1,0 +1,30 @@
+#include <algorithm>
+
+#include "engine/nodes/Button.h"
+#include "game/minigames/games/MakePills.h"
+#include "playtest/players/minigames/Solver.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr Vec2 slipOffset{0, -150};
+
+/// Fills the holes in their order, then presses.
+class MakePillsSolver : public SolverOf<MakePills> {
+public:
+    using SolverOf::SolverOf;
+
+    void act(const Turn& turn) override {
+        const auto hole = std::ranges::find_if(game.holes(), &MakePills::Hole::isEmpty);
+        if (hole == game.holes().end()) return turn.hand.tap(game.pressButton());
+        turn.hand.tap(game.toGlobal(hole->centre + (turn.slips() ? slipOffset : Vec2())));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> makeMakePillsSolver(MinigameNode& game) {
+    return std::make_unique<MakePillsSolver>(game);
+}
+
+}  // namespace cw::playtest

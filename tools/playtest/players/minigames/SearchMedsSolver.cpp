@@ -1,0 +1,27 @@
+#include "engine/nodes/Button.h"
+#include "game/minigames/games/SearchMeds.h"
+#include "playtest/players/minigames/Solver.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr double searchMs = 600;
+
+/// Looks the shelves over and picks the right box, or any box when there is no right one.
+class SearchMedsSolver : public SolverOf<SearchMeds> {
+public:
+    using SolverOf::SolverOf;
+
+    void act(const Turn& turn) override {
+        turn.hand.wait(searchMs);
+        turn.hand.tap(game.rightBox() && !turn.slips() ? *game.rightBox() : *turn.random.pick(game.boxes()));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> makeSearchMedsSolver(MinigameNode& game) {
+    return std::make_unique<SearchMedsSolver>(game);
+}
+
+}  // namespace cw::playtest
