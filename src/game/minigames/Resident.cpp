@@ -86,7 +86,11 @@ void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_
     layout();
     popUp();
 
-    const Table desc{{"textId", textId}, {"labelWidth", textWidth}, {"maxLineCount", 4}, {"txtId", buttonTextId}};
+    const Table desc{{"textId", textId},
+                     {"labelWidth", textWidth},
+                     {"maxLineCount", 4},
+                     {"txtId", buttonTextId},
+                     {"tipSide", speaksToTheRight ? "left" : "center"}};
     speech = buttonTextId.empty() ? balloons.showMessageDialog(desc) : balloons.showOkMessage(desc);
     for (GameNode* part : speech->subtree()) {
         part->clickable = part->name == "ok";

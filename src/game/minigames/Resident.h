@@ -28,6 +28,9 @@ public:
     BalloonDialog* balloon() const { return speech.get(); }
     Vec2 headTop() const override;
 
+    /// Her balloon reaches out to the right, which keeps what lies to her left in view.
+    bool speaksToTheRight = false;
+
 protected:
     void layout() override;
 

@@ -9,7 +9,8 @@ namespace {
 using MakePillsTest = MinigameTest;
 
 TEST_F(MakePillsTest, ATouchFillsEveryEmptyHoleItLiesInAndTheButtonWaitsForThemAll) {
-    const auto& mould = open<MakePills>({"MakePills", 2}, table("{holes = {{300, 500}, {400, 500}, {700, 500, radius = 10}}}"));
+    const auto& mould =
+        open<MakePills>({"MakePills", 2}, table("{holes = {{300, 500}, {400, 500}, {700, 500, radius = 10}}}"));
     for (const Vec2 point : {Vec2{350, 500}, {300, 500}, {720, 500}}) tap(at(point));
     tap(mould.pressButton());
     EXPECT_EQ(container->score, 2);

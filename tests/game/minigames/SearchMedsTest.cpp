@@ -30,8 +30,10 @@ TEST_F(SearchMedsTest, FullShelvesHoldOneRightBoxThatGlowsLateAndEveryOtherCosts
 }
 
 TEST_F(SearchMedsTest, TheUnwinnableSearchAlwaysRunsOutOfTime) {
-    const auto& shelves = open<SearchMeds>(
-        {.className = "SearchMeds", .variation = MinigameRequest::unwinnableVariation, .tutorial = true, .timed = false});
+    const auto& shelves = open<SearchMeds>({.className = "SearchMeds",
+                                            .variation = MinigameRequest::unwinnableVariation,
+                                            .tutorial = true,
+                                            .timed = false});
     EXPECT_FALSE(container->tutorialActive);
     EXPECT_EQ(countWanted(shelves), 0);
     for (const Handle<Button>& box : shelves.boxes()) box->click();

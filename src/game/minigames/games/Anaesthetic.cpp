@@ -10,6 +10,7 @@
 #include "game/level/BaseLevel.h"
 #include "game/minigames/Bedside.h"
 #include "game/minigames/Minigame.h"
+#include "game/minigames/Resident.h"
 
 namespace cw {
 namespace {
@@ -119,7 +120,7 @@ void Anaesthetic::pump() {
 void Anaesthetic::onTick(double ms) {
     ballLayer->rotation += fullSpinPerMs * ms * math::lerp(blow(ms), restingSpin, 1);
     moveBall(ms);
-    if (!minigame().finished()) judgeHold(ms);
+    if (hasStarted() && !minigame().finished()) judgeHold(ms);
 }
 
 double Anaesthetic::blow(double ms) {
@@ -178,6 +179,7 @@ void Anaesthetic::onFinish() {
 void Anaesthetic::enterTutorialStep(int step, const std::string& textId) {
     minigame().tutorialState = step;
     const auto answer = step == Closing ? Minigame::Answer::Ok : Minigame::Answer::None;
+    minigame().resident().speaksToTheRight = true;
     minigame().showResidentMessage(textId, 1, answer, messagePosition);
 }
 

@@ -74,7 +74,8 @@ void FillBottle::addZone(double y, int segments) {
     zoneNode->position.y = y;
     zoneNode->tintsChildren = true;
     for (int i = 0; i < segments; ++i) {
-        const Sprite& segment = zoneNode->addSprite(imageOfPart("-threshold"), {0, i * zoneSegmentSpacing}, anchors::top);
+        const Sprite& segment =
+            zoneNode->addSprite(imageOfPart("-threshold"), {0, i * zoneSegmentSpacing}, anchors::top);
         zoneHeight = segment.bounds().bottom();
     }
 }

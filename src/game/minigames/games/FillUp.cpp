@@ -101,10 +101,10 @@ void FillUp::nextBottle() {
     ++bottleIdx;
     playSample("fill_up_rotate_sound:sound");
     isTurning = true;
-    disc->animate({{.rotation = (bottleIdx + 1) * slotAngle(),
-                    .duration = turnMs,
-                    .ease = Ease::InOver,
-                    .call = [this] { isTurning = false; }}});
+    disc->animate(
+        {{.rotation = (bottleIdx + 1) * slotAngle(), .duration = turnMs, .ease = Ease::InOver, .call = [this] {
+              isTurning = false;
+          }}});
     openBottle(turnMs + fillSoundDelayMs);
 }
 

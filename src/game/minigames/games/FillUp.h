@@ -6,8 +6,8 @@
 
 namespace cw {
 
-/// Bottles on a turning disc fill up one by one; a touch stops the one in front. One that is stopped in its zone scores,
-/// and any other is thrown out and comes back empty.
+/// Bottles on a turning disc fill up one by one; a touch stops the one in front. One that is stopped in its zone
+/// scores, and any other is thrown out and comes back empty.
 class FillUp : public MinigameNode {
 public:
     enum class Level { TooLow, Inside, TooHigh };

@@ -18,7 +18,8 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        const double wanted = math::clamp((game.zoneY() - game.ballY()) * speedPerUnitAway, -fastestClimb, fastestClimb);
+        const double wanted =
+            math::clamp((game.zoneY() - game.ballY()) * speedPerUnitAway, -fastestClimb, fastestClimb);
         if (game.ballSpeed() < wanted + toleratedSink) return;
         if (turn.slips()) turn.hand.wait(slipMs);
         turn.hand.drum(game.pumpButton());

@@ -6,12 +6,9 @@ namespace cw::playtest {
 
 std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
     static const std::map<std::string_view, std::unique_ptr<Solver> (*)(MinigameNode&)> makers{
-        {"AdjustDrip", makeAdjustDripSolver},
-        {"Anaesthetic", makeAnaestheticSolver},
-        {"ApplyCream", makeApplyCreamSolver},
-        {"BubbleTap", makeBubbleTapSolver},
-        {"FillUp", makeFillUpSolver},
-        {"MakePills", makeMakePillsSolver},
+        {"AdjustDrip", makeAdjustDripSolver}, {"Anaesthetic", makeAnaestheticSolver},
+        {"ApplyCream", makeApplyCreamSolver}, {"BubbleTap", makeBubbleTapSolver},
+        {"FillUp", makeFillUpSolver},         {"MakePills", makeMakePillsSolver},
         {"SearchMeds", makeSearchMedsSolver},
     };
     const auto found = makers.find(game.className());
