@@ -4,12 +4,15 @@
 
 namespace cw {
 
-/// A dialog that only shows its components; its button "ok" closes it too.
+/// A dialog that acts on its components by their names. "ok" closes it, after signing up the address in "input_email"
+/// when there is one, and "like" opens the game's social page in builds that have it.
 class DialogEx : public Dialog {
 protected:
-    bool handleCommand(std::string_view command, GameNode& sender) override {
-        return Dialog::handleCommand(command == "ok" ? "close" : command, sender);
-    }
+    void onShow() override;
+    bool handleCommand(std::string_view command, GameNode& sender) override;
+
+private:
+    void confirm();
 };
 
 }  // namespace cw

@@ -1,0 +1,132 @@
+#include "game/screens/DayScene.h"
+
+#include "core/ClassInfo.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/Game.h"
+#include "game/Player.h"
+#include "game/Progress.h"
+#include "game/level/Cutscenes.h"
+#include "game/level/GameLevel.h"
+#include "game/level/StoryMode.h"
+#include "game/screens/DayFlow.h"
+#include "game/screens/GameplayUnlockedDialog.h"
+#include "game/screens/LevelDoneDialog.h"
+#include "game/screens/YesNoDialog.h"
+
+namespace cw {
+
+void DayScene::describe(ClassInfo<DayScene>& info) {
+    info.field("skipsStory", &DayScene::skipsStory);
+}
+
+GameLevel* DayScene::shiftLevel() const {
+    return dynamic_cast<GameLevel*>(&level());
+}
+
+bool DayScene::isStoryOver() const {
+    return !isHandingOver() && level().taskSystem().animations().empty();
+}
+
+void DayScene::tick(double ms) {
+    LevelScene::tick(ms);
+    if (engine().scenes().isChangingScene() && !skipsStory) return;
+    switch (dayPhase) {
+        case Phase::OpeningStory:
+            return followOpeningStory();
+        case Phase::Introductions:
+            if (!storyMode().isActive() && !hasModalDialog()) introduceNextFeature();
+            return;
+        case Phase::Shift:
+            if (GameLevel* played = shiftLevel(); played && played->phase() == GameLevel::Phase::Finished) {
+                finishDay(*played);
+            }
+            return;
+        case Phase::ClosingStory:
+            if (isStoryOver() && !engine().scenes().isChangingScene()) leave();
+            return;
+        case Phase::Results:
+        case Phase::Leaving:
+            return;
+    }
+}
+
+void DayScene::followOpeningStory() {
+    GameLevel* ahead = shiftLevel();
+    if (ahead && ahead->phase() != GameLevel::Phase::BeforeShift) {
+        skipsStory = false;
+        dayPhase = Phase::Introductions;
+    } else if (isStoryOver()) {
+        ahead ? ahead->shiftStart() : goToRoom(levelId().room);
+    } else if (skipsStory && !level().taskSystem().isSkipping()) {
+        level().taskSystem().startSkipping();
+    }
+}
+
+void DayScene::introduceNextFeature() {
+    Player& player = Game::of(*this).player();
+    const auto due = Introduction::nextDue(engine().globals["levelDesc"]["introductions"].table(), levelId(), player);
+    if (!due) {
+        dayPhase = Phase::Shift;
+        return;
+    }
+    player.introduced.push_back(due->feature);
+    GameplayUnlockedDialog::open(*this, *due);
+}
+
+void DayScene::finishDay(GameLevel& played) {
+    dayPhase = Phase::Results;
+    shiftResult = RESULT_OF(played);
+
+    Game& game = Game::of(*this);
+    Progress progress(game);
+    wasPassedBefore = progress.best(levelId()).stars > 0;
+    progress.record(levelId(), shiftResult);
+    game.player().save();
+
+    openNamedDialog("shift_close").onClosed = [this] { showResults(); };
+}
+
+void DayScene::showResults() {
+    LevelDoneDialog& dialog = LevelDoneDialog::open(*this, levelId(), shiftResult);
+    dialog.onContinue = [this] { continueAfterResults(); };
+    dialog.onReplay = [this] { restart(); };
+}
+
+void DayScene::continueAfterResults() {
+    if (shiftResult.stars == 0 || !findCutscene(engine(), endCutsceneOf(levelId()))) return leave();
+    if (!wasPassedBefore) return playClosingStory();
+    YesNoDialog& question = YesNoDialog::ask(*this, "DIALOG_START_STORY_HEADER", "DIALOG_START_STORY");
+    question.onYes = [this] { playClosingStory(); };
+    question.onNo = question.onDismissed = [this] { leave(); };
+}
+
+void DayScene::playClosingStory() {
+    dayPhase = Phase::ClosingStory;
+    playCutscene(endCutsceneOf(levelId()));
+}
+
+void DayScene::restart() {
+    dayPhase = Phase::Leaving;
+    DayFlow::restart(Game::of(*this), levelId());
+}
+
+void DayScene::leave() {
+    dayPhase = Phase::Leaving;
+    DayFlow::goToMap(Game::of(*this));
+}
+
+bool DayScene::handleCommand(std::string_view command, GameNode& sender) {
+    if (command == "restartShift") {
+        restart();
+    } else if (command == "giveUp") {
+        leave();
+    } else if (command == "settings") {
+        openNamedDialog("settings");
+    } else {
+        return LevelScene::handleCommand(command, sender);
+    }
+    return true;
+}
+
+}  // namespace cw

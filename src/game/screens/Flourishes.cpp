@@ -1,0 +1,52 @@
+#include "game/screens/Flourishes.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/nodes/GameNode.h"
+#include "engine/sound/SoundManager.h"
+
+namespace cw {
+namespace {
+
+constexpr double popMs = 320;
+constexpr double slamMs = 220;
+constexpr double slamFromScale = 2.6;
+constexpr double pulseMs = 1100;
+constexpr double pulseSwell = 0.05;
+constexpr double shakeMs = 320;
+constexpr double shakeAngle = 0.16;
+constexpr double fullTurn = 2 * std::numbers::pi;
+
+}  // namespace
+
+void popIn(GameNode& node, double delayMs) {
+    const double size = node.scale.x;
+    node.setScale(0);
+    node.animate({{.delay = delayMs, .scale = size, .duration = popMs, .ease = Ease::Over}});
+}
+
+void slamDown(GameNode& node, std::string soundId, std::string emitter, double pitch) {
+    const double size = node.scale.x;
+    node.visible = true;
+    node.alpha = 0;
+    node.setScale(size * slamFromScale);
+    const auto thud = [&node, soundId, pitch] { node.engine().sound().playSample(soundId, {.pitch = pitch}); };
+    node.animate({{.alpha = 1, .scale = size * 0.85, .duration = slamMs, .ease = Ease::In, .call = thud},
+                  {.scale = size, .particle = Particle{.emitter = emitter}, .duration = slamMs, .ease = Ease::Over}});
+}
+
+void pulse(GameNode& node) {
+    node.handlers.onTick = [&node, size = node.scale.x, ageMs = 0.0](double ms) mutable {
+        ageMs += ms;
+        node.setScale(size * (1 + pulseSwell * std::sin(fullTurn * ageMs / pulseMs)));
+    };
+}
+
+void shake(GameNode& node) {
+    const auto swing = [&node](double f) { node.rotation = shakeAngle * (1 - f) * std::sin(2 * fullTurn * f); };
+    node.animate({{.tween = swing, .duration = shakeMs}});
+}
+
+}  // namespace cw

@@ -1,0 +1,40 @@
+#include "game/screens/SaveNotices.h"
+
+#include "engine/scenes/SceneManager.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Label.h"
+#include "game/Game.h"
+#include "game/Player.h"
+
+namespace cw {
+namespace {
+
+constexpr double slideMs = 300;
+constexpr double warningMs = 7000;
+
+}  // namespace
+
+void showSaveFailure(Engine& engine) {
+    Scene* scene = engine.scenes().current();
+    if (!scene || scene->getChild("save_failure")) return;
+    GameNode& warning = scene->newChild(engine.globals["blueprints"]["save_failure"].table());
+    warning.layer = Scene::overlayLayer;
+    warning.z = -warning.size().y;
+    warning.animate({{.z = 0, .duration = slideMs, .ease = Ease::Out},
+                     {.delay = warningMs, .z = warning.z, .duration = slideMs, .ease = Ease::In, .remove = true}});
+    engine.sound().playSample("refuse:sound");
+}
+
+void tellOfDamagedProfile(Scene& scene) {
+    using Outcome = ProfileStore::Outcome;
+    Player& player = Game::of(scene).player();
+    const Outcome outcome = player.loadOutcome();
+    if (outcome != Outcome::RestoredPrevious && outcome != Outcome::Lost) return;
+    if (std::exchange(player.knowsOfDamage, true)) return;
+    Label& message = scene.openNamedDialog("damaged_profile").child<Label>("message");
+    message.setTextId(outcome == Outcome::Lost ? "PROFILE_LOST" : "PROFILE_RESTORED");
+    // The damaged file has been set aside; without a new one the next start would find the same trouble.
+    player.save();
+}
+
+}  // namespace cw
