@@ -14,6 +14,7 @@
 #include "game/level/LevelEvent.h"
 #include "game/rooms/RoomScripts.h"
 #include "game/screens/Blueprints.h"
+#include "game/screens/SaveNotices.h"
 
 namespace cw {
 
@@ -32,6 +33,7 @@ Game::~Game() {
 void Game::startPlayer() {
     currentPlayer = std::make_unique<Player>(*this);
     classes().adopt(player());
+    player().onSaveFailed = [this] { showSaveFailure(*this); };
     engineFunctions->set("savePlayer", Value::function([this](Arguments) { return player().save(); }));
     globals.set("isChosen", Value::function([this](Arguments given) {
                     return player().isChosen(argumentAt(given, 0), argumentAt(given, 1));
@@ -43,8 +45,7 @@ Game& Game::of(const GameNode& node) {
 }
 
 void Game::start() {
-    modules().dofile("script/scenes/Title");
-    scenes().gotoScene(scenes().createScene("title"));
+    scenes().gotoScene(scenes().createScene("publisher_splash"));
 }
 
 BaseLevel* Game::level() const {

@@ -26,6 +26,7 @@
 #include "game/screens/DialogEx.h"
 #include "game/screens/EndTeaser.h"
 #include "game/screens/PauseDialog.h"
+#include "game/screens/ScreenClasses.h"
 #include "game/tasks/EntertainTask.h"
 #include "game/tasks/GestureTask.h"
 #include "game/tasks/RestockTask.h"
@@ -78,6 +79,7 @@ void registerScreens(ClassRegistry& classes) {
     classes.deriveTesselClass<DialogEx>("DialogEx", "Dialog");
     classes.deriveTesselClass<EndTeaser>("EndTeaser", "Sprite");
     classes.deriveTesselClass<PauseDialog>("PauseDialog", "Dialog");
+    registerScreenClasses(classes);
 }
 
 void registerRoomTasks(ClassRegistry& classes) {

@@ -31,6 +31,7 @@ void Player::describe(ClassInfo<Player>& info) {
 
 bool Player::save() {
     lastSaveError = engine.profiles().save(toTable());
+    if (lastSaveError) onSaveFailed();
     return !lastSaveError;
 }
 

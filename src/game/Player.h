@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Handler.h"
 #include "core/TesselObject.h"
 #include "engine/profile/ProfileStore.h"
 #include "game/GameStats.h"
@@ -44,6 +45,10 @@ public:
     double getDifficultyValue(const Value& table) const;
 
     GameStats gameStats;
+
+    Handler<void()> onSaveFailed;
+    /// Whether the player has been told that the profile was found damaged.
+    bool knowsOfDamage = false;
 
 private:
     Engine& engine;

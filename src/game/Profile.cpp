@@ -16,6 +16,7 @@ void forEachField(auto& profile, auto visit) {
     visit("guineaPigsFound", profile.guineaPigsFound);
     visit("nrProductsBurned", profile.nrProductsBurned);
     visit("introduced", profile.introduced);
+    visit("promotionsShown", profile.promotionsShown);
     visit("difficultyFrac", profile.difficultyFrac);
     visit("metaDifficultyFrac", profile.metaDifficultyFrac);
     visit("upgrades", profile.upgrades);

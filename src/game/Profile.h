@@ -40,6 +40,8 @@ struct Profile {
     int nrProductsBurned = 0;
     /// The features whose unlock dialog has been shown.
     std::vector<std::string> introduced;
+    /// The dialogs of script/scenes/Promotions that have had their turn.
+    std::vector<std::string> promotionsShown;
 
     /// The fractions with which difficulty tables are read: the outer level, then the second.
     double difficultyFrac = 0;

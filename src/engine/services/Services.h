@@ -4,6 +4,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Backend.h"
 #include "engine/services/Links.h"
+#include "engine/services/Newsletter.h"
 #include "engine/services/RemoteConfig.h"
 
 namespace cw {
@@ -12,13 +13,14 @@ namespace cw {
 /// machine.
 struct Services {
     explicit Services(Engine& engine)
-        : analytics(engine), remoteConfig(engine, analytics), backend(engine), achievements(engine), links(engine) {}
+        : analytics(engine), remoteConfig(engine, analytics), backend(engine), achievements(engine), links(engine), newsletter(engine) {}
 
     Analytics analytics;
     RemoteConfig remoteConfig;
     Backend backend;
     Achievements achievements;
     Links links;
+    Newsletter newsletter;
 };
 
 }  // namespace cw

@@ -29,6 +29,10 @@ std::string startCutsceneOf(const LevelId& level) {
     return prefixOf(level) + "_start";
 }
 
+std::string setUpCutsceneOf(const LevelId& level) {
+    return prefixOf(level) + "_initScene";
+}
+
 std::string endCutsceneOf(const LevelId& level) {
     return prefixOf(level) + "_end";
 }

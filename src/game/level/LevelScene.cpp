@@ -1,10 +1,10 @@
 #include "game/level/LevelScene.h"
 
 #include "core/Convert.h"
-#include "engine/Modules.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
+#include "game/level/Cutscenes.h"
 #include "game/level/GameLevel.h"
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
@@ -44,7 +44,7 @@ void LevelScene::init(const Table& desc) {
     if (desc.has("level")) shift = LevelId::fromValue(engine().globals, desc["level"]);
     const auto room = fieldOf<std::string>(desc, "room", shift.room);
     const auto opening = fieldOf<std::string>(desc, "animation");
-    const TablePtr record = findCutscene(opening, {});
+    const TablePtr record = findCutscene(engine(), opening);
     require(opening.empty() || record, "There is no cutscene '" + opening + "'");
     enterRoom(record ? fieldOf<std::string>(*record, "room", room) : room, opening);
     if (record) playCutscene(opening);
@@ -71,16 +71,8 @@ void LevelScene::enterRoom(const std::string& room, const std::string& script) {
     currentLevel = game.level();
 }
 
-TablePtr LevelScene::findCutscene(const std::string& id, const std::string& file) {
-    if (id.empty()) return nullptr;
-    if (const TablePtr known = findAnimationDesc(engine().globals, id)) return known;
-    const std::string module = file.empty() ? id.substr(0, id.find('_')) + "_anim" : file;
-    engine().modules().dofile("script/animations/" + module, !file.empty());
-    return findAnimationDesc(engine().globals, id);
-}
-
 TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::string& file) {
-    const TablePtr record = findCutscene(id, file);
+    const TablePtr record = findCutscene(engine(), id, file);
     if (!record) return nullptr;
     if (record->has("room")) enterRoom((*record)["room"].string(), id);
     if (record->has("area")) level().camera.show(level().camera.area((*record)["area"].string()));
@@ -89,7 +81,7 @@ TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::strin
 }
 
 void LevelScene::goToCutscene(std::string id, std::string file) {
-    require(findCutscene(id, file) != nullptr, "There is no cutscene '" + id + "'");
+    require(findCutscene(engine(), id, file) != nullptr, "There is no cutscene '" + id + "'");
     pending = {.cutscene = std::move(id)};
     holdBlack();
 }

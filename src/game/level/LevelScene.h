@@ -20,6 +20,9 @@ public:
 
     BaseLevel& level() const { return *currentLevel; }
     StoryMode& storyMode() const { return *story; }
+    const LevelId& levelId() const { return shift; }
+    /// Whether a cutscene or a room is waiting to follow the running cutscenes.
+    bool isHandingOver() const { return pending.has_value(); }
 
     /// Plays a cutscene in its `room` with its `area` in view. In the room that is already there it keeps the level.
     /// `file` is the cutscene file to load first; by default that of the id's episode. Null for an unknown id.
@@ -56,7 +59,6 @@ private:
         std::string area;
     };
 
-    TablePtr findCutscene(const std::string& id, const std::string& file);
     void enterRoom(const std::string& room, const std::string& script = {});
     bool canPause() const;
     void holdBlack();

@@ -5,10 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Modules.h"
 #include "engine/scenes/SceneManager.h"
+#include "game/screens/ScreenClasses.h"
 
 namespace cw {
 namespace {
 
+constexpr std::string_view blueprintsModule = "script/scenes/Blueprints";
 constexpr double fadeOverhang = 800;
 constexpr int maxRows = 20;
 constexpr double rowStep = 70;
@@ -54,8 +56,12 @@ void loadBlueprints(Engine& engine) {
     layouts["captionPage"] = layOutCaptionPage;
     layouts["stackedRows"] = layOutStackedRows;
 
-    engine.modules().dofile("script/scenes/Blueprints");
-    engine.modules().dofile("script/scenes/PauseDialog");
+    addScreenLayouts(engine);
+
+    engine.modules().dofile(blueprintsModule);
+    for (const std::string& module : engine.modules().list("script/scenes")) {
+        if (module != blueprintsModule) engine.modules().dofile(module);
+    }
     if (!engine.getGlobal("isPhone").isTrue()) return;
     for (const char* registry : {"blueprints", "dialogs"}) applyPhoneFields(engine.globals[registry].table());
 }

@@ -4,7 +4,7 @@ namespace cw {
 
 class Engine;
 
-/// Loads script/scenes/Blueprints, with the layouts that its descriptions name.
+/// Loads script/scenes/Blueprints and then every scene and dialog beside it, with the layouts that they name.
 void loadBlueprints(Engine& engine);
 
 }  // namespace cw

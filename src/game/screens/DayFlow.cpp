@@ -47,7 +47,8 @@ void DayFlow::playStory(Game& game, const LevelId& level) {
 }
 
 void DayFlow::restart(Game& game, const LevelId& level) {
-    goToDay(game, level, startCutsceneOf(level), true);
+    const bool hasSetUp = findCutscene(game, setUpCutsceneOf(level)) != nullptr;
+    goToDay(game, level, hasSetUp ? setUpCutsceneOf(level) : startCutsceneOf(level), true);
 }
 
 }  // namespace cw

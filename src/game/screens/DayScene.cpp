@@ -13,6 +13,7 @@
 #include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelDoneDialog.h"
 #include "game/screens/YesNoDialog.h"
+#include "game/shift/Shift.h"
 
 namespace cw {
 
@@ -76,7 +77,8 @@ void DayScene::introduceNextFeature() {
 
 void DayScene::finishDay(GameLevel& played) {
     dayPhase = Phase::Results;
-    shiftResult = RESULT_OF(played);
+    const ShiftResult& tally = played.shift().result();
+    shiftResult = {tally.score, tally.stars, tally.diamond, tally.guineaPig};
 
     Game& game = Game::of(*this);
     Progress progress(game);

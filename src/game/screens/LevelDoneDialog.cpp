@@ -11,7 +11,7 @@
 #include "game/Progress.h"
 #include "game/screens/Dialogs.h"
 #include "game/screens/Flourishes.h"
-INCLUDE_SCORES
+#include "game/shift/StarScores.h"
 
 namespace cw {
 namespace {
@@ -34,7 +34,7 @@ LevelDoneDialog& LevelDoneDialog::open(Scene& scene, const LevelId& level, const
     auto& dialog = openDialogAs<LevelDoneDialog>(scene, "levelDone");
     dialog.result = shiftResult;
     dialog.restMs = firstRestMs;
-    dialog.setMarks(THRESHOLDS_OF(scene.engine().globals, level));
+    dialog.setMarks(StarScores::of(scene.engine(), level).thresholds);
     dialog.showScore();
 
     const bool isPassed = shiftResult.stars > 0;

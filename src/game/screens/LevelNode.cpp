@@ -6,7 +6,7 @@
 #include "game/Progress.h"
 #include "game/screens/Flourishes.h"
 #include "game/screens/LevelStartDialog.h"
-INCLUDE_SCORES
+#include "game/shift/StarScores.h"
 
 namespace cw {
 namespace {
@@ -40,7 +40,7 @@ void LevelNode::init(const Table& desc) {
 }
 
 void LevelNode::addStars(int earned) {
-    const int count = std::ssize(THRESHOLDS_OF(engine().globals, level));
+    const int count = std::ssize(StarScores::of(engine(), level).thresholds);
     for (int index = 0; index < count; ++index) {
         const double side = index - (count - 1) / 2.0;
         Sprite& star = addSprite("star:game", {side * starSpacing, starY - std::abs(side) * outerStarRise}, anchors::center);

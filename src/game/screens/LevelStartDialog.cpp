@@ -10,7 +10,7 @@
 #include "game/screens/DayFlow.h"
 #include "game/screens/Dialogs.h"
 #include "game/screens/Flourishes.h"
-INCLUDE_SCORES
+#include "game/shift/StarScores.h"
 
 namespace cw {
 namespace {
@@ -55,7 +55,7 @@ void LevelStartDialog::showTitles() {
 
 void LevelStartDialog::showStars(const LevelRecord& best) {
     child<Label>("score").setText(engine().texts().toNumberString(best.score));
-    const std::vector<int> thresholds = THRESHOLDS_OF(engine().globals, id);
+    const std::vector<int> thresholds = StarScores::of(engine(), id).thresholds;
     // A single threshold takes the middle place.
     const int first = thresholds.size() == 1 ? 2 : 1;
     for (int place = 1; place <= starPlaces; ++place) {

@@ -49,7 +49,6 @@ void SettingsDialog::addLanguageButtons() {
             {{"setup", "language_btn"}, {"name", buttonNameOf(code)}, {"text", engine().texts().languageName(code)}});
         button.position = {languageStep.x * (place % languagesPerRow), languageStep.y * (place / languagesPerRow)};
         button.handlers.onClick = [this, code] {
-            engine().sound().playSample("button:sound");
             engine().settings().setLanguage(code);
             save();
         };
