@@ -1,5 +1,5 @@
 #!/bin/bash
-# Runs the game in a real window and reads the screen's pixels to see that its layout follows a resize.
+# Runs the game in a real window and reads the screen's pixels to see that the title comes up and follows a resize.
 source "$(dirname "$0")/../support/checks.sh"
 game=$1
 screen_width=1600
@@ -22,27 +22,32 @@ row() {
     od -An -v -tu4 -w4 -j $start -N $((4 * $2)) "$file" | awk '{ print $1 % 16777216 }'
 }
 
-# shows WIDTH HEIGHT BAR: across the window's middle lie two black bars of that width, and between them a backdrop
-# with a logo in its middle.
+# shows WIDTH HEIGHT BAR TOP: the title fills the window but for black bars of width BAR at the sides and TOP above and
+# below, and its green Play button stands in the middle, a third of the picture's height wide.
 shows() {
-    row $(($2 / 2)) "$1" | awk -v width="$1" -v bar="$3" '
+    local height=$(($2 - 2 * $4))
+    row $(($4 + height * 1266 / 1536)) "$1" | awk -v width="$1" -v bar="$3" -v height="$height" '
         function near(a, b, slack) { return a - b <= slack && b - a <= slack }
-        { pixel[NR] = $1 }
         $1 != 0 { if (!left) left = NR; right = NR }
+        {
+            red = int($1 / 65536); green = int($1 / 256) % 256; blue = $1 % 256
+            run = green > red + 15 && green > blue + 25 ? run + 1 : 0
+            if (run > longest) { longest = run; middle = NR - run / 2 }
+        }
         END {
-            for (x = left + 2; x <= right - 2; ++x) {
-                if (pixel[x] != pixel[left + 2]) { if (!logoLeft) logoLeft = x; logoRight = x }
-            }
-            exit !(logoLeft && near(left - 1, bar, 2) && near(width - right, bar, 2) &&
-                   near((logoLeft + logoRight) / 2, width / 2, width / 25))
+            exit !(near(left - 1, bar, 2) && near(width - right, bar, 2) && near(middle, width / 2, width / 25) &&
+                   near(longest, height * 0.3, height / 12))
         }'
 }
 
+refuses 1 "$game" --save-dir "$scratch/saves"
+grep -q "already running" "$scratch/err" || fail "a second instance said: $(cat "$scratch/err")"
+
 xdotool windowmove "$window" 0 0
-for case in "1280 720 0" "800 600 0" "1500 540 270" "700 900 0"; do
-    read -r width height bar <<<"$case"
+for case in "1280 720 0 0" "800 600 0 0" "1500 540 270 0" "700 900 0 187"; do
+    read -r width height bar top <<<"$case"
     xdotool windowsize "$window" "$width" "$height"
-    eventually shows "$width" "$height" "$bar" || fail "the layout does not fit a window of ${width}x${height}"
+    eventually shows "$width" "$height" "$bar" "$top" || fail "the layout does not fit a window of ${width}x${height}"
 done
 
 kill -TERM $game_pid

@@ -13,7 +13,12 @@ namespace cw {
 /// machine.
 struct Services {
     explicit Services(Engine& engine)
-        : analytics(engine), remoteConfig(engine, analytics), backend(engine), achievements(engine), links(engine), newsletter(engine) {}
+        : analytics(engine),
+          remoteConfig(engine, analytics),
+          backend(engine),
+          achievements(engine),
+          links(engine),
+          newsletter(engine) {}
 
     Analytics analytics;
     RemoteConfig remoteConfig;

@@ -1,5 +1,7 @@
 #include "game/level/LevelScene.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
@@ -139,9 +141,11 @@ GameNode* LevelScene::pick(Vec2 global) {
 }
 
 bool LevelScene::canPause() const {
-    const Dialog* top = topDialog();
-    return currentLevel && level().isPlaying && !(top && top->name == PauseDialog::dialogName) &&
-           !engine().scenes().isChangingScene();
+    const bool isPaused = std::ranges::any_of(children(), [](GameNode* node) {
+        const auto* dialog = dynamic_cast<PauseDialog*>(node);
+        return dialog && dialog->phase() != Dialog::Phase::Closing;
+    });
+    return currentLevel && level().isPlaying && !isPaused && !engine().scenes().isChangingScene();
 }
 
 void LevelScene::pause() {

@@ -41,7 +41,8 @@ void DayFlow::startDay(Game& game, const LevelId& level) {
 void DayFlow::playStory(Game& game, const LevelId& level) {
     const auto watch = [&game, level] { goToDay(game, level, startCutsceneOf(level), false); };
     if (!game.player().levels.contains(level.name) || !findCutscene(game, startCutsceneOf(level))) return watch();
-    YesNoDialog& question = YesNoDialog::ask(*game.scenes().current(), "DIALOG_START_STORY_HEADER", "DIALOG_START_STORY");
+    YesNoDialog& question =
+        YesNoDialog::ask(*game.scenes().current(), "DIALOG_START_STORY_HEADER", "DIALOG_START_STORY");
     question.onYes = watch;
     question.onNo = [&game, level] { restart(game, level); };
 }

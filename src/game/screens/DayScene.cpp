@@ -21,6 +21,12 @@ void DayScene::describe(ClassInfo<DayScene>& info) {
     info.field("skipsStory", &DayScene::skipsStory);
 }
 
+void DayScene::init(const Table& desc) {
+    LevelScene::init(desc);
+    onRestart = [this] { restart(); };
+    onGiveUp = [this] { leave(); };
+}
+
 GameLevel* DayScene::shiftLevel() const {
     return dynamic_cast<GameLevel*>(&level());
 }
@@ -36,7 +42,7 @@ void DayScene::tick(double ms) {
         case Phase::OpeningStory:
             return followOpeningStory();
         case Phase::Introductions:
-            if (!storyMode().isActive() && !hasModalDialog()) introduceNextFeature();
+            if (shiftLevel() && !storyMode().isActive() && !hasModalDialog()) introduceNextFeature();
             return;
         case Phase::Shift:
             if (GameLevel* played = shiftLevel(); played && played->phase() == GameLevel::Phase::Finished) {
@@ -66,7 +72,7 @@ void DayScene::followOpeningStory() {
 
 void DayScene::introduceNextFeature() {
     Player& player = Game::of(*this).player();
-    const auto due = Introduction::nextDue(engine().globals["levelDesc"]["introductions"].table(), levelId(), player);
+    const auto due = Introduction::nextDue(shiftLevel()->introductions, levelId(), player);
     if (!due) {
         dayPhase = Phase::Shift;
         return;
@@ -78,7 +84,7 @@ void DayScene::introduceNextFeature() {
 void DayScene::finishDay(GameLevel& played) {
     dayPhase = Phase::Results;
     const ShiftResult& tally = played.shift().result();
-    shiftResult = {tally.score, tally.stars, tally.diamond, tally.guineaPig};
+    shiftResult = {.score = tally.score, .stars = tally.stars, .guineaPig = tally.foundGuineaPig};
 
     Game& game = Game::of(*this);
     Progress progress(game);
@@ -116,19 +122,6 @@ void DayScene::restart() {
 void DayScene::leave() {
     dayPhase = Phase::Leaving;
     DayFlow::goToMap(Game::of(*this));
-}
-
-bool DayScene::handleCommand(std::string_view command, GameNode& sender) {
-    if (command == "restartShift") {
-        restart();
-    } else if (command == "giveUp") {
-        leave();
-    } else if (command == "settings") {
-        openNamedDialog("settings");
-    } else {
-        return LevelScene::handleCommand(command, sender);
-    }
-    return true;
 }
 
 }  // namespace cw

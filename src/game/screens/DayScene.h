@@ -14,14 +14,12 @@ public:
     enum class Phase { OpeningStory, Introductions, Shift, Results, ClosingStory, Leaving };
 
     static void describe(ClassInfo<DayScene>& info);
+    void init(const Table& desc) override;
 
     Phase phase() const { return dayPhase; }
-    /// Known from `Phase::Results` on.
-    const LevelRecord& result() const { return shiftResult; }
 
 protected:
     void tick(double ms) override;
-    bool handleCommand(std::string_view command, GameNode& sender) override;
 
 private:
     /// Null while the story is in another room.

@@ -98,7 +98,8 @@ void LevelDoneDialog::tick(double ms) {
     showScore();
     if (shownScore < stop) return;
     if (!nextStar) return showRewards();
-    slamDown(child(nextStar->number + "star"), "star_reached:sound", "event_done_blast", 1 + pitchPerStar * starsLanded++);
+    slamDown(child(nextStar->number + "star"), "star_reached:sound", "event_done_blast",
+             1 + pitchPerStar * starsLanded++);
     restMs = starRestMs;
 }
 
@@ -121,7 +122,8 @@ void LevelDoneDialog::showMoney() {
     popIn(plate);
     const int money = Progress::moneyFor(result);
     if (money == 0) return;
-    child<Label>("money").setText(engine().texts().format("SHOPPING_MONEY_FMT", {engine().texts().toNumberString(money)}));
+    child<Label>("money").setText(
+        engine().texts().format("SHOPPING_MONEY_FMT", {engine().texts().toNumberString(money)}));
     engine().sound().playSample("coin1:sound");
 }
 

@@ -43,7 +43,8 @@ void LevelNode::addStars(int earned) {
     const int count = std::ssize(StarScores::of(engine(), level).thresholds);
     for (int index = 0; index < count; ++index) {
         const double side = index - (count - 1) / 2.0;
-        Sprite& star = addSprite("star:game", {side * starSpacing, starY - std::abs(side) * outerStarRise}, anchors::center);
+        Sprite& star =
+            addSprite("star:game", {side * starSpacing, starY - std::abs(side) * outerStarRise}, anchors::center);
         star.frame = index < earned ? 0 : 1;
         star.rotation = -side * outerStarLean;
         star.setScale(starScale);

@@ -7,8 +7,8 @@ namespace cw {
 
 struct LevelRecord;
 
-/// A level's button on the map, named after the level: its number, its stars, its diamond and its guinea pig, or a lock.
-/// An open one opens the start dialog.
+/// A level's button on the map, named after the level: its number, its stars, its diamond and its guinea pig, or a
+/// lock. An open one opens the start dialog.
 class LevelNode : public Button {
 public:
     explicit LevelNode(LevelId shownLevel) : level(std::move(shownLevel)) {}

@@ -19,7 +19,8 @@ constexpr double waveFrameMs = 130;
 
 void MapPage::init(const Table& desc) {
     GameNode::init(desc);
-    const std::string section = fieldOf<std::vector<std::string>>(engine().globals, "roomNames").at(episode - 1) + "_map";
+    const std::string section =
+        fieldOf<std::vector<std::string>>(engine().globals, "roomNames").at(episode - 1) + "_map";
     addSprite("hall:" + section, {}, anchors::top);
     addSprite("title:" + section, titlePlace, anchors::top);
     addLevels(Progress(Game::of(*this)));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scenes/SceneManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Label.h"
@@ -36,7 +38,8 @@ void MapScene::init(const Table& desc) {
         GameNode& tab = child(tabNameOf(number));
         if (!progress.hasReached(number, 1)) tab.addSprite("tab_lock:map", {}, anchors::center);
     }
-    for (const char* sceneName : otherScenes) child(sceneName).visible = engine().globals["scenes"][sceneName].isTable();
+    for (const char* sceneName : otherScenes)
+        child(sceneName).visible = engine().globals["scenes"][sceneName].isTable();
     showTallies();
     showTabs();
     engine().sound().setMusicAndMood("map");

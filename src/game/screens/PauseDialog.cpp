@@ -10,6 +10,8 @@ bool PauseDialog::handleCommand(std::string_view command, GameNode& sender) {
         ancestor<LevelScene>()->onRestart();
     } else if (command == "give_up") {
         ancestor<LevelScene>()->onGiveUp();
+    } else if (command == "settings") {
+        scene()->openNamedDialog("settings");
     } else {
         return Dialog::handleCommand(command == "resume" ? "close" : command, sender);
     }

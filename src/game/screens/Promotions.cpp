@@ -1,5 +1,7 @@
 #include "game/screens/Promotions.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "engine/scenes/Scene.h"
 #include "engine/services/Services.h"

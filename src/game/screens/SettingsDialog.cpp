@@ -45,8 +45,10 @@ void SettingsDialog::connectSliders() {
 void SettingsDialog::addLanguageButtons() {
     int place = 0;
     for (const std::string_view code : Modules::languages()) {
-        auto& button = child("languages").add<Button>(
-            {{"setup", "language_btn"}, {"name", buttonNameOf(code)}, {"text", engine().texts().languageName(code)}});
+        auto& button = child("languages")
+                           .add<Button>({{"setup", "language_btn"},
+                                         {"name", buttonNameOf(code)},
+                                         {"text", engine().texts().languageName(code)}});
         button.position = {languageStep.x * (place % languagesPerRow), languageStep.y * (place / languagesPerRow)};
         button.handlers.onClick = [this, code] {
             engine().settings().setLanguage(code);

@@ -19,7 +19,8 @@ void ShiftClosedDialog::onShow() {
         GameNode& picture = child(part);
         picture.setScale(0);
         picture.animate({{.delay = delay, .scale = 1, .duration = appearDuration, .ease = Ease::Over}});
-        picture.animate({{.delay = leaveAtMs, .alpha = 0, .scale = 0.4, .duration = removeDuration, .ease = Ease::Back}});
+        picture.animate(
+            {{.delay = leaveAtMs, .alpha = 0, .scale = 0.4, .duration = removeDuration, .ease = Ease::Back}});
     }
     after(leaveAtMs + removeDuration, [this] { close(); });
 }

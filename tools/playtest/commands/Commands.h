@@ -27,6 +27,7 @@ struct Command {
 };
 
 Command auditCommand();
+Command campaignCommand();
 Command dataCommand();
 Command cutsceneCommand();
 Command levelCommand();
@@ -36,8 +37,8 @@ Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
-        auditCommand(), cutsceneCommand(), dataCommand(),   levelCommand(),
-        listCommand(),  minigameCommand(), screenCommand(),
+        auditCommand(), campaignCommand(), cutsceneCommand(), dataCommand(),
+        levelCommand(), listCommand(),     minigameCommand(), screenCommand(),
     };
 }
 

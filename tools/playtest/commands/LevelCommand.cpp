@@ -32,19 +32,8 @@ Line play(const Options& options, const std::string& name) {
 
     const ShiftResult& result = level.shift().result();
     const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
-    const bool finished =
-        session.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
-    return session.finish({{"finished", finished},
-                           {"score", result.score},
-                           {"stars", result.stars},
-                           {"topThreshold", level.shift().starScores.top()},
-                           {"patients", result.patients},
-                           {"served", result.served},
-                           {"guineaPig", result.foundGuineaPig},
-                           {"diamond", false},
-                           {"event", {}},
-                           {"simulatedMs", session.simulatedMs()},
-                           {"wallMs", session.wallMs()}});
+    session.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
+    return session.finish(shiftFields(session, level));
 }
 
 void run(const Options& options, Report& report) {
@@ -53,6 +42,21 @@ void run(const Options& options, Report& report) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level) {
+    const ShiftResult& result = level.shift().result();
+    return {{"finished", level.phase() == GameLevel::Phase::Finished},
+            {"score", result.score},
+            {"stars", result.stars},
+            {"topThreshold", level.shift().starScores.top()},
+            {"patients", result.patients},
+            {"served", result.served},
+            {"guineaPig", result.foundGuineaPig},
+            {"diamond", false},
+            {"event", {}},
+            {"simulatedMs", session.simulatedMs()},
+            {"wallMs", session.wallMs()}};
+}
 
 std::vector<std::string> levelIds(Game& game) {
     std::vector<std::string> names;

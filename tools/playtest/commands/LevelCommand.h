@@ -3,12 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "core/Value.h"
+
 namespace cw {
 class Game;
-}
+class GameLevel;
+}  // namespace cw
 
 namespace cw::playtest {
 
+class Session;
+
+/// What a `level` line tells of a shift.
+std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level);
 /// The levels that have a script, in the order of play.
 std::vector<std::string> levelIds(Game& game);
 

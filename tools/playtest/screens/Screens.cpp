@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "playtest/screens/MediaGallery.h"
+#include "playtest/screens/MenuScreens.h"
 #include "playtest/screens/PeopleGallery.h"
 #include "playtest/screens/RoomScreens.h"
 #include "playtest/screens/StoryGallery.h"
@@ -26,6 +27,7 @@ std::vector<Screen> allScreens(Game& catalogue) {
         {"pages", openPageGallery},
         {"blueprints", openBlueprintGallery},
     };
+    for (Screen& menu : menuScreens(catalogue)) screens.push_back(std::move(menu));
     for (Screen& room : roomScreens(catalogue)) screens.push_back(std::move(room));
     return screens;
 }

@@ -1,0 +1,117 @@
+#include <limits>
+
+#include "engine/scenes/SceneManager.h"
+#include "game/Player.h"
+#include "game/Progress.h"
+#include "game/level/GameLevel.h"
+#include "game/screens/DayScene.h"
+#include "game/screens/MapScene.h"
+#include "game/shift/Shift.h"
+#include "playtest/Session.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/commands/LevelCommand.h"
+#include "playtest/players/CampaignPlayer.h"
+
+namespace cw::playtest {
+namespace {
+
+constexpr int unlimited = std::numeric_limits<int>::max();
+/// Longer than the longest chain of cutscenes, during which nothing is scored.
+constexpr double patienceMs = 900'000;
+
+class Campaign {
+public:
+    Campaign(const Options& options, Report& output) : session(options, "campaign"), report(output) {
+        auto owned = std::make_unique<CampaignPlayer>(options.player, options.seed,
+                                                      options.number("--episodes").value_or(unlimited));
+        player = owned.get();
+        session.player = std::move(owned);
+    }
+
+    void play(int levelLimit) {
+        session.game.start();
+        int played = 0;
+        bool isUnderWay = runUntil([this] { return isOnMap() || finishedDay(); });
+        while (isUnderWay && played < levelLimit && (finishedDay() || player->nextLevel(session.game))) {
+            isUnderWay = playLevel();
+            ++played;
+        }
+        if (isUnderWay && played < levelLimit) checkNothingIsLeft();
+        const Line closing = session.finish(standing());
+        if (played == 0 || closing.faults.size() > faultsReported) print(closing);
+    }
+
+private:
+    bool runUntil(const Handler<bool()>& isDone) {
+        const auto progress = [this] {
+            const auto* level = dynamic_cast<GameLevel*>(session.game.level());
+            return level ? level->shift().result().score + level->shift().result().patients : -1.0;
+        };
+        return session.runUntil(isDone, {progress, patienceMs});
+    }
+
+    bool isOnMap() {
+        SceneManager& scenes = session.game.scenes();
+        return dynamic_cast<MapScene*>(scenes.current()) && !scenes.isChangingScene();
+    }
+
+    DayScene* finishedDay() {
+        auto* day = dynamic_cast<DayScene*>(session.game.scenes().current());
+        return day && day->phase() == DayScene::Phase::Results ? day : nullptr;
+    }
+
+    /// Up to the map that follows it, so that the level's line has the faults of its closing story too.
+    bool playLevel() {
+        if (!runUntil([this] { return finishedDay() != nullptr; })) return false;
+        const LevelId id = finishedDay()->levelId();
+        auto fields = shiftFields(session, dynamic_cast<GameLevel&>(finishedDay()->level()));
+        fields.emplace_back("money", session.game.player().money);
+        player->countAttempt(id);
+        const bool isBack = runUntil([this] { return isOnMap(); });
+        print({id.name, std::move(fields), session.game.log.faults()});
+        return isBack;
+    }
+
+    void checkNothingIsLeft() {
+        const Progress progress(session.game);
+        const LevelId& furthest = progress.furthest();
+        if (furthest.episode > session.options.number("--episodes").value_or(unlimited) || progress.isStoryComplete())
+            return;
+        session.game.log.fault("The player did not get past " + furthest.name);
+    }
+
+    std::vector<std::pair<std::string, Value>> standing() {
+        const Progress::Totals totals = Progress(session.game).totals();
+        return {{"passed", totals.passed},
+                {"stars", totals.stars},
+                {"diamonds", totals.diamonds},
+                {"money", session.game.player().money}};
+    }
+
+    /// Each fault goes on the first line after it.
+    void print(Line line) {
+        const std::size_t known = std::exchange(faultsReported, line.faults.size());
+        line.faults.erase(line.faults.begin(), line.faults.begin() + known);
+        report.print(line);
+    }
+
+    Session session;
+    Report& report;
+    CampaignPlayer* player;
+    std::size_t faultsReported = 0;
+};
+
+void run(const Options& options, Report& report) {
+    Campaign(options, report).play(options.number("--levels").value_or(unlimited));
+}
+
+}  // namespace
+
+Command campaignCommand() {
+    return {.name = "campaign",
+            .help = "Plays from the splash through every level without a star; with none to play, prints the standing",
+            .numbers = {{"--episodes", "The last episode to play"}, {"--levels", "How many shifts to play at most"}},
+            .run = run};
+}
+
+}  // namespace cw::playtest
