@@ -11,6 +11,11 @@
 #include "game/minigames/games/FillUp.h"
 #include "game/minigames/games/MakePills.h"
 #include "game/minigames/games/SearchMeds.h"
+#include "game/minigames/games/Massage.h"
+#include "game/minigames/games/ResetJoints.h"
+#include "game/minigames/games/Stitch.h"
+#include "game/minigames/games/SuckMess.h"
+#include "game/minigames/games/UltrasoundClots.h"
 
 namespace cw::minigames {
 
@@ -28,6 +33,11 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<FillUp>("FillUp", "MinigameNode");
     classes.deriveTesselClass<MakePills>("MakePills", "MinigameNode");
     classes.deriveTesselClass<SearchMeds>("SearchMeds", "MinigameNode");
+    classes.deriveTesselClass<Massage>("Massage", "MinigameNode");
+    classes.deriveTesselClass<ResetJoints>("ResetJoints", "MinigameNode");
+    classes.deriveTesselClass<Stitch>("Stitch", "MinigameNode");
+    classes.deriveTesselClass<SuckMess>("SuckMess", "MinigameNode");
+    classes.deriveTesselClass<UltrasoundClots>("UltrasoundClots", "MinigameNode");
 }
 
 }  // namespace cw::minigames

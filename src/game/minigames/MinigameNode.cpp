@@ -22,6 +22,15 @@ bool MinigameNode::acceptsTouches() const {
     return std::ranges::none_of(inputBlockingTutorialStates, [this](int step) { return isTutorialStep(step); });
 }
 
+Vec2 MinigameNode::backgroundOrigin() const {
+    return toLocal(minigame().back().toGlobal({}));
+}
+
+Rect MinigameNode::pictureArea() const {
+    const Vec2 backSize = minigame().back().size();
+    return {0, -4, backSize.x, backSize.y - 30};
+}
+
 std::string MinigameNode::imageOf(std::string_view id) {
     return std::string(id) + (id.find(':') == std::string_view::npos ? ":minigames" : "");
 }

@@ -29,6 +29,10 @@ public:
     bool hasStarted() const { return started; }
     /// False while the tutorial is at one of the `inputBlockingTutorialStates`.
     bool acceptsTouches() const;
+    /// The top left corner of the container's background.
+    Vec2 backgroundOrigin() const;
+    /// The clip rectangle for a picture that would reach under the container's frame.
+    Rect pictureArea() const;
 
     PlayHandlers playHandlers;
     /// Falling times in ms: the play earns a heart for each that it stays within. The first is the time limit.

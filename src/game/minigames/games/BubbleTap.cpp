@@ -69,8 +69,7 @@ void BubbleTap::onShow() {
     minigame().setBackground(background);
     restPoint = toPoint(syringeDesc);
     syringe = addSprite(imageOf(syringeDesc["image"].string()), restPoint);
-    const Vec2 backSize = minigame().back().size();
-    syringe->clipRect = Rect{0, -4, backSize.x, backSize.y - 30};
+    syringe->clipRect = pictureArea();
     if (!boss) addFluid();
 
     minigame().goal = 0;

@@ -5,6 +5,7 @@
 #include "core/ClassInfo.h"
 #include "core/Curves.h"
 #include "engine/Engine.h"
+#include "game/minigames/FineSprite.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/games/TargetDot.h"
 
@@ -44,7 +45,7 @@ Stitch::WoundDesc Stitch::WoundDesc::fromTable(const Table& table) {
 }
 
 Sprite& Stitch::WoundDesc::addSpriteTo(GameNode& parent) const {
-    Sprite& sprite = parent.addSprite(imageOf("stitch_" + std::to_string(kind)), position);
+    Sprite& sprite = addFineSprite(parent, imageOf("stitch_" + std::to_string(kind)), position);
     sprite.setScale(scale);
     sprite.rotation = rotation;
     return sprite;
@@ -152,7 +153,8 @@ void Stitch::passThread(Wound& wound, Vec2 through) {
         fadeAway(wound.thread, threadFadeMs);
         fadeAway(wound.prevThread, threadFadeMs);
     }
-    wound.thread = addSprite(imageOf(closesStitch ? "stitch_thread_stipple" : "stitch_thread"), through, anchors::top);
+    wound.thread =
+        addFineSprite(*this, imageOf(closesStitch ? "stitch_thread_stipple" : "stitch_thread"), through, anchors::top);
     wound.thread->scale.x = wound.sprite->scale.x;
 }
 

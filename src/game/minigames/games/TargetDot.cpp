@@ -1,6 +1,7 @@
 #include "game/minigames/games/TargetDot.h"
 
 #include "engine/Engine.h"
+#include "game/minigames/FineSprite.h"
 
 namespace cw {
 namespace {
@@ -13,9 +14,9 @@ constexpr double pulseMs = 1000;
 
 void TargetDot::init(const Table& desc) {
     SpriteExt::init(desc);
-    shadow = addSprite("dot_shadow:minigames", {}, anchors::center);
-    dot = addSprite("dot_target:minigames", {}, anchors::center);
-    circle = addSprite("dot_circle:minigames", {0, 3}, anchors::center);
+    shadow = addFineSprite(*this, "dot_shadow:minigames", {}, anchors::center);
+    dot = addFineSprite(*this, "dot_target:minigames", {}, anchors::center);
+    circle = addFineSprite(*this, "dot_circle:minigames", {0, 3}, anchors::center);
     shadow->visible = circle->visible = false;
     setScale(engine().getGlobal("isPhone").isTrue() ? phoneScale : 1);
 }

@@ -58,7 +58,7 @@ void UltrasoundClots::onShow() {
         return;
     }
     for (int i = 0; i < count; ++i) addClot("ultrasound_clot:minigames", {}, true);
-    checks.emplace(*this, count);
+    checks = CheckBoxRow(*this, count);
     scanner->positionScan(size() / 2);
     minigameStarted = true;
 }
@@ -82,7 +82,8 @@ Vec2 UltrasoundClots::dealPosition() {
 
 Sprite& UltrasoundClots::addClot(std::string_view imageId, std::optional<Vec2> at, bool spins) {
     Sprite& sprite = scanner->clip->addSprite(imageId, at ? *at : dealPosition(), anchors::center);
-    listed.push_back({.sprite = sprite, .base = sprite.position, .strength = engine().random(clotStrength), .spins = spins});
+    listed.push_back(
+        {.sprite = sprite, .base = sprite.position, .strength = engine().random(clotStrength), .spins = spins});
     if (spins) sprite.rotation = engine().random(2 * pi);
     return sprite;
 }
@@ -183,7 +184,7 @@ void UltrasoundClots::destroy(Clot& clot) {
     minigame().incMinigameScore();
     minigame().scoreEffect(*clot.sprite, 2);
     clot.sprite->animate({{.alpha = 0, .duration = 250, .remove = true}});
-    if (checks) checks->tickNext();
+    checks.tickNext();
 
     if (!isTutorialStep(Search) && !isTutorialStep(HoldStill)) return;
     removeArrow(ClotArrow);

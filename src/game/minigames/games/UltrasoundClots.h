@@ -10,8 +10,8 @@ namespace cw {
 
 /// Drag a scanner over a limb to find clots that show only in its window, and hold it on each until it is gone.
 ///
-/// The boss battle plays it in two other ways: with `scanTimeGoal` there is nothing to find and holding the lens is what
-/// counts; with `maxParasites`, worms keep coming.
+/// The boss battle plays it in two other ways: with `scanTimeGoal` there is nothing to find and holding the lens is
+/// what counts; with `maxParasites`, worms keep coming.
 class UltrasoundClots : public MinigameNode {
 public:
     struct Clot {
@@ -83,7 +83,7 @@ private:
     int maxParasites = 0;
 
     std::optional<UltrasoundLens> scanner;
-    std::optional<CheckBoxRow> checks;
+    CheckBoxRow checks;
     std::vector<Clot> listed;
     std::vector<Vec2> randomPositions;
     Grip grip;

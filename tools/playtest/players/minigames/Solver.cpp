@@ -10,6 +10,10 @@ std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
         {"ApplyCream", makeApplyCreamSolver}, {"BubbleTap", makeBubbleTapSolver},
         {"FillUp", makeFillUpSolver},         {"MakePills", makeMakePillsSolver},
         {"SearchMeds", makeSearchMedsSolver},
+        {"AdjustDrip", makeAdjustDripSolver},   {"ApplyCream", makeApplyCreamSolver},
+        {"BubbleTap", makeBubbleTapSolver},     {"Massage", makeMassageSolver},
+        {"ResetJoints", makeResetJointsSolver}, {"Stitch", makeStitchSolver},
+        {"SuckMess", makeSuckMessSolver},       {"UltrasoundClots", makeUltrasoundClotsSolver},
     };
     const auto found = makers.find(game.className());
     return found == makers.end() ? nullptr : found->second(game);

@@ -47,5 +47,10 @@ std::unique_ptr<Solver> makeBubbleTapSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeFillUpSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeMakePillsSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeSearchMedsSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeMassageSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeResetJointsSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeStitchSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeSuckMessSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeUltrasoundClotsSolver(MinigameNode& game);
 
 }  // namespace cw::playtest
