@@ -17,7 +17,7 @@ constexpr double spotRadius = 220;
 constexpr Vec2 clockPlace{0, -260};
 constexpr Vec2 fingertip{44, 6};
 constexpr double pressedScale = 0.85;
-constexpr double promptY = 260;
+constexpr double promptAboveBottom = 170;
 constexpr double fadeMs = 250;
 
 }  // namespace
@@ -62,7 +62,7 @@ bool HoldTask::start() {
     spot = layer.add<HoldSpot>({{"alpha", 0}}, holdDuration);
     spot->position = actorAs<GameNode>().position + offset;
     prompt = layer.add<Label>({{"setup", "outline60"}, {"textId", textId}, {"anchor", "center"}, {"alpha", 0}});
-    prompt->position = layer.toLocal({engine().unitSize().x / 2, promptY});
+    prompt->position = layer.toLocal({engine().unitSize().x / 2, engine().unitSize().y - promptAboveBottom});
     spot->animate({{.alpha = 1, .duration = fadeMs}});
     prompt->animate({{.alpha = 1, .duration = fadeMs}});
     return true;
