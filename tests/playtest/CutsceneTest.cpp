@@ -1,0 +1,172 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "core/Convert.h"
+#include "core/Serializer.h"
+#include "core/TableReader.h"
+#include "engine/Modules.h"
+#include "game/Player.h"
+#include "game/characters/Patient.h"
+#include "game/level/BaseLevel.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/Files.h"
+#include "playtest/Session.h"
+#include "playtest/story/Cutscenes.h"
+
+namespace cw::playtest {
+namespace {
+
+using testing::IsEmpty;
+
+struct Expected {
+    std::string id;
+    /// Empty for no hand-over.
+    std::string next;
+    /// The lines in order: what their keys begin with, and the endings, of which "2..5" stands for four.
+    std::string family = {};
+    std::string endings = {};
+};
+
+const Expected episode1[] = {
+    {"intro", "ep1_0_start", "INTRO_", "1..8 CHOICE 9-a 10-a 11-a 12-a 13-a 14 14B 15..21"},
+    {"ep1_0_start", "ep1_0_start2", "EP1_DAY0_", "1..8"},
+    {"ep1_0_start2", "ep1_1_enter_hospital", "EP1_DAY0_", "9..15"},
+    {"ep1_1_enter_hospital", "ep1_1_start", "EP1_DAY1_", "1..6"},
+    {"ep1_1_initScene", ""},
+    {"ep1_1_start", "game", "EP1_DAY1_", "7..13"},
+    {"ep1_1_end", "ep1_1_end2", "EP1_DAY1_DAYEND", "1..3"},
+    {"ep1_1_end2", "map", "EP1_DAY1_DAYEND", "4..10"},
+    {"ep1_2_start", "game", "EP1_DAY2_", "1..6"},
+    {"ep1_2_event_start", ""},
+    {"ep1_2_event_click1", "", "EP1_DAY2_EVENT_", "1..4"},
+    {"ep1_2_event_click2", "", "EP1_DAY2_EVENT_", "5..7"},
+    {"ep1_2_event_click3", "", "EP1_DAY2_EVENT_", "8..11"},
+    {"ep1_2_event_click4", "", "EP1_DAY2_EVENT_", "12..14"},
+    {"ep1_2_end", "map", "EP1_DAY2_DAYEND", "1..9"},
+    {"ep1_3_start", "game", "EP1_DAY3_", "1..8"},
+    {"ep1_3_end", "map", "EP_DAY3_DAYEND", "1..12"},
+    {"ep1_4_start", "game", "EP1_DAY4_", "1..7"},
+    {"ep1_4_event_click1", "", "EP1_DAY4_EVENT_", "1"},
+    {"ep1_4_event_click2", "", "EP1_DAY4_EVENT_", "2"},
+    {"ep1_4_event_click3", "", "EP1_DAY4_EVENT_", "3"},
+    {"ep1_4_event_click4", "", "EP1_DAY4_EVENT_", "4"},
+    {"ep1_4_event_click5", "", "EP1_DAY4_EVENT_", "5"},
+    {"ep1_4_event_click6", "", "EP1_DAY4_EVENT_", "6"},
+    {"ep1_4_event_click7", "", "EP1_DAY4_EVENT_", "7"},
+    {"ep1_4_end", "map", "EP1_DAY4_DAYEND_", "1..7"},
+    {"ep1_5_start", "game", "EP1_DAY5_", "1..7"},
+    {"ep1_5_end", "ep1_5_end_crash_site", "EP1_DAY5_DAYEND_", "1..6 10 7..9"},
+    {"ep1_5_end_crash_site", "map"},
+    {"ep1_6_start", "game", "EP1_DAY6_", "0..5"},
+    {"ep1_6_end", "map", "EP1_DAY6_DAYEND_", "1 2 2b 3..5"},
+    {"ep1_7_start", "game", "EP1_DAY7_", "1..8"},
+    {"ep1_7_end", "ep1_7_end2"},
+    {"ep1_7_end2", "ep1_7_end3", "EP1_DAY7_DAYEND_", "1..7"},
+    {"ep1_7_end3", "map"},
+    {"ep1_8_start", "game", "EP1_DAY8_", "1..4 4B 4C 5..11"},
+    {"ep1_8_end", "map", "EP1_DAY8_DAYEND_", "1..10"},
+    {"ep1_9_start", "game", "EP1_DAY9_", "1..8"},
+    {"ep1_9_end", "map", "EP1_DAY9_DAYEND_", "1..5"},
+    {"ep1_10_start", "game", "EP1_DAY10_", "1..5"},
+    {"ep1_10_end", "ep1_10_end2", "EP1_DAY10_DAYEND_", "1..13"},
+    {"ep1_10_end2", "ep1_5_end_crash_site", "EP1_DAY10_DAYEND_", "14..19"},
+};
+
+void PrintTo(const Expected& scene, std::ostream* out) {
+    *out << scene.id;
+}
+
+std::vector<std::string> keysOf(const std::string& family, const std::string& endings) {
+    std::vector<std::string> keys;
+    std::istringstream words(endings);
+    for (std::string word; words >> word;) {
+        int first = 0;
+        int last = 0;
+        if (std::sscanf(word.c_str(), "%d..%d", &first, &last) < 2) {
+            keys.push_back(family + word);
+            continue;
+        }
+        for (int n = first; n <= last; ++n) keys.push_back(family + std::to_string(n));
+    }
+    return keys;
+}
+
+/// What a cutscene may have changed. Patients come by the clock, which a skip leaves behind.
+std::vector<std::string> stateOf(BaseLevel& room) {
+    std::vector<std::string> states;
+    for (const SpriteExt* sprite : room.getSpriteExts()) {
+        if (sprite->name.empty() || dynamic_cast<const Patient*>(sprite)) continue;
+        std::string& state = states.emplace_back(fmt::format("{} at {:.0f}, {:.0f} in {}", sprite->name,
+                                                             sprite->position.x, sprite->position.y,
+                                                             sprite->currentAnimation()));
+        for (const char* key : {"visible", "clickable", "direction", "floor", "rotation", "stock"}) {
+            state += fmt::format(" {}={}", key, sprite->getField(key).toString());
+        }
+        for (const char* look : {"box", "cameo", "carry", "file", "run", "tube"}) {
+            if (sprite->hasAppearance(look)) state += fmt::format(" with {}", look);
+        }
+    }
+    return states;
+}
+
+const Options quickly{.frameMs = 50, .width = 1024, .height = 768};
+
+class CutsceneTest : public testing::TestWithParam<Expected> {};
+
+TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
+    const Expected& scene = GetParam();
+    Session watching(quickly, scene.id);
+    const CutsceneResult watched = playCutscene(watching, scene.id, {});
+    EXPECT_THAT(watching.game.log.faults(), IsEmpty());
+    ASSERT_TRUE(watched.finished);
+    EXPECT_EQ(watched.lines, keysOf(scene.family, scene.endings));
+    EXPECT_EQ(watched.next.value_or(""), scene.next);
+
+    Session skipping(quickly, scene.id);
+    const CutsceneResult skipped = playCutscene(skipping, scene.id, {.skips = true});
+    EXPECT_THAT(skipping.game.log.faults(), IsEmpty());
+    ASSERT_TRUE(skipped.finished);
+    EXPECT_EQ(skipped.next, watched.next);
+    EXPECT_LE(skipped.lines.size(), 1u);
+    EXPECT_THAT(stateOf(*skipping.game.level()), testing::ContainerEq(stateOf(*watching.game.level())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Episode1, CutsceneTest, testing::ValuesIn(episode1));
+
+TEST(IntroTest, TheSecondAnswerHasItsOwnLinesAndIsRemembered) {
+    Session session(quickly, "intro");
+    EXPECT_EQ(playCutscene(session, "intro", {.answer = "no"}).lines,
+              keysOf("INTRO_", "1..8 CHOICE 9-b 10-b 11-b 14 14B 15..21"));
+    EXPECT_TRUE(session.game.player().isChosen("INTRO_CHOICE", "no"));
+}
+
+TEST(IntroTest, LeadsThroughTheOpeningIntoTheFirstShift) {
+    Session session(quickly, "intro");
+    playCutscene(session, "intro", {.skips = true});
+    EXPECT_FALSE(fieldOf<bool>(*session.game.player().properties, "hasSeenIntro"));
+
+    ASSERT_TRUE(session.runUntil([&] { return session.game.level()->isPlaying; }, {}));
+    EXPECT_EQ(session.game.level()->id().name, "ward_1");
+    EXPECT_TRUE(fieldOf<bool>(*session.game.player().properties, "hasSeenIntro"));
+    EXPECT_THAT(session.game.log.faults(), IsEmpty());
+}
+
+TEST(CutsceneFilesTest, AreInTheSerializersForm) {
+    constexpr int entryFieldLevel = 3;
+    Session session({}, "files");
+    const std::vector<std::string> modules = session.game.modules().list("script/animations");
+    ASSERT_FALSE(modules.empty());
+    for (const std::string& module : modules) {
+        const std::string text = readFile(installedDataDir() + "/" + module + ".tbl").value();
+        Table globals;
+        readTableText(text, module, globals);
+        const std::string written = serializeTable("animationsDesc", globals["animationsDesc"].table(), entryFieldLevel) + "\n";
+        const auto differing = std::ranges::mismatch(text, written);
+        EXPECT_TRUE(text == written) << module << " differs at: " << std::string(differing.in1, text.end()).substr(0, 200);
+    }
+}
+
+}  // namespace
+}  // namespace cw::playtest
