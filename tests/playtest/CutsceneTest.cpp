@@ -98,9 +98,9 @@ std::vector<std::string> stateOf(BaseLevel& room) {
     std::vector<std::string> states;
     for (const SpriteExt* sprite : room.getSpriteExts()) {
         if (sprite->name.empty() || dynamic_cast<const Patient*>(sprite)) continue;
-        std::string& state = states.emplace_back(fmt::format("{} at {:.0f}, {:.0f} in {}", sprite->name,
-                                                             sprite->position.x, sprite->position.y,
-                                                             sprite->currentAnimation()));
+        std::string& state =
+            states.emplace_back(fmt::format("{} at {:.0f}, {:.0f} in {}", sprite->name, sprite->position.x,
+                                            sprite->position.y, sprite->currentAnimation()));
         for (const char* key : {"visible", "clickable", "direction", "floor", "rotation", "stock"}) {
             state += fmt::format(" {}={}", key, sprite->getField(key).toString());
         }
@@ -162,9 +162,11 @@ TEST(CutsceneFilesTest, AreInTheSerializersForm) {
         const std::string text = readFile(installedDataDir() + "/" + module + ".tbl").value();
         Table globals;
         readTableText(text, module, globals);
-        const std::string written = serializeTable("animationsDesc", globals["animationsDesc"].table(), entryFieldLevel) + "\n";
+        const std::string written =
+            serializeTable("animationsDesc", globals["animationsDesc"].table(), entryFieldLevel);
         const auto differing = std::ranges::mismatch(text, written);
-        EXPECT_TRUE(text == written) << module << " differs at: " << std::string(differing.in1, text.end()).substr(0, 200);
+        EXPECT_TRUE(text == written) << module
+                                     << " differs at: " << std::string(differing.in1, text.end()).substr(0, 200);
     }
 }
 

@@ -58,6 +58,7 @@ void HoldTask::describe(ClassInfo<HoldTask>& info) {
 }
 
 bool HoldTask::start() {
+    if (isSkipping()) return false;
     GameNode& layer = level().balloonLayer();
     spot = layer.add<HoldSpot>({{"alpha", 0}}, holdDuration);
     spot->position = actorAs<GameNode>().position + offset;
