@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "core/Expression.h"
 #include "game/Difficulty.h"
@@ -38,6 +41,33 @@ TEST_F(PlayerTest, IsSavedFromStatementTextAndComesBack) {
     EXPECT_TRUE(loaded.hasUpgrade("upgrade_tip1"));
     EXPECT_EQ(loaded.getUpgradeVariations("wall"), "mint");
     EXPECT_EQ((*loaded.properties)["hasSeenIntro"], Value(true));
+}
+
+TEST_F(PlayerTest, OutlivesBeingKilledAtAnyMomentOfSaving) {
+    Player& player = game.player();
+    ASSERT_TRUE(player.save());
+    for (int round = 0; round < 40; ++round) {
+        int reports[2];
+        ASSERT_EQ(::pipe(reports), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) {
+            ++player.money;
+            if (!player.save() || ::write(reports[1], &player.money, sizeof(int)) < 0) ::_exit(1);
+        }
+        ::close(reports[1]);
+        ::usleep(round * 373);
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        int lastSaved = player.money;
+        while (::read(reports[0], &lastSaved, sizeof(int)) > 0) {}
+        ::close(reports[0]);
+
+        const Player loaded(game);
+        ASSERT_EQ(loaded.loadOutcome(), ProfileStore::Outcome::Loaded);
+        ASSERT_GE(loaded.money, lastSaved);
+        player.money = loaded.money;
+    }
 }
 
 TEST(Difficulty, InterpolatesEachLevelAndHoldsAtTheEnds) {

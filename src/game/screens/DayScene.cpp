@@ -38,6 +38,8 @@ bool DayScene::isStoryOver() const {
 void DayScene::tick(double ms) {
     LevelScene::tick(ms);
     if (engine().scenes().isChangingScene() && !skipsStory) return;
+    // A room that failed to load must not leave the player in the dark.
+    if (!Game::of(*this).level() && dayPhase != Phase::Leaving) return leave();
     switch (dayPhase) {
         case Phase::OpeningStory:
             return followOpeningStory();
@@ -50,7 +52,7 @@ void DayScene::tick(double ms) {
             }
             return;
         case Phase::ClosingStory:
-            if (isStoryOver() && !engine().scenes().isChangingScene()) leave();
+            if (isStoryOver()) leave();
             return;
         case Phase::Results:
         case Phase::Leaving:

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/profile/Settings.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
+#include "game/Player.h"
+#include "game/Progress.h"
+#include "game/screens/LevelDoneDialog.h"
+#include "game/screens/LevelStartDialog.h"
+#include "game/screens/MapScene.h"
+#include "game/screens/TitleScene.h"
+#include "platform/DesktopPlatform.h"
+#include "support/GameTest.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+
+class MenusTest : public GameTest {
+protected:
+    LevelId level(std::string_view name) { return LevelId::find(game.globals, name).value(); }
+    MapScene& showMap() { return game.scenes().showScene<MapScene>(game.scenes().createScene("map")); }
+    void showTitle() { game.scenes().showScene<TitleScene>(game.scenes().createScene("title")); }
+    std::string openDialog() { return scene().topDialog() ? scene().topDialog()->name : ""; }
+
+    /// In the frontmost dialog, or else in the scene.
+    void push(std::string_view button) {
+        tap(scene().topDialog() ? scene().topDialog()->child(button) : scene().child(button));
+        run(700);
+    }
+};
+
+TEST_F(MenusTest, OnlyAStarOnAStoryDayOpensTheWay) {
+    Progress progress(game);
+    const struct {
+        const char* played;
+        int stars;
+        const char* furthest;
+    } steps[] = {{"ward_1", 0, "ward_1"},    {"ward_1", 1, "ward_2"}, {"ward_2", 1, "ward_3"},
+                 {"kitchen_1", 3, "ward_3"}, {"ward_1", 3, "ward_3"}, {"ward_10", 1, "pharmacy_1"},
+                 {"surgery_10", 1, "pharmacy_1"}};
+    for (const auto& step : steps) {
+        progress.record(level(step.played), {.score = 10, .stars = step.stars});
+        EXPECT_EQ(progress.furthest().name, step.furthest) << step.played;
+    }
+    EXPECT_EQ(game.player().money, 60);
+}
+
+TEST_F(MenusTest, AWorseReplayLosesNothing) {
+    Progress(game).record(level("ward_1"), {70, 3, true, false});
+    Progress(game).record(level("ward_1"), {20, 1, false, true});
+    game.player().save();
+    EXPECT_EQ(Player(game).levels.at("ward_1"), (LevelRecord{70, 3, true, true}));
+}
+
+TEST_F(MenusTest, TheSplashesLeadToTheTitleAndCanBeSkipped) {
+    const auto isAtTitle = [&] { return scene().name == "title"; };
+    game.start();
+    EXPECT_FALSE(runUntil(isAtTitle, 8000));
+    EXPECT_TRUE(runUntil(isAtTitle, 4000));
+
+    game.start();
+    run(700);
+    tap({100, 100});
+    run(700);
+    pressKey(Key::Escape);
+    EXPECT_TRUE(runUntil(isAtTitle, 2000));
+}
+
+TEST_F(MenusTest, QuitsOnlyAfterAYes) {
+    showTitle();
+    for (const char* answer : {"button_no", "button_close", "button_yes"}) {
+        EXPECT_FALSE(game.hasQuit());
+        pressKey(Key::Escape);
+        run(300);
+        push(answer);
+    }
+    EXPECT_TRUE(game.hasQuit());
+}
+
+TEST_F(MenusTest, SettingsTakeEffectAtOnceAndLast) {
+    showTitle();
+    push("settings");
+    const Rect slider = scene().child("music").screenBounds();
+    drag(slider.center(), {slider.x - 200, slider.y});
+    push("sound");
+    push("full_screen");
+    push("language_de");
+    EXPECT_EQ(game.texts().language(), "de");
+
+    const Settings saved(game);
+    EXPECT_EQ(saved.musicVolume(), 0);
+    EXPECT_NEAR(saved.soundVolume(), 0.5, 0.01);
+    EXPECT_TRUE(saved.fullScreen());
+    EXPECT_EQ(saved.language(), "de");
+}
+
+TEST_F(MenusTest, EveryOpenLevelHasAStartDialogOnScreenAndALockedOneHasNone) {
+    showMap();
+    push("ward_2");
+    EXPECT_EQ(openDialog(), "");
+
+    resizeWindow(1024, 768);
+    game.globals.set("promotions", Table());
+    Progress progress(game);
+    progress.openUpTo(progress.levels().back());
+    MapScene& map = showMap();
+    for (const LevelId& id : progress.levels()) {
+        if (id.episode != map.episode()) push("next");
+        tap(map.child(id.name));
+        auto* dialog = dynamic_cast<LevelStartDialog*>(map.topDialog());
+        ASSERT_TRUE(dialog) << id.name;
+        const Rect box = dialog->bounds();
+        EXPECT_TRUE(map.localBounds().contains(box.topLeft()) && map.localBounds().contains(box.topLeft() + box.size()))
+            << id.name;
+        EXPECT_FALSE(dialog->child<Label>("teaser").overflows() || dialog->child<Label>("teaser_title").overflows());
+        dialog->remove();
+    }
+}
+
+TEST_F(MenusTest, TheStartDialogPointsAtItsSourceFromTheRoomierSide) {
+    GameNode& source = scene().add<GameNode>({{"x", 100}, {"y", 50}});
+    LevelStartDialog& dialog = LevelStartDialog::open(source, level("ward_1"));
+    EXPECT_EQ(dialog.position, (Vec2{190, -54}));
+    EXPECT_EQ(dialog.child("arrow").position, (Vec2{20, 104}));
+    EXPECT_EQ(dialog.child<Label>("2star_value").text(), "45");
+
+    source.position = {2000, 768};
+    dialog.layoutTree();
+    EXPECT_EQ(dialog.bounds().right(), 1910);
+    EXPECT_EQ(dialog.bounds().center().y, 768);
+    EXPECT_TRUE(dialog.child("arrow").flipHorizontal);
+}
+
+TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThem) {
+    LevelDoneDialog& dialog = LevelDoneDialog::open(scene(), level("ward_2"), {.score = 110, .stars = 2});
+    for (const auto& [star, score] : {std::pair{"1star", "60"}, {"2star", "100"}}) {
+        ASSERT_TRUE(runUntil([&, star = star] { return dialog.child(star).visible; }, 5000));
+        EXPECT_EQ(dialog.child<Label>("score").text(), score);
+    }
+    ASSERT_TRUE(runUntil([&] { return dialog.isSettled(); }, 5000));
+    EXPECT_FALSE(dialog.child("3star").visible);
+    EXPECT_THAT(dialog.child<Label>("money").text(), HasSubstr("110"));
+}
+
+TEST_F(MenusTest, PromotionsComeOnceEachWhereAskedForAndNeverToANewPlayer) {
+    const auto visitsShow = [&] {
+        std::string shown;
+        for (showMap(); scene().topDialog(); showMap()) shown += openDialog() + " ";
+        return shown;
+    };
+    EXPECT_EQ(visitsShow(), "");
+    Progress(game).openUpTo(level("surgery_1"));
+    EXPECT_EQ(visitsShow(), "information request_email ");
+    game.globals["defaultValues"].table().set("show_advertisement", "true");
+    game.globals.set("noVQ3Map", false);
+    EXPECT_EQ(visitsShow(), "advertisement vq_dialog ");
+}
+
+TEST_F(MenusTest, APictureKeepsItsCloseButtonOnScreenAfterAResize) {
+    resizeWindow(1600, 900);
+    scene().openNamedDialog("advertisement");
+    resizeWindow(800, 600);
+    run(300);
+    EXPECT_EQ(scene().child("close").screenBounds().right(), 2038);
+}
+
+TEST_F(MenusTest, OnlyAWholeAddressIsSignedUp) {
+    scene().openNamedDialog("request_email");
+    run(300);
+    type("ambrel@cresswyn");
+    push("ok");
+    EXPECT_FALSE(fileExists(game.saveDir() + "/newsletter.dat"));
+    type(".example");
+    push("ok");
+    EXPECT_THAT(readFile(game.saveDir() + "/newsletter.dat").value_or(""), HasSubstr("ambrel@cresswyn.example"));
+    EXPECT_EQ(openDialog(), "");
+}
+
+TEST_F(MenusTest, AFailedSaveIsShownAndTriedAgainOnTheMap) {
+    const std::string temporary = game.saveDir() + "/profile.dat.tmp";
+    ASSERT_EQ(::symlink("/dev/full", temporary.c_str()), 0);
+    game.player().money = 77;
+    game.player().save();
+    EXPECT_TRUE(scene().getChild("save_failure"));
+
+    ::unlink(temporary.c_str());
+    EXPECT_FALSE(showMap().getChild("save_failure"));
+    EXPECT_EQ(Player(game).money, 77);
+}
+
+TEST(DamagedProfile, IsAnnouncedOnceAtTheTitle) {
+    for (const auto& [goodSaves, messageId] : {std::pair{1, "PROFILE_LOST"}, {2, "PROFILE_RESTORED"}}) {
+        TemporaryFolder folder;
+        HeadlessPlatform platform;
+        const LaunchOptions options{.dataDir = installedDataDir(), .saveDir = folder.path(), .language = "en"};
+        const auto titleOf = [](Game& game) -> Scene& {
+            return game.scenes().showScene<TitleScene>(game.scenes().createScene("title"));
+        };
+        for (int i = 0; i < goodSaves; ++i) Game(platform, options).player().save();
+        ASSERT_FALSE(writeFileAtomically(folder.path() + "/profile.dat", "garbage"));
+        {
+            Game game(platform, options);
+            EXPECT_EQ(titleOf(game).child<Label>("message").textId(), messageId);
+            EXPECT_FALSE(titleOf(game).topDialog());
+        }
+        Game later(platform, options);
+        EXPECT_FALSE(titleOf(later).topDialog());
+    }
+}
+
+}  // namespace
+}  // namespace cw
