@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/tasks/TaskSystem.h"
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/level/GameLevel.h"
@@ -36,8 +35,9 @@ protected:
         tap(scene().topDialog()->child(button));
     }
     void skipStory() {
-        ASSERT_TRUE(runUntil([&] { return day() && day()->storyMode().isActive(); }, 10'000));
-        game.level()->taskSystem().startSkipping();
+        ASSERT_TRUE(runUntil([&] { return day() && day()->storyMode().isActive() && !game.scenes().isChangingScene(); },
+                             10'000));
+        pressKey(Key::Escape);
     }
     void finishWith(int score) {
         shiftLevel().shift().addScore(score);
@@ -96,6 +96,7 @@ TEST_F(DayFlowTest, ThePauseDialogRestartsWithoutTheStoryOrGivesUpWithoutAResult
     answer("pause", "settings");
     run(300);
     pressKey(Key::Escape);
+    run(300);
     answer("pause", "restart");
     ASSERT_TRUE(reaches(Phase::Shift));
     EXPECT_EQ(shiftLevel().shift().result().score, 0);

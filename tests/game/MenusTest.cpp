@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/Modules.h"
 #include "engine/profile/Settings.h"
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelDoneDialog.h"
 #include "game/screens/LevelStartDialog.h"
 #include "game/screens/MapScene.h"
@@ -38,8 +40,8 @@ TEST_F(MenusTest, OnlyAStarOnAStoryDayOpensTheWay) {
         const char* played;
         int stars;
         const char* furthest;
-    } steps[] = {{"ward_1", 0, "ward_1"},    {"ward_1", 1, "ward_2"}, {"ward_2", 1, "ward_3"},
-                 {"kitchen_1", 3, "ward_3"}, {"ward_1", 3, "ward_3"}, {"ward_10", 1, "pharmacy_1"},
+    } steps[] = {{"ward_1", 0, "ward_1"},        {"ward_1", 1, "ward_2"}, {"ward_2", 1, "ward_3"},
+                 {"kitchen_1", 3, "ward_3"},     {"ward_1", 3, "ward_3"}, {"ward_10", 1, "pharmacy_1"},
                  {"surgery_10", 1, "pharmacy_1"}};
     for (const auto& step : steps) {
         progress.record(level(step.played), {.score = 10, .stars = step.stars});
@@ -132,6 +134,33 @@ TEST_F(MenusTest, TheStartDialogPointsAtItsSourceFromTheRoomierSide) {
     EXPECT_EQ(dialog.bounds().right(), 1910);
     EXPECT_EQ(dialog.bounds().center().y, 768);
     EXPECT_TRUE(dialog.child("arrow").flipHorizontal);
+}
+
+TEST_F(MenusTest, IntroductionsComeDueInOrderAndFitTheirDialog) {
+    game.modules().dofile("script/Values");
+    const Table introductions = game.globals["levelDesc"]["introductions"].table();
+    Player& player = game.player();
+    const auto introduceUpTo = [&](std::string_view name) {
+        while (const auto due = Introduction::nextDue(introductions, level(name), player)) {
+            Dialog& dialog = GameplayUnlockedDialog::open(scene(), *due);
+            dialog.forEachDescendant<Label>([](Label& label) { EXPECT_FALSE(label.overflows()) << label.text(); });
+            dialog.remove();
+            player.introduced.push_back(due->feature);
+        }
+    };
+    introduceUpTo("ward_4");
+    EXPECT_THAT(player.introduced, testing::ElementsAre("goldenHearts", "miniGame2", "gestures"));
+    introduceUpTo("surgery_10");
+    EXPECT_EQ(player.introduced.size(), introductions.fields().size());
+}
+
+TEST_F(MenusTest, TheMapMovesOnAfterADepartmentsLastDayButStaysForAReplay) {
+    Progress progress(game);
+    progress.record(level("ward_10"), {.score = 300, .stars = 2});
+    for (const auto& [played, episode] : {std::pair{"ward_10", 2}, {"ward_c5", 1}}) {
+        progress.enter(level(played));
+        EXPECT_EQ(showMap().episode(), episode) << played;
+    }
 }
 
 TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThem) {

@@ -60,7 +60,8 @@ TEST_F(PlayerTest, OutlivesBeingKilledAtAnyMomentOfSaving) {
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
         int lastSaved = player.money;
-        while (::read(reports[0], &lastSaved, sizeof(int)) > 0) {}
+        while (::read(reports[0], &lastSaved, sizeof(int)) > 0) {
+        }
         ::close(reports[0]);
 
         const Player loaded(game);

@@ -116,6 +116,10 @@ void DayScene::playClosingStory() {
     playCutscene(endCutsceneOf(levelId()));
 }
 
+void DayScene::onBack() {
+    if (Game::of(*this).level() && storyMode().isActive()) level().taskSystem().startSkipping();
+}
+
 void DayScene::restart() {
     dayPhase = Phase::Leaving;
     DayFlow::restart(Game::of(*this), levelId());

@@ -17,6 +17,8 @@ public:
     void init(const Table& desc) override;
 
     Phase phase() const { return dayPhase; }
+    /// Outside the shift, Escape skips the story.
+    void onBack() override;
 
 protected:
     void tick(double ms) override;

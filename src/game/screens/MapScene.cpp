@@ -49,7 +49,8 @@ int MapScene::episodeToOpenOn() const {
     const Progress progress(Game::of(*this));
     const LevelId& played = progress.current();
     const LevelId& next = progress.furthest();
-    const bool hasJustMovedOn = next.episode == played.episode + 1 && next.slot == 1 && played.slot == 15;
+    // After a department's last day, the map opens on the new one.
+    const bool hasJustMovedOn = &next == &played + 1;
     return hasJustMovedOn ? next.episode : played.episode;
 }
 
