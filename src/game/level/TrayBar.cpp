@@ -69,7 +69,7 @@ std::optional<Vec2> Tray::takeCompoundIcon() {
 }
 
 bool Tray::isOnShow() const {
-    return level && alpha > 0 && !level->isStoryMode() && level->phase() != GameLevel::Phase::Finished;
+    return level && alpha > 0 && !level->isStoryMode() && level->isPlaying;
 }
 
 void Tray::doBlink() {
