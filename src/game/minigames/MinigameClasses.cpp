@@ -7,6 +7,8 @@
 #include "game/minigames/games/Anaesthetic.h"
 #include "game/minigames/games/ApplyCream.h"
 #include "game/minigames/games/BubbleTap.h"
+#include "game/minigames/games/CheckScan.h"
+#include "game/minigames/games/CheckStable.h"
 #include "game/minigames/games/ClickGame.h"
 #include "game/minigames/games/FillUp.h"
 #include "game/minigames/games/MakePills.h"
@@ -16,6 +18,10 @@
 #include "game/minigames/games/Stitch.h"
 #include "game/minigames/games/SuckMess.h"
 #include "game/minigames/games/UltrasoundClots.h"
+#include "game/minigames/games/CutsCuts.h"
+#include "game/minigames/games/HookUp.h"
+#include "game/minigames/games/MatchXRay.h"
+#include "game/minigames/games/WhackPunch.h"
 
 namespace cw::minigames {
 
@@ -29,6 +35,8 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Anaesthetic>("Anaesthetic", "MinigameNode");
     classes.deriveTesselClass<ApplyCream>("ApplyCream", "MinigameNode");
     classes.deriveTesselClass<BubbleTap>("BubbleTap", "MinigameNode");
+    classes.deriveTesselClass<CheckScan>("CheckScan", "MinigameNode");
+    classes.deriveTesselClass<CheckStable>("CheckStable", "MinigameNode");
     classes.deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
     classes.deriveTesselClass<FillUp>("FillUp", "MinigameNode");
     classes.deriveTesselClass<MakePills>("MakePills", "MinigameNode");
@@ -38,6 +46,10 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Stitch>("Stitch", "MinigameNode");
     classes.deriveTesselClass<SuckMess>("SuckMess", "MinigameNode");
     classes.deriveTesselClass<UltrasoundClots>("UltrasoundClots", "MinigameNode");
+    classes.deriveTesselClass<CutsCuts>("CutsCuts", "MinigameNode");
+    classes.deriveTesselClass<HookUp>("HookUp", "MinigameNode");
+    classes.deriveTesselClass<MatchXRay>("MatchXRay", "MinigameNode");
+    classes.deriveTesselClass<WhackPunch>("WhackPunch", "MinigameNode");
 }
 
 }  // namespace cw::minigames

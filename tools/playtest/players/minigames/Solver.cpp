@@ -14,6 +14,11 @@ std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
         {"BubbleTap", makeBubbleTapSolver},     {"Massage", makeMassageSolver},
         {"ResetJoints", makeResetJointsSolver}, {"Stitch", makeStitchSolver},
         {"SuckMess", makeSuckMessSolver},       {"UltrasoundClots", makeUltrasoundClotsSolver},
+        {"AdjustDrip", makeAdjustDripSolver},   {"ApplyCream", makeApplyCreamSolver},
+        {"BubbleTap", makeBubbleTapSolver},     {"CheckScan", makeCheckScanSolver},
+        {"CheckStable", makeCheckStableSolver}, {"CutsCuts", makeCutsCutsSolver},
+        {"HookUp", makeHookUpSolver},           {"MatchXRay", makeMatchXRaySolver},
+        {"WhackPunch", makeWhackPunchSolver},
     };
     const auto found = makers.find(game.className());
     return found == makers.end() ? nullptr : found->second(game);

@@ -52,5 +52,11 @@ std::unique_ptr<Solver> makeResetJointsSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeStitchSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeSuckMessSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeUltrasoundClotsSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeCheckScanSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeCheckStableSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeCutsCutsSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeHookUpSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeMatchXRaySolver(MinigameNode& game);
+std::unique_ptr<Solver> makeWhackPunchSolver(MinigameNode& game);
 
 }  // namespace cw::playtest

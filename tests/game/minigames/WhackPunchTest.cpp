@@ -1,0 +1,51 @@
+#include "game/minigames/games/WhackPunch.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Curves.h"
+#include "support/MinigameTest.h"
+
+namespace cw {
+namespace {
+
+using WhackPunchTest = MinigameTest;
+
+TEST_F(WhackPunchTest, AFarTapDoesNothingANearOneLosesTheTargetAndACloseOneCatchesIt) {
+    const auto& gym = open<WhackPunch>({"WhackPunch", 4}, table("{punches = {{200, 200}}}"));
+    run(100);
+    tap(at({702, 200}));
+    EXPECT_EQ(gym.targets().size(), 1u);
+    tap(at({302, 200}));
+    EXPECT_TRUE(gym.targets().empty());
+    EXPECT_EQ(container->score, 0);
+
+    runUntil([&] { return !gym.targets().empty(); });
+    tap(at({298, 200}));
+    EXPECT_EQ(container->score, 1);
+}
+
+TEST_F(WhackPunchTest, ThePadOfThatSideComesToTheTap) {
+    const auto& gym = open<WhackPunch>({"WhackPunch", 5}, table("{punches = {{400, 400}, {1250, 450}}}"));
+    for (Vec2 point : {Vec2{400, 400}, Vec2{1250, 450}}) {
+        runUntil([&] { return !gym.targets().empty(); });
+        tap(at(point));
+        run(200);
+        EXPECT_LT(math::distance(gym.toLocal(gym.armAt(point).pad().screenBounds().center()), point), 6);
+    }
+}
+
+TEST_F(WhackPunchTest, TheContainerWaitsForTheLastOfOverlappingPunches) {
+    const auto& gym = open<WhackPunch>({"WhackPunch", 4}, table("{numToDo = 2, punchInterval = 600}"));
+    for (int i = 0; i < 2; ++i) {
+        runUntil([&] { return !gym.targets().empty(); });
+        tap(*gym.targets().front());
+    }
+    ASSERT_TRUE(container->isWon());
+    run(750);
+    EXPECT_FALSE(container->allowMinigameEnd);
+    run(350);
+    EXPECT_TRUE(container->allowMinigameEnd);
+}
+
+}  // namespace
+}  // namespace cw
