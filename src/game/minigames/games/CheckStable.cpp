@@ -27,7 +27,7 @@ constexpr Color green = Color::hex(0x1fc45a);
 constexpr Color red = Color::hex(0xf0384e);
 constexpr Color yellow = Color::hex(0xffdc3c);
 
-constexpr Vec2 middleMessagePosition{834.71, 419.62};
+constexpr Vec2 middleMessagePosition{1030, 419.62};
 constexpr Vec2 sideMessagePosition{157.94, 512.72};
 enum TutorialStep { Introduction = 1, FirstMatch, FreePlay, Closing = 5 };
 

@@ -31,7 +31,7 @@ CutsCuts::CutDesc CutsCuts::CutDesc::fromTable(const Table& table) {
             .slope = fieldOf<double>(table, "slope"),
             .move = fieldOf<double>(table, "move"),
             .image = fieldOf<std::string>(table, "image", "cuts_cut"),
-            .shardImage = "cuts_" + fieldOf<std::string>(shard, "image"),
+            .shardImage = fieldOf<std::string>(shard, "image"),
             .depth = fieldOf<double>(shard, "y"),
             .clipY = fieldOf(shard, "clipY", 0.0),
             .overlay = fieldOf(table, "overlay", Table())};

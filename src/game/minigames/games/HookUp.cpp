@@ -222,7 +222,7 @@ void HookUp::onStart() {
 
 void HookUp::onResidentClick() {
     if (isTutorialStep(Introduction)) {
-        pointAtPlug(2, -2, {446.19, 201.2});
+        pointAtPlug(2, -2, {600, 201.2});
     } else if (isTutorialStep(Closing)) {
         minigame().onTutorialFinished();
     }

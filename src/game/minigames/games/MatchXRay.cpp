@@ -14,7 +14,7 @@ constexpr double restingShadowDrop = 15;
 constexpr double liftedShadowDrop = 80;
 
 constexpr Vec2 arrowOffset{0, 160};
-constexpr Vec2 cornerMessagePosition{1574.13, 126};
+constexpr Vec2 cornerMessagePosition{1900, 126};
 constexpr Vec2 topMessagePosition{920.64, 91.98};
 enum TutorialStep { TakePiece = 1, FindPlace, FreePlay = 4 };
 
