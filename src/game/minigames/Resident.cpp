@@ -13,6 +13,7 @@ constexpr double narrowScreenWidth = 2048;
 constexpr double screenMargin = 130;
 /// She never stands so high that her balloon would have to go below her.
 constexpr double highestSpot = 330;
+constexpr double highestSpotWithButton = 520;
 constexpr double textWidth = 470;
 constexpr Vec2 portraitSize{190, 210};
 constexpr Vec2 emotionSize{260, 300};
@@ -74,7 +75,7 @@ Vec2 Resident::headTop() const {
 void Resident::layout() {
     const double sideBand = (engine().getUnitWidth() - narrowScreenWidth) / 2;
     const double x = math::clamp(spot.x + sideBand, screenMargin, engine().getUnitWidth() - screenMargin);
-    position = parent()->toLocal({x, std::max(spot.y, highestSpot)});
+    position = parent()->toLocal({x, std::max(spot.y, needsRoomForButton ? highestSpotWithButton : highestSpot)});
     if (emotionPicture) emotionPicture->position = toLocal(emotionSpot + Vec2{sideBand, 0});
 }
 
@@ -83,6 +84,7 @@ void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_
     if (speech) balloons.removeMessageDialog(speech->dialogId);
     if (at && *at != spot) window->setScale(0);
     spot = at.value_or(spot);
+    needsRoomForButton = !buttonTextId.empty();
     layout();
     popUp();
 

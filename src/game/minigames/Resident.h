@@ -38,6 +38,7 @@ private:
     void popUp();
 
     Vec2 spot{180, 520};
+    bool needsRoomForButton = false;
     Handle<Sprite> window;
     Handle<Portrait> portrait;
     Handle<Portrait> emotionPicture;
