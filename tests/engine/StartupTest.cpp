@@ -70,8 +70,8 @@ TEST_F(StartupTest, LinksGoOnlyToConfiguredAddresses) {
     Links& links = engine.services().links;
     engine.texts().setLanguage("id");
     EXPECT_EQ(links.build("facebookLikeURL", "like", "a&b c"),
-              "https://www.example.com/brackenfold"
-              "?ac=like&g=21&game=vq2&id=a%26b%20c&partner=brackenfold&pf=win&udid=&mobredir=0");
+              "https://www.example.com/orvalle"
+              "?ac=like&g=21&game=vq2&id=a%26b%20c&partner=orvalle&pf=win&udid=&mobredir=0");
     EXPECT_FALSE(links.openInBrowser("https://elsewhere.example.com/URL", "like"));
     expectFault("not a configured link");
 }

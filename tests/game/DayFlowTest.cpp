@@ -107,6 +107,15 @@ TEST_F(DayFlowTest, ThePauseDialogRestartsWithoutTheStoryOrGivesUpWithoutAResult
     EXPECT_TRUE(game.player().levels.empty());
 }
 
+TEST_F(DayFlowTest, ARestartRacesThroughEveryOpeningStoryOfTheWard) {
+    for (int number = 1; number <= 10; ++number) {
+        DayFlow::restart(game, level("ward_" + std::to_string(number)));
+        run(1500);
+        EXPECT_EQ(shiftLevel().phase(), GameLevel::Phase::Playing) << number;
+        EXPECT_FALSE(day()->storyMode().isActive()) << number;
+    }
+}
+
 TEST_F(DayFlowTest, OnlyANewProfileGetsTheOpening) {
     DayFlow::enterGame(game);
     ASSERT_TRUE(reaches(Phase::OpeningStory));
