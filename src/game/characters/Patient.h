@@ -124,6 +124,8 @@ protected:
 private:
     void enter(State next);
     void readNeed();
+    /// By the level's `placeChances`.
+    bool drawsCounter();
     /// Does what the patient can do about the next need without the player.
     void moveOn();
     void seekWaitingPlace();
@@ -142,6 +144,8 @@ private:
     std::optional<Treatment> currentNeed;
     Handle<Object> currentPlace;
     Handle<PatientBadge> shownBadge;
+    /// For the needs that both a counter and a station can meet.
+    bool prefersCounter = false;
     std::string lastProduct;
     double waitedMs = 0;
     /// The work of somebody who has come before the patient has.

@@ -28,10 +28,16 @@ constexpr double appearMs = 400;
 void Patient::admit() {
     createOrder();
     readNeed();
+    prefersCounter = drawsCounter();
     shownBadge = level().balloonLayer().add<PatientBadge>({}, *this);
     gameLevel().shift().countArrival();
     enter(State::Outside);
     moveOn();
+}
+
+bool Patient::drawsCounter() {
+    std::map<std::string, double>& chances = gameLevel().placeChances;
+    return engine().random.fraction(0, chances["table"] + chances["counter"]) < chances["counter"];
 }
 
 void Patient::enter(State next) {
@@ -86,7 +92,8 @@ void Patient::moveOn() {
     if (currentState != State::Outside && currentState != State::Waiting && currentState != State::Cured) return;
     if (!need()) return seekCheckout();
     if (isServedAt(place())) return onArrived();
-    if (joinCounter([this](const Counter& counter) { return isServedAt(&counter); }, State::Approaching)) return;
+    const auto serves = [this](const Counter& counter) { return isServedAt(&counter); };
+    if ((prefersCounter || !suitableStation()) && joinCounter(serves, State::Approaching)) return;
     if (currentState == State::Outside) seekWaitingPlace();
 }
 

@@ -106,6 +106,7 @@ bool Mouse::onClick() {
 }
 
 void Mouse::reward() {
+    game().hints.successfulSequence("mouse");
     BaseLevel& room = level();
     Table floater{{"textId", foundTextId}, {"x", headPosition().x}, {"y", headPosition().y}};
     if (scoreWhenFound > 0) {

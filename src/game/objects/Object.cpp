@@ -266,13 +266,10 @@ void Object::applyEffects(Canvas& canvas) const {
 
 void Object::draw(Canvas& canvas) const {
     SpriteExt::draw(canvas);
-    if (isHovered && doHighlight && clickable) drawShine(canvas, hoverGlow);
-}
-
-void Object::drawShine(Canvas& canvas, double strength) const {
+    if (!isHovered || !doHighlight || !clickable) return;
     const Canvas::Scope scope(canvas);
     canvas.state.blend = Blend::Additive;
-    canvas.state.tint.a *= strength;
+    canvas.state.tint.a *= hoverGlow;
     Sprite::draw(canvas);
 }
 

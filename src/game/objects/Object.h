@@ -169,8 +169,6 @@ protected:
     void tick(double ms) override;
     void draw(Canvas& canvas) const override;
     void applyEffects(Canvas& canvas) const override;
-    /// Lays the picture over itself, to make it shine.
-    void drawShine(Canvas& canvas, double strength) const;
     void onHover(bool isOver) override { isHovered = isOver; }
     void onRemove() override;
 

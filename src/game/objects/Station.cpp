@@ -23,9 +23,12 @@ constexpr double coverDepth = 0.5;
 
 constexpr double glowFadeMs = 70;
 constexpr double glowPeriodMs = 800;
-constexpr double glowMargin = 110;
-constexpr double aimedGlow = 1.7;
-constexpr double glowShine = 0.2;
+constexpr double glowMargin = 130;
+constexpr double aimedGlow = 1.5;
+constexpr double frontGlow = 0.35;
+/// The arrow's tip is this far below the top of the station.
+constexpr double glowArrowDepth = 110;
+constexpr double glowArrowScale = 0.62;
 
 }  // namespace
 
@@ -61,6 +64,8 @@ void Station::tick(double ms) {
     Object::tick(ms);
     if (cover) alignCover();
     updateGlow(ms);
+    // The story that follows a shift finds the room tidy.
+    if (dirty && !level().isPlaying) clean();
 }
 
 void Station::updateGlow(double ms) {
@@ -75,9 +80,16 @@ void Station::draw(Canvas& canvas) const {
     if (glow < 0.02) return Object::draw(canvas);
     const double pulse = glow * (0.8 + 0.2 * std::cos(2 * pi * glowAge / glowPeriodMs));
     const Image& halo = engine().resources().image("station_glow:game");
-    canvas.drawImage(halo, 0, localBounds().grown(glowMargin * pulse), colors::white.withAlpha(std::min(glow, 1.0)));
+    const Color opacity = colors::white.withAlpha(std::min(glow, 1.0));
+    const Rect box = localBounds();
+    canvas.drawImage(halo, 0, box.grown(glowMargin * pulse), opacity);
     Object::draw(canvas);
-    drawShine(canvas, glowShine * pulse);
+    // A second, fainter halo in front keeps a station that fills its box from hiding the light.
+    canvas.drawImage(halo, 0, box.grown(glowMargin / 2), colors::white.withAlpha(frontGlow * pulse));
+
+    const Image& arrow = engine().resources().image("hint_arrow:game");
+    const Vec2 size = arrow.size * (glowArrowScale * pulse);
+    canvas.drawImage(arrow, 0, {box.center().x - size.x / 2, box.y + glowArrowDepth - size.y, size.x, size.y}, opacity);
 }
 
 void Station::alignCover() {

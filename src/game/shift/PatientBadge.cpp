@@ -124,7 +124,8 @@ std::vector<std::string> PatientBadge::wantedIcons() const {
 
 void PatientBadge::showBalloon() {
     std::vector<std::string> icons = wantedIcons();
-    const bool isBelow = patient->station() && patient->station()->balloonBelow;
+    const bool isBelow =
+        patient->state() == Patient::State::Paying || (patient->station() && patient->station()->balloonBelow);
     if (icons == shownIcons && isBelow == isBalloonBelow && shownNeeds == patient->todo.size()) return;
     shownIcons = std::move(icons);
     shownNeeds = patient->todo.size();

@@ -14,6 +14,9 @@
 namespace cw {
 namespace {
 
+/// Floaters rise, and would go behind the balloon of the next need.
+constexpr Vec2 clearOfBalloons{0, 110};
+
 struct BonusNames {
     const char* value;
     const char* captionId;
@@ -89,7 +92,7 @@ void Scoring::award(int points, const Object& at, const std::string& captionId) 
     if (points <= 0) return;
     Texts& texts = at.engine().texts();
     const std::string amount = texts.format("SCORE_GAIN_FMT", {points});
-    const Vec2 place = at.floaterPosition();
+    const Vec2 place = at.floaterPosition() + clearOfBalloons;
     shift.level.createFloater({{"text", captionId.empty() ? amount : texts.getText(captionId) + " " + amount},
                                {"x", place.x},
                                {"y", place.y},

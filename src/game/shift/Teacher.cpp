@@ -28,7 +28,8 @@ constexpr const char* checkingOut = "checkout patients";
 constexpr int sendingsToLearn = 2;
 
 /// From the middle of the screen's top edge.
-constexpr Vec2 panelAt{250, 215};
+constexpr Vec2 panelAt{250, 222};
+constexpr double panelScale = 1.05;
 /// Over a patient, the arrow clears the balloon.
 constexpr Vec2 abovePatient{0, -190};
 constexpr Vec2 aboveHearts{0, -50};
@@ -55,6 +56,7 @@ void Teacher::init(const Table& desc) {
 
 void Teacher::layout() {
     position = Vec2{engine().getUnitWidth() / 2, 0} + panelAt;
+    setScale(panelScale);
 }
 
 void Teacher::onPatientSent(Patient&) {
@@ -86,7 +88,7 @@ Teacher::Lesson Teacher::chooseLesson() {
 
 Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {
     if (Game::of(*this).hints.knows(placing) || !patient.canBeSent()) return {};
-    if (level->presenceAt(patient.position) < 1) return {};
+    if (patient.isWalking() && !patient.selected) return {};
     for (Station* station : level->objectsOf<Station>()) {
         if (station->invites(patient))
             return patient.selected ? Lesson{station, "TEACH_PLACE"} : Lesson{&patient, "TEACH_SELECT"};
@@ -131,11 +133,14 @@ bool Teacher::isQueued(const Object& object) const {
 
 void Teacher::show(const Lesson& lesson) {
     Hints& hints = Game::of(*this).hints;
-    if (!lesson.target) {
+    // The stations that suit a selected patient show arrows of their own.
+    if (!lesson.target || level->shift().sending.selected()) {
         hints.removeArrow(arrowId);
     } else if (lesson.target != hints.arrowTarget(arrowId)) {
         const auto* patient = dynamic_cast<const Patient*>(lesson.target);
-        const Vec2 offset = !patient ? Vec2() : patient->state() == Patient::State::Placed ? abovePatient : aboveHearts;
+        const Vec2 offset = !patient                                                 ? Vec2()
+                            : patient->station() && patient->station()->balloonBelow ? aboveHearts
+                                                                                     : abovePatient;
         hints.placeArrow({.sprite = lesson.target, .arrowId = arrowId, .offset = offset});
     }
 

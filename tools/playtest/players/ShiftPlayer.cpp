@@ -12,6 +12,7 @@
 #include "game/objects/Mouse.h"
 #include "game/objects/Station.h"
 #include "game/screens/PauseDialog.h"
+#include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double retapMs = 300;
 constexpr double retapHintMs = 1500;
+constexpr double casualLookMs = 600;
 constexpr double casualSlipChance = 0.06;
 constexpr double casualDragChance = 0.3;
 constexpr int monkeyTurnsPerDialog = 40;
@@ -111,11 +113,23 @@ void ShiftPlayer::playAsExpert(GameLevel& level, Hand& hand) {
 }
 
 void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
-    if (send(listTransfers(level), hand) || level.taskSystem().hasTasks(*level.hero)) return;
+    const bool isMidSending = level.shift().sending.selected() != nullptr;
+    if (isMidSending && send(listTransfers(level), hand)) return;
+    // This player watches the heroine until she is done, and only then looks round for what is next.
+    const bool isBusy = level.taskSystem().hasTasks(*level.hero);
+    if (isBusy || !std::exchange(hasLookedRound, true)) {
+        hasLookedRound = !isBusy;
+        if (!isBusy) hand.wait(casualLookMs);
+        return;
+    }
+    if (send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
     std::erase_if(chores, [](const Chore& each) {
         return each.kind == Chore::Kind::Restock ||
                (each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment());
+    });
+    std::ranges::stable_partition(chores, [](const Chore& each) {
+        return each.kind == Chore::Kind::Treat || each.kind == Chore::Kind::CheckOut;
     });
     if (!chores.empty() && random() < casualSlipChance) {
         std::vector<Object*> anything = level.objectsOf<Object>();

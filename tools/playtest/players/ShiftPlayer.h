@@ -44,6 +44,7 @@ private:
     Handle<Object> lastTapped;
     /// On the shift's clock.
     double lastTapTime = 0;
+    bool hasLookedRound = false;
     /// The monkey's turns in a row under a dialog.
     int turnsInterrupted = 0;
 };

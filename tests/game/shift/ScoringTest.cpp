@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "game/Player.h"
+#include "support/ShiftTest.h"
+
+namespace cw {
+namespace {
+
+using testing::ElementsAre;
+
+class ScoringTest : public ShiftTest, public ShiftObserver {
+protected:
+    void onQuickBonus(QuickBonus bonus) override { bonuses.push_back(bonus); }
+    void onServedFromTrayLoad(int patients) override { trayLoads.push_back(patients); }
+    void onCheckout(const Checkout& checkout) override { checkouts.push_back(checkout); }
+
+    std::vector<QuickBonus> bonuses;
+    std::vector<int> trayLoads;
+    std::vector<Checkout> checkouts;
+};
+
+TEST_F(ScoringTest, QuickBonusesAreEarnedOnceTheyAreIntroduced) {
+    for (const bool isDue : {false, true}) {
+        startShift(isDue ? "" : "levelDesc.introductions.quickBonusses = {ep = 8, shift = 1}");
+        shift().addObserver(*this);
+        Patient& patient = admit("todo = {'talk', 'talk'}");
+        send(patient, "bed");
+        workAt(patient);
+        workAt(patient);
+        if (!isDue) {
+            EXPECT_THAT(bonuses, ElementsAre());
+        }
+    }
+    EXPECT_THAT(bonuses,
+                ElementsAre(QuickBonus::Assign, QuickBonus::Treatment, QuickBonus::Chain, QuickBonus::Treatment));
+    EXPECT_EQ(score(), 2 * 2 + 4 + 1) << "the second treatment's heart does not fit, and scores at once";
+}
+
+TEST_F(ScoringTest, CounterPatientsQueueAloneAndOnlyThoseWhoAreServedPayTogether) {
+    startShift("levelDesc.triggers[1].todo = {'#pill1'}");
+    shift().addObserver(*this);
+    Patient& unserved = admit("todo = {'#pill1'}");
+    Patient& second = admit("todo = {'#pill1'}, healthDropTime = 99000");
+    Patient& third = admit("todo = {'#pill1'}, healthDropTime = 99000, noGold = true");
+    Patient& late = admit("todo = {'#pill1'}");
+    EXPECT_EQ(late.place(), &object("seat"));
+
+    workAt(object("pill1"));
+    workAt(object("pill1"));
+    workAt(second);
+    workAt(third);
+    EXPECT_THAT(trayLoads, ElementsAre(1, 2));
+
+    game.player().gameStats.comboCheckoutChain = 5;
+    workAt(object("register"));
+    ASSERT_EQ(checkouts.size(), 1u);
+    EXPECT_THAT(checkouts[0].patients, ElementsAre(&second, &third));
+    EXPECT_EQ(checkouts[0].golden, 1);
+    EXPECT_EQ(checkouts[0].comboScore, 3);
+    EXPECT_EQ(game.player().gameStats.comboCheckoutChain, 0);
+    run(250);
+    EXPECT_EQ(shift().result().served, 0) << "the place of one who does not pay still counts";
+    run(400);
+    EXPECT_EQ(shift().result().served, 2);
+    EXPECT_EQ(unserved.state(), State::Placed);
+    EXPECT_EQ(late.place(), &object("desk"));
+}
+
+}  // namespace
+}  // namespace cw

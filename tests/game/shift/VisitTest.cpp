@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "game/level/Tray.h"
+#include "game/tasks/WorkTask.h"
+#include "support/ShiftTest.h"
+
+namespace cw {
+namespace {
+
+using VisitTest = ShiftTest;
+
+TEST_F(VisitTest, APatientIsSentTreatedAndCheckedOut) {
+    startShift();
+    const Handle<Patient> patient = admit("todo = {'talk'}");
+    run(2000);
+    tap(*patient);
+    tap(object("shower"));
+    EXPECT_EQ(patient->place(), &object("seat")) << "the wrong station refuses";
+    EXPECT_TRUE(patient->selected);
+    drag(patient->screenBounds().center(), object("bed").screenBounds().center());
+    runQueueOf(*patient);
+    ASSERT_EQ(patient->state(), State::Placed);
+
+    run(2000);
+    workAt(*patient);
+    EXPECT_TRUE(patient->hearts.isGolden);
+    EXPECT_EQ(score(), 2);
+    ASSERT_TRUE(runUntil([&] { return patient->state() == State::Paying; }));
+    workAt(object("register"));
+    ASSERT_TRUE(runUntil([&] { return !patient; }));
+    EXPECT_EQ(score(), 2 + 4 + 1 + 2);
+    EXPECT_EQ(shift().result().served, 1);
+
+    Patient& next = admit("todo = {'talk'}");
+    send(next, "bed");
+    EXPECT_EQ(next.place(), &object("seat")) << "a dirty bed is cleaned first";
+    runQueueOf(hero());
+    tap(object("bed"));
+    EXPECT_EQ(next.place(), &object("bed"));
+}
+
+TEST_F(VisitTest, HeartsWearOnlyWhileWaitingInTheRoomOnARunningClock) {
+    startShift();
+    object("seat").valueModifiers.multipliers["healthDropMultiplier"] = 10;
+    const Handle<Patient> first = admit("todo = {'talk'}");
+    Patient& second = arrive("todo = {'talk'}");
+    run(950);
+    EXPECT_EQ(first->hearts.count, 2);
+
+    Dialog& dialog = scene().openDialog({});
+    run(5000);
+    dialog.remove();
+    EXPECT_EQ(first->hearts.count, 2);
+    EXPECT_EQ(second.state(), State::Outside);
+
+    run(1800);
+    EXPECT_EQ(first->state(), State::Leaving);
+    ASSERT_TRUE(runUntil([&] { return second.station(); }));
+    EXPECT_EQ(second.hearts.count, 3);
+    EXPECT_EQ(score(), 0);
+
+    send(second, "sofa");
+    run(60'000);
+    EXPECT_EQ(second.hearts.count, 3);
+    send(second, "bed");
+    run(9100);
+    EXPECT_EQ(second.hearts.count, 2);
+    EXPECT_TRUE(object("sofa").clickable);
+}
+
+TEST_F(VisitTest, ProductsAreHandedOverAPartAtATime) {
+    startShift("levelDesc.values.traySize = 1; levelDesc.triggers[1].todo = {'pills'}");
+    Patient& patient = admit("todo = {'pills'}");
+    send(patient, "bed");
+    workAt(patient);
+    EXPECT_EQ(patient.missingProducts().size(), 2u);
+    workAt(object("pill2"));
+    workAt(patient);
+    EXPECT_THAT(patient.missingProducts(), testing::ElementsAre("#pill1"));
+    workAt(object("pill1"));
+    workAt(patient);
+    EXPECT_EQ(patient.state(), State::Cured);
+}
+
+TEST_F(VisitTest, TheHeroineWaitsForAPatientOnTheWayAndIsFreeDuringTheTimedPhase) {
+    startShift();
+    Patient& patient = admit("todo = {'rest', 'talk'}, walkSpeed = 200");
+    tap(patient);
+    tap(object("bed"));
+    tap(object("bed"));
+    tap(object("bed"));
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
+    runQueueOf(hero());
+    EXPECT_EQ(hero().position, (Vec2{1300, 1200}));
+    EXPECT_EQ(patient.treatment.stage(), TreatmentFlow::Stage::Cure);
+    run(3050);
+    EXPECT_THAT(patient.todo, testing::ElementsAre("talk"));
+    EXPECT_TRUE(patient.wantsTreatment()) << "the next need is met in the same bed";
+
+    tap(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.treatment.stage() == TreatmentFlow::Stage::Work; }));
+    tasks().cancelAllTasksFor(hero());
+    run(50);
+    EXPECT_TRUE(patient.wantsTreatment()) << "work that is called off can be started again";
+}
+
+TEST_F(VisitTest, WithoutARegisterAPatientPaysOnLeaving) {
+    startShift("levelDesc.overrides = {register = false, seat = {patientsAppear = true}}");
+    Patient& patient = arrive("todo = {'wash'}");
+    EXPECT_EQ(patient.station(), &object("seat"));
+    send(patient, "shower");
+    EXPECT_EQ(object("shower").frame, 1);
+    run(3100);
+    EXPECT_EQ(object("shower").frame, 0);
+    EXPECT_EQ(shift().result().served, 1);
+}
+
+TEST_F(VisitTest, TheEntertainerAndTheCleanerGoInTheHeroinesPlace) {
+    startShift(R"(levelDesc.extraObjects = {
+        {class = "CleanerEntertainerRestocker", traits = "entertainer", helperType = "entertainer", x = 1000, y = 1300, waitPosition = {1000, 1300}},
+        {class = "CleanerEntertainerRestocker", traits = "cleaner", x = 1200, y = 1300, waitPosition = {1200, 1300}},
+    })");
+    Patient& patient = admit("todo = {'talk'}, hearts = 2");
+    tap(*level().entertainer);
+    tap(patient);
+    runQueueOf(*level().entertainer);
+    EXPECT_EQ(patient.hearts.count, 3);
+
+    send(patient, "bed");
+    workAt(patient);
+    runQueueOf(patient);
+    tap(object("bed"));
+    EXPECT_FALSE(tasks().hasTasks(hero()));
+    EXPECT_TRUE(runUntil([&] { return !object<Station>("bed").isDirty(); }));
+}
+
+TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
+    startShift();
+    pressKey(Key::Escape);
+    run(1000);
+    EXPECT_LT(level().shiftTime(), 50);
+    pressKey(Key::Escape);
+    run(1000);
+    EXPECT_TRUE(level().isClockRunning());
+
+    scene().onFocusLost();
+    run(500);
+    const Handle<GameLevel> before = level();
+    tap(scene().child("restart"));
+    ASSERT_TRUE(runUntil([&] { return !before; }));
+    EXPECT_TRUE(level().isPlaying);
+}
+
+}  // namespace
+}  // namespace cw
