@@ -5,6 +5,7 @@
 #include "core/ClassInfo.h"
 #include "engine/nodes/ParticleEffect.h"
 #include "engine/scenes/Scene.h"
+#include "engine/text/Texts.h"
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
@@ -39,7 +40,11 @@ void Minigame::init(const Table& desc) {
     guide->setLook(residentId);
     child("tutorial_ok").handlers.onClick = [this] { answerMessage(); };
     header.emplace(child("gui"));
-    if (patient) header->showPatient(*patient);
+    if (patient) {
+        header->showPatient(*patient);
+    } else if (const Value& person = desc["storyPatient"]; person.isTable()) {
+        header->showPerson(person["look"].string(), std::string(engine().texts().getText(person["textId"].string())));
+    }
 
     if (tutorialActive) {
         tutorialState = 1;

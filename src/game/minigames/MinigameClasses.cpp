@@ -3,6 +3,9 @@
 #include "game/minigames/MinigameCatalog.h"
 #include "game/minigames/MinigameTask.h"
 #include "game/minigames/Resident.h"
+#include "game/minigames/boss/Boss.h"
+#include "game/minigames/boss/BossMinigame.h"
+#include "game/minigames/boss/Heartbeat.h"
 #include "game/minigames/games/AdjustDrip.h"
 #include "game/minigames/games/Anaesthetic.h"
 #include "game/minigames/games/ApplyCream.h"
@@ -30,6 +33,10 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Minigame>("Minigame", "Dialog");
     classes.deriveTesselClass<Resident>("Resident", "Object");
     classes.deriveTesselClass<MinigameNode>("MinigameNode", "Sprite");
+
+    classes.deriveTesselClass<BossMinigame>("BossMinigame", "Minigame");
+    classes.deriveTesselClass<Boss>("Boss", "MinigameNode");
+    classes.deriveTesselClass<Heartbeat>("Heartbeat", "MinigameNode");
 
     classes.deriveTesselClass<AdjustDrip>("AdjustDrip", "MinigameNode");
     classes.deriveTesselClass<Anaesthetic>("Anaesthetic", "MinigameNode");

@@ -34,13 +34,16 @@ void MinigameHeader::showGoal(std::string_view textId) {
     if (goal.visible) goal.setTextId(textId);
 }
 
-void MinigameHeader::showPatient(const Patient& patient) {
-    auto& portrait = parts.child("portrait").add<Portrait>({{"look", patient.base()}, {"anchor", "top"}});
+void MinigameHeader::showPerson(std::string_view look, const std::string& displayName) {
+    auto& portrait = parts.child("portrait").add<Portrait>({{"look", look}, {"anchor", "top"}});
     portrait.setSize(portraitSize);
     portrait.layoutTree();
+    parts.child<Label>("name").setText(displayName);
+}
 
+void MinigameHeader::showPatient(const Patient& patient) {
+    showPerson(patient.base(), patient.displayName);
     Texts& texts = parts.engine().texts();
-    parts.child<Label>("name").setText(patient.displayName);
     parts.child<Label>("age").setText(texts.format("MINIGAME_AGE_FMT", {patient.age}));
     for (int i = 0; i < patient.hearts.count; ++i) {
         parts.child("health").addSprite("heart:game", {i * healthSpacing + 10, 0}, anchors::left).setScale(healthScale);

@@ -20,6 +20,8 @@ public:
     /// An empty key shows no text.
     void showGoal(std::string_view textId);
     void showPatient(const Patient& patient);
+    /// For a patient of the story, who has only a face and a name.
+    void showPerson(std::string_view look, const std::string& displayName);
     /// Lays the marks out anew, for the clock of a new game.
     void resetTime(const PlayClock& clock);
     void showTime(const PlayClock& clock);

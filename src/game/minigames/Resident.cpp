@@ -15,8 +15,12 @@ constexpr double screenMargin = 130;
 constexpr double highestSpot = 330;
 constexpr double highestSpotWithButton = 520;
 constexpr double textWidth = 470;
+constexpr double elbowRoom = 30;
+constexpr double seeThroughAlpha = 0.25;
 constexpr Vec2 portraitSize{190, 210};
 constexpr Vec2 emotionSize{260, 300};
+constexpr Vec2 ledgeFoot{130, 340};
+constexpr double ledgeScale = 1.1;
 constexpr std::string_view presenceAnimation = "presence";
 
 struct Expression {
@@ -58,13 +62,16 @@ void Resident::setEmotion(std::string_view emotion, Vec2 topLeft, double size) {
         emotionPicture =
             add<Portrait>({{"look", look}, {"alpha", 0}, {"width", emotionSize.x}, {"height", emotionSize.y}});
         emotionPicture->animate({{.alpha = 1, .duration = 200}});
+        // The ledge hides where the picture is cut off.
+        emotionPicture->addSprite("resident_front:minigames", ledgeFoot, anchors::bottom).setScale(ledgeScale);
         window->visible = false;
     }
     const bool isPose = emotionPicture->figure().hasPose(emotion);
     emotionPicture->setPose(isPose ? emotion : "stand");
     emotionPicture->setFace(isPose ? "" : emotion);
-    emotionPicture->setScale(size);
-    emotionSpot = topLeft;
+    // Mirrored, so that she points into the game.
+    emotionPicture->scale = {-size, size};
+    emotionSpot = topLeft + Vec2{emotionSize.x * size, 0};
     layout();
 }
 
@@ -87,6 +94,7 @@ void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_
     needsRoomForButton = !buttonTextId.empty();
     layout();
     popUp();
+    window->alpha = 1;
 
     const Table desc{{"textId", textId},
                      {"labelWidth", textWidth},
@@ -98,6 +106,14 @@ void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_
         part->clickable = part->name == "ok";
         part->handlers.onClick = onAnswer;
     }
+}
+
+void Resident::makeWayFor(Vec2 global) {
+    const bool isInTheWay = window->screenBounds().grown(elbowRoom).contains(global) ||
+                            (speech && speech->bodyOnScreen().grown(elbowRoom).contains(global));
+    const Step fade{.alpha = isInTheWay ? seeThroughAlpha : 1, .duration = 150};
+    window->animate({fade});
+    if (speech) speech->animate({fade});
 }
 
 void Resident::popUp() {

@@ -24,6 +24,8 @@ public:
     void say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId, Handler<void()> onAnswer);
     /// She herself stays for `lingerMs` more.
     void fallSilent(double lingerMs);
+    /// She turns see-through while she or her balloon covers the screen point.
+    void makeWayFor(Vec2 global);
     /// Null while she is silent.
     BalloonDialog* balloon() const { return speech.get(); }
     Vec2 headTop() const override;

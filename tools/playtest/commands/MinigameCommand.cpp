@@ -40,8 +40,11 @@ Line play(const Options& options, const std::string& className, std::optional<in
     game.scenes().showScene<LevelScene>({{"room", "ward"}});
 
     const Handle<MinigameTask> task = game.level()->taskSystem().queue<MinigameTask>(*game.level());
-    task->request = {
-        className, variation, options.hasFlag("--tutorial"), {}, admitPatient(game, variation.value_or(0))};
+    task->request = {className, variation, options.hasFlag("--tutorial")};
+    // A game with a container of its own is no treatment.
+    if (!minigames::classFields(game, className).has("containerClass")) {
+        task->request.patient = admitPatient(game, variation.value_or(0));
+    }
     session.player = playerFor(options);
 
     bool won = false;

@@ -46,7 +46,6 @@ void MassagePath::addSegment(GameNode& parent, const Line& line, Start& cursor) 
     sprite.position = cursor.position;
     sprite.rotation = cursor.r * quarterTurn;
     sprite.anchor = anchors::bottom;
-    sprite.roundPos = true;
 
     const Vec2 size = sprite.size();
     const int turn = !line.curve ? 0 : line.flip ? -1 : 1;

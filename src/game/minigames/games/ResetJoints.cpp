@@ -9,7 +9,7 @@ namespace {
 
 constexpr double shortestRail = 20;
 constexpr Color exampleBlue = Color::hex(0x3fa9ff);
-constexpr Color hurtRed = Color::hex(0xff2038);
+constexpr Color hurtRed = Color::hex(0xff0000);
 
 enum TutorialStep { Grab = 1, Slide, Closing };
 constexpr Vec2 firstSpot{1688.72, 618.36};

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "game/minigames/FineSprite.h"
 #include "game/minigames/Minigame.h"
+#include "game/minigames/Resident.h"
 #include "game/minigames/games/TargetDot.h"
 
 namespace cw {
@@ -178,9 +179,9 @@ void Stitch::revealMarkers() {
 
 void Stitch::advanceTutorial(const Wound& wound) {
     const int step = wound.isDone() ? Closing : FirstPoint + static_cast<int>(wound.pointsMade);
-    if (step > FreePlay && !wound.isDone()) return;
-
     Minigame& container = minigame();
+    if (step > FreePlay && !wound.isDone()) return container.resident().makeWayFor(wound.currentDot().toGlobal({}));
+
     removeArrow(container.tutorialState);
     container.tutorialState = step;
     const auto& [expression, spot] = tutorialMessages[step - 1];

@@ -7,7 +7,7 @@ constexpr double windowRadius = 190;
 constexpr Vec2 centreInGlass{290, 280};
 constexpr double handleDrop = 225;
 constexpr double rodX = -76;
-constexpr Color pulseRed = Color::hex(0xff4050);
+constexpr Color pulseRed = Color::hex(0xff0000);
 constexpr std::string_view viewFade = "viewFade";
 
 }  // namespace

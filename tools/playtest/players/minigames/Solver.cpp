@@ -30,6 +30,22 @@ std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
         {"HookUp", makeHookUpSolver},
         {"MatchXRay", makeMatchXRaySolver},
         {"WhackPunch", makeWhackPunchSolver},
+        {"AdjustDrip", makeAdjustDripSolver},
+        {"ApplyCream", makeApplyCreamSolver},
+        {"AdjustDrip", makeAdjustDripSolver},
+        {"Anaesthetic", makeAnaestheticSolver},
+        {"ApplyCream", makeApplyCreamSolver},
+        {"BubbleTap", makeBubbleTapSolver},
+        {"BubbleTap", makeBubbleTapSolver},
+        {"Massage", makeMassageSolver},
+        {"FillUp", makeFillUpSolver},
+        {"MakePills", makeMakePillsSolver},
+        {"Heartbeat", makeHeartbeatSolver},
+        {"ResetJoints", makeResetJointsSolver},
+        {"Stitch", makeStitchSolver},
+        {"SearchMeds", makeSearchMedsSolver},
+        {"SuckMess", makeSuckMessSolver},
+        {"UltrasoundClots", makeUltrasoundClotsSolver},
     };
     const auto found = makers.find(game.className());
     return found == makers.end() ? nullptr : found->second(game);

@@ -1,0 +1,160 @@
+#include "game/minigames/boss/Heartbeat.h"
+
+#include <algorithm>
+
+#include "core/ClassInfo.h"
+#include "core/Curves.h"
+#include "engine/scenes/Scene.h"
+#include "game/Game.h"
+#include "game/Player.h"
+#include "game/level/BaseLevel.h"
+#include "game/minigames/Resident.h"
+#include "game/minigames/boss/BossHeart.h"
+#include "game/minigames/boss/BossLines.h"
+#include "game/objects/BalloonDialog.h"
+
+namespace cw {
+namespace {
+
+constexpr double slowestStayMs = 1600;
+constexpr double fastestStayMs = 500;
+constexpr double beatsToFastest = 10;
+/// The next target comes when this much of the last one's stay has passed.
+constexpr double targetGapShare = 0.8;
+/// Keeps some light until the last beat.
+constexpr double spareBeats = 3;
+constexpr double closingFadeMs = 3000;
+
+/// What the heroine says after so many beats; without a text she falls silent.
+struct Comment {
+    int beats;
+    BossLine line;
+};
+constexpr Comment comments[] = {
+    {1, {}}, {3, {"yelling", "BOSS_BATTLE_32"}}, {5, {"", "BOSS_BATTLE_33"}}, {7, {"", "BOSS_BATTLE_34"}},
+    {9, {}}, {11, {"", "BOSS_BATTLE_35"}},
+};
+
+}  // namespace
+
+Heartbeat::StoryPlace Heartbeat::StoryPlace::fromTable(const Table& table) {
+    return {fieldOf<int>(table, "episode"), fieldOf<int>(table, "day"), fieldOf<std::string>(table, "sceneClass")};
+}
+
+void Heartbeat::describe(ClassInfo<Heartbeat>& info) {
+    info.field("goal", &Heartbeat::beatsNeeded);
+    info.field("registerRadius", &Heartbeat::registerRadius);
+    info.field("acceptedRadius", &Heartbeat::acceptedRadius);
+    info.field("punches", &Heartbeat::punches);
+    info.field("storyPlaces", &Heartbeat::storyPlaces);
+}
+
+void Heartbeat::begin(BossHeart& stoppedHeart) {
+    heart = stoppedHeart;
+    if (BaseLevel* level = Game::of(*this).level()) level->setMusicAndMood(level->music(), "em_scary");
+
+    Minigame& container = minigame();
+    cover = container.parent()->add<GameNode>({{"layer", container.layer}});
+    cover->moveInFrontOf(container);
+    black = cover->add<Sprite>({{"draw", "color"}, {"alpha", 0}, {"layout", "fullScreen"}});
+    black->color = colors::black;
+
+    sayBossLine(container, {"compassionate", "BOSS_BATTLE_31"});
+    container.goal = beatsNeeded;
+}
+
+void Heartbeat::onRemove() {
+    if (cover) cover->remove();
+}
+
+void Heartbeat::onTick(double ms) {
+    if (heart && (whackTimer -= ms) <= 0) addTarget();
+}
+
+void Heartbeat::addTarget() {
+    const double pace = std::min((minigame().score - 1) / beatsToFastest, 1.0);
+    const double stayMs = math::lerp(pace, slowestStayMs, fastestStayMs);
+    whackTimer += targetGapShare * stayMs;
+
+    GameNode& target = *untapped.emplace_back(add<GameNode>({{"alpha", 0}}));
+    target.position = punches[whackIndex++ % punches.size()];
+    target.setScale(0.2);
+    Sprite& glow = target.addSprite("whack_circle-red:minigames", {}, anchors::center);
+    glow.blend = Blend::Additive;
+    glow.animate({{.blink = Blink{.startAlpha = 0.4, .timing = {.fade = 600}}, .ease = Ease::InOut}});
+    target.addSprite("whack_circle-dotted:minigames", {}, anchors::center);
+    target.animate({{.alpha = 1, .scale = 1, .duration = 300, .ease = Ease::Over},
+                    {.delay = stayMs, .alpha = 0, .scale = 0, .duration = 200, .ease = Ease::Back},
+                    {.call = [this, &target] { std::erase(untapped, &target); }, .remove = true}});
+}
+
+void Heartbeat::onTouchBegin(Vec2 at) {
+    const auto distance = [at](const Handle<GameNode>& target) { return math::distance(target->position, at); };
+    const auto nearest = std::ranges::min_element(untapped, {}, distance);
+    if (nearest == untapped.end() || distance(*nearest) >= registerRadius) return;
+
+    const Handle<GameNode> target = *nearest;
+    untapped.erase(nearest);
+    target->removeAllModifiers();
+    target->animate({{.alpha = 0, .scale = 0.2, .duration = 300, .ease = Ease::Back, .remove = true}});
+    distance(target) < acceptedRadius ? onGoodTap(at) : showMiss(at);
+}
+
+void Heartbeat::onGoodTap(Vec2 at) {
+    playSample("heartbeat:sound");
+    animate({{.particle = Particle{.emitter = "flashing", .position = at, .scale = 0.4}}});
+    heart->beat();
+
+    Minigame& container = minigame();
+    container.incMinigameScore();
+    if (container.finished()) return closeInTheDark();
+    darkenTo(container.score / (container.goal + spareBeats), 800);
+    comment(static_cast<int>(container.score));
+}
+
+void Heartbeat::showMiss(Vec2 at) {
+    Sprite& cross = addSprite("challenge_lost:game", at, anchors::center);
+    cross.alpha = 0;
+    cross.setScale(2.5);
+    const BlinkTiming twice{.fadedIn = 200, .fadedOut = 100, .loops = 2};
+    cross.animate({{.blink = Blink{.endAlpha = 0.4, .timing = twice}, .ease = Ease::InOut, .remove = true}});
+
+    Sprite& flare = cross.addSprite(cross.imageId(), {}, anchors::center);
+    flare.blend = Blend::Additive;
+    flare.animate({{.alpha = 0.3, .scale = 1.5, .duration = 500}});
+}
+
+void Heartbeat::darkenTo(double share, double ms) {
+    black->removeAllModifiers();
+    black->animate({{.alpha = share, .duration = ms}});
+}
+
+void Heartbeat::comment(int beats) {
+    const Comment* found = std::ranges::find(comments, beats, &Comment::beats);
+    if (found == std::end(comments)) return;
+    if (found->line.textId.empty()) return minigame().removeResidentMessage();
+    sayBossLine(minigame(), found->line);
+    minigame().resident().balloon()->becomeChildOf(*cover);
+}
+
+void Heartbeat::closeInTheDark() {
+    darkenTo(1, closingFadeMs);
+    Minigame& container = minigame();
+    container.animate({{.delay = closingFadeMs, .alpha = 0, .duration = closingFadeMs}, {.call = [this, &container] {
+                           container.removeResidentMessage();
+                           container.modal = false;
+                           container.finishTask = true;
+                           // A developer who has opened the battle elsewhere has no story to take the darkness away.
+                           if (engine().getGlobal("isDebug").isTrue() && !isInStory()) container.remove();
+                       }}});
+}
+
+bool Heartbeat::isInStory() const {
+    const Player& player = Game::of(*this).player();
+    return std::ranges::any_of(storyPlaces, [&](const StoryPlace& place) {
+        return place.episode == player.episode && place.day == player.shift &&
+               (place.sceneClass.empty() || place.sceneClass == scene()->className());
+    });
+}
+
+}  // namespace cw
