@@ -28,6 +28,13 @@ TEST_F(UltrasoundClotsTest, DamageAddsUpOverSeveralHoldsAndReachesEveryClotUnder
     EXPECT_TRUE(container->allowMinigameEnd);
 }
 
+TEST_F(UltrasoundClotsTest, ALensLeftBeyondTheFrameComesBackIntoView) {
+    const auto& scan = open<UltrasoundClots>({"UltrasoundClots", 1});
+    holdLensAt(scan, {1800, -300}, 100);
+    run(300);
+    EXPECT_EQ(scan.lens().centre(), (Vec2{1590, 0}));
+}
+
 TEST_F(UltrasoundClotsTest, ParasitesKeepComingUpToTheirLimitAndNeverBeyondTheGoal) {
     auto& scan = open<UltrasoundClots>({.className = "UltrasoundClots", .variation = 1, .timed = false},
                                        table(R"({boss = 0, animateGlassStart = true, numClots = 7, maxParasites = 5,

@@ -121,6 +121,8 @@ void UltrasoundClots::onTouchEnd(Vec2) {
     if (!minigameStarted) return;
     scanner->fadeView(0, 300);
     grip.release();
+    // Left beyond the frame, the lens could not be found again.
+    if (!minigame().finished()) scanner->returnInto(localBounds());
     if (isTutorialStep(Search)) {
         enterTutorialStep(GrabLens, 3, -1);
     } else if (isTutorialStep(HoldStill)) {
@@ -129,8 +131,7 @@ void UltrasoundClots::onTouchEnd(Vec2) {
 }
 
 void UltrasoundClots::onTick(double ms) {
-    // The window keeps up with a lens that slides in or out by itself.
-    scanner->positionScan(scanner->centre());
+    scanner->followLens();
     if (!minigameStarted || minigame().finished()) return;
     laserTimer -= ms;
     breedParasites(ms);

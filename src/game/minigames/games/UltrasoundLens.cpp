@@ -1,5 +1,7 @@
 #include "game/minigames/games/UltrasoundLens.h"
 
+#include "core/Curves.h"
+
 namespace cw {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr double handleDrop = 225;
 constexpr double rodX = -76;
 constexpr Color pulseRed = Color::hex(0xff0000);
 constexpr std::string_view viewFade = "viewFade";
+constexpr std::string_view slideBack = "slideBack";
 
 }  // namespace
 
@@ -28,9 +31,20 @@ UltrasoundLens::UltrasoundLens(GameNode& game, std::string_view scanImage, Vec2 
 }
 
 void UltrasoundLens::positionScan(Vec2 to) {
+    glass->cancelAnimation(slideBack);
     glass->position = to;
-    clip->clipRect = Rect{to.x, to.y, 0, 0}.grown(windowRadius);
-    clip->pivot = Anchor::at(to);
+    followLens();
+}
+
+void UltrasoundLens::followLens() {
+    clip->clipRect = Rect{centre().x, centre().y, 0, 0}.grown(windowRadius);
+    clip->pivot = Anchor::at(centre());
+}
+
+void UltrasoundLens::returnInto(const Rect& area) {
+    if (area.contains(centre())) return;
+    const Vec2 nearest{math::clamp(centre().x, area.x, area.right()), math::clamp(centre().y, area.y, area.bottom())};
+    glass->animate(std::string(slideBack), {{.position = nearest, .duration = 250, .ease = Ease::Out}});
 }
 
 void UltrasoundLens::fadeView(double toAlpha, double ms) {

@@ -15,8 +15,12 @@ public:
     Vec2 centre() const { return glass->position; }
     /// Moves the lens, and its window with it.
     void positionScan(Vec2 to);
+    /// Brings the window to a lens that slides by itself.
+    void followLens();
     /// Whether a screen point is on its frame or its handle.
     bool isInside(Vec2 global) const { return glass->isInside(global) || handle->isInside(global); }
+    /// Slides back until its centre lies in the area; moving it meanwhile ends that.
+    void returnInto(const Rect& area);
     void fadeView(double toAlpha, double ms);
     /// Sends a ring towards the middle, and returns how long it lives.
     double addPulse(bool isOnTarget);
