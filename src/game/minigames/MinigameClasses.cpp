@@ -9,6 +9,7 @@
 #include "game/minigames/games/AdjustDrip.h"
 #include "game/minigames/games/Anaesthetic.h"
 #include "game/minigames/games/ApplyCream.h"
+#include "game/minigames/endless/RandomMinigame.h"
 #include "game/minigames/games/BubbleTap.h"
 #include "game/minigames/games/CheckScan.h"
 #include "game/minigames/games/CheckStable.h"
@@ -31,8 +32,10 @@ namespace cw::minigames {
 void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<MinigameTask>("MinigameTask", "Task");
     classes.deriveTesselClass<Minigame>("Minigame", "Dialog");
+    classes.deriveTesselClass<RandomMinigame>("RandomMinigame", "Minigame");
     classes.deriveTesselClass<Resident>("Resident", "Object");
     classes.deriveTesselClass<MinigameNode>("MinigameNode", "Sprite");
+    classes.deriveTesselClass<RandomGame>("RandomGame", "MinigameNode");
 
     classes.deriveTesselClass<BossMinigame>("BossMinigame", "Minigame");
     classes.deriveTesselClass<Boss>("Boss", "MinigameNode");

@@ -2,11 +2,13 @@
 #include "core/ClassRegistry.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
+#include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/MinigameTask.h"
+#include "game/minigames/endless/RandomMinigame.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/MinigamePlayer.h"
@@ -45,10 +47,16 @@ Line play(const Options& options, const std::string& className, std::optional<in
     if (!minigames::classFields(game, className).has("containerClass")) {
         task->request.patient = admitPatient(game, variation.value_or(0));
     }
+    if (className == "RandomGame") {
+        // The endless mode has no tutorial, and draws from the games of the episodes that have been reached.
+        task->request.tutorial = false;
+        game.player().unlockedEpisode = 6;
+    }
     session.player = playerFor(options);
 
     bool won = false;
     int hearts = 0;
+    int bestRun = 0;
     bool isTakenOver = false;
     double progress = 0;
     const auto watch = [&] {
@@ -56,6 +64,10 @@ Line play(const Options& options, const std::string& className, std::optional<in
             won = container->isWon();
             hearts = container->heartsToReward;
             progress = container->score + container->tutorialState;
+            if (const auto* endless = dynamic_cast<const RandomMinigame*>(container)) {
+                hearts = bestRun = std::max(bestRun, endless->totalScore());
+                won = hearts > 0;
+            }
             if (!variation) variation = container->game().variation;
         }
         const bool needsHelp = options.player == PlayerKind::Idle || options.player == PlayerKind::Monkey;
@@ -65,7 +77,7 @@ Line play(const Options& options, const std::string& className, std::optional<in
         }
         return !task;
     };
-    const bool finished = session.runUntil(watch, {.progress = [&] { return progress; }, .limitMs = 600'000});
+    const bool finished = session.runUntil(watch, {.progress = [&] { return progress; }, .limitMs = 3'600'000});
     return session.finish({{"variation", toValue(variation)},
                            {"finished", finished},
                            {"won", won},

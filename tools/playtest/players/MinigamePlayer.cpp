@@ -11,6 +11,18 @@ namespace {
 constexpr double casualSlipChance = 0.12;
 constexpr double readingMs = 700;
 
+/// Signs the run, if it has made the table, and leaves.
+void enterHighScore(const Minigame& container, Hand& hand) {
+    if (hand.isDown()) return hand.release();
+    if (container.child("continue").alpha < 1 || !container.child("continue").visible) return;
+    if (container.getChild("keyboard")) {
+        for (const char* key : {"key_B", "key_O", "key_X", "backspace", "key_T"}) hand.tap(container.child(key));
+    }
+    hand.tap(container.child("continue"));
+    hand.wait(readingMs);
+    hand.tap(container.child("leave"));
+}
+
 }  // namespace
 
 MinigamePlayer::MinigamePlayer(PlayerKind playerKind, std::uint64_t seed) : kind(playerKind), random(seed) {}
@@ -24,6 +36,7 @@ Minigame* MinigamePlayer::openContainer(Game& game) {
 
 void MinigamePlayer::act(Game& game, Hand& hand) {
     Minigame* container = openContainer(game);
+    if (container && container->getChild("finale")) return enterHighScore(*container, hand);
     const GameNode* answer = container ? container->answerButton() : nullptr;
     if (!container || answer || container->finished()) {
         if (hand.isDown()) return hand.release();

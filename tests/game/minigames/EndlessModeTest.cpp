@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "engine/nodes/Button.h"
+#include "game/minigames/endless/RandomMinigame.h"
+#include "platform/Files.h"
+#include "support/MinigameTest.h"
+
+namespace cw {
+namespace {
+
+struct EndlessModeTest : MinigameTest {
+    void winGame() {
+        const Handle<MinigameNode> played = container->game();
+        container->gameWon();
+        ASSERT_TRUE(runUntil([&] { return !played; }));
+    }
+    void loseRun() {
+        container->gameOver();
+        ASSERT_TRUE(runUntil([&] { return container->child("continue").visible; }));
+        run(1000);
+    }
+    void write(const std::string& text) { saveStringToFile(text, file, engine.log); }
+
+    const std::string file = saveFolder.path() + "/secretscores.dat";
+};
+
+TEST_F(EndlessModeTest, ARunIsSavedAtItsEndAndAgainWithItsName) {
+    open({"RandomGame"});
+    int hearts = 0;
+    container->onResult = [&](int won) { hearts += won; };
+    winGame();
+    winGame();
+    loseRun();
+    const auto expected = [&](const std::string& name) {
+        return "\xEF\xBB\xBFsecretScores = secretScores or {}\nsecretScores[1] = secretScores[1] or {}\n"
+               "secretScores[1].games = 4\nsecretScores[1].name = \"" + name + "\"\nsecretScores[1].score = " + std::to_string(hearts) + "\n\n";
+    };
+    EXPECT_EQ(readFile(file), expected(""));
+
+    tap(container->child("backspace"));
+    for (const char letter : std::string("A B.CDEFGH")) tap(container->child(std::string("key_") + letter));
+    tap(container->child("backspace"));
+    tap(container->child("continue"));
+    EXPECT_EQ(readFile(file), expected("A B.CDE"));
+
+    run(500);
+    loseRun();
+    EXPECT_EQ(container->getChild("keyboard"), nullptr) << "a run without hearts is not listed";
+    EXPECT_EQ(readFile(file), expected("A B.CDE"));
+}
+
+TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
+    HighScores full(saveFolder.path(), 10, 8);
+    for (int i = 0; i < 9; ++i) full.add({"BEST", 100});
+    full.save(engine.log);
+    open({"RandomGame"});
+    winGame();
+    loseRun();
+    ASSERT_TRUE(container->getChild("keyboard"));
+    container->child("finale").forEachDescendant<GameNode>([&](const GameNode& part) {
+        EXPECT_LE(part.screenBounds().bottom(), engine.getUnitHeight() + 1) << part.toString();
+    });
+}
+
+TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
+    write("OV.savePlayer()\nsecretScores = secretScores or {}\nsecretScores[1] = 5\n\x01\xff{{{{\n"
+          "secretScores[2000000000] = {name = \"FAR\", score = 7}\n"
+          "secretScores[2] = {name = \"%s\\rTOO LONG A NAME\", score = \"9\", games = 1e300}\n"
+          "secretScores[3] = secretScores[3] or {}\nsecretScores[3].name = \"CUT\nsecretScores[3].score = 8\n");
+    HighScores scores(saveFolder.path(), 3, 8);
+    std::vector<std::string> rows;
+    for (const auto& entry : scores.entries()) rows.push_back(entry.name + "=" + std::to_string(entry.score.value_or(-1)));
+    EXPECT_THAT(rows, testing::ElementsAre("=8", "FAR=7", "TOO LONG=-1"));
+
+    EXPECT_EQ(scores.add({"", 7}), 2u);
+    EXPECT_EQ(scores.add({"", 7}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace cw
