@@ -1,0 +1,73 @@
+#include "game/challenges/ChallengeCard.h"
+
+#include "core/Curves.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
+#include "game/challenges/ChallengeManager.h"
+
+namespace cw {
+namespace {
+
+constexpr Vec2 barPosition{112, 82};
+constexpr double textWidth = 396;
+constexpr double catchUpMs = 120;
+constexpr double warningPeriodMs = 400;
+constexpr Color usualFill = Color::hex(0x7fd4ff);
+constexpr Color warningFill = Color::hex(0xff6b6b);
+constexpr Color spent = Color::hex(0xb9b0c4);
+
+}  // namespace
+
+void ChallengeCard::init(const Table& desc) {
+    GameNode::init(desc);
+    addSprite("challenge_card:game");
+    prize = addSprite(manager->awardsDiamond() ? "diamond:game" : "star:game", {62, 62}, anchors::center);
+    task = add<Label>({{"setup", "txt32"}, {"textSize", 29}, {"x", barPosition.x + 2}, {"y", 43}, {"anchor", "left"},
+                       {"wrapStyle", "word"}, {"maxWidth", textWidth}, {"maxLineCount", 2}, {"lineHeight", 32}});
+    fill = addSprite("challenge_fill:game", barPosition);
+    tally = add<Label>({{"setup", "outline30"}, {"anchor", "center"}});
+    tally->position = fill->bounds().center();
+}
+
+void ChallengeCard::tick(double ms) {
+    const Challenge* challenge = manager ? manager->challenge() : nullptr;
+    visible = challenge;
+    if (!challenge) return;
+    Texts& texts = engine().texts();
+    if (std::exchange(shownTextRevision, texts.revision()) != texts.revision()) task->setText(challenge->description(texts));
+    showProgress(*challenge, ms);
+    if (std::exchange(shownState, challenge->state()) != challenge->state()) showOutcome(shownState == Challenge::State::Won);
+}
+
+void ChallengeCard::showProgress(const Challenge& challenge, double ms) {
+    ageMs += ms;
+    const bool isOpen = challenge.state() == Challenge::State::Open;
+    const bool isWon = challenge.state() == Challenge::State::Won;
+    shownProgress = math::lerp(std::exp(-ms / catchUpMs), isWon ? 1 : challenge.progress(), shownProgress);
+    fill->clipRect = Rect{barPosition.x, barPosition.y, fill->size().x * shownProgress, fill->size().y};
+    const double alarm = isOpen && challenge.isInDanger() ? math::ncurve(math::mod(ageMs / warningPeriodMs, 1)) : 0;
+    fill->color = isOpen || isWon ? math::lerp(alarm, usualFill, warningFill) : spent;
+
+    const std::string figures = challenge.tally();
+    if (figures == tally->text()) return;
+    tally->setText(figures);
+    tally->animate({{.scale = 1.35, .duration = 70}, {.scale = 1, .duration = 160}});
+}
+
+void ChallengeCard::showOutcome(bool isWon) {
+    if (!isWon) {
+        prize->animate({{.alpha = 0.35, .scale = 0.8, .color = spent, .duration = 400}});
+        task->animate({{.alpha = 0.45, .duration = 400}});
+        return;
+    }
+    engine().sound().playSample("golden_heart:sound");
+    prize->animate({{.scale = 1.7, .particle = Particle{"flashing"}, .duration = 160, .ease = Ease::Out},
+                    {.scale = 1.1, .duration = 260, .ease = Ease::InOut}});
+    Sprite& mark = addSprite("tick_mark:game", prize->position + Vec2{28, 30}, anchors::center);
+    mark.animate({{.scale = 0}, {.delay = 300, .scale = 0.65, .duration = 220, .ease = Ease::Over}});
+}
+
+}  // namespace cw

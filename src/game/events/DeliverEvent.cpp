@@ -1,0 +1,183 @@
+#include "game/events/DeliverEvent.h"
+
+#include <algorithm>
+
+#include "core/ClassInfo.h"
+#include "engine/Engine.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/challenges/ChallengeManager.h"
+#include "game/characters/Character.h"
+#include "game/level/GameLevel.h"
+#include "game/level/Order.h"
+#include "game/level/Tray.h"
+#include "game/tasks/WorkTask.h"
+
+namespace cw {
+namespace {
+
+constexpr double remarkIntervalMs = 5000;
+constexpr double remarkMs = 2000;
+
+std::vector<std::string> textsOf(const Value& list) {
+    return list.isTable() ? fromValue<std::vector<std::string>>(list) : std::vector<std::string>();
+}
+
+}  // namespace
+
+void DeliverButton::init(const Table& desc) {
+    deactivateOnWorkFinish = true;
+    if (removeTrayHandler.isAbsent()) removeTrayHandler = "self";
+    IngredientButton::init(desc);
+}
+
+void DeliverEvent::describe(ClassInfo<DeliverEvent>& info) {
+    info.field("countItemsToFind", &DeliverEvent::countItemsToFind);
+    info.field("allProductsAtOnce", &DeliverEvent::allProductsAtOnce);
+    info.field("maxItemsInOrderAtTheSameTime", &DeliverEvent::maxItemsInOrderAtTheSameTime);
+    info.field("minTimeBetweenOrders", &DeliverEvent::timeBetweenOrders, &Range::min);
+    info.field("maxTimeBetweenOrders", &DeliverEvent::timeBetweenOrders, &Range::max);
+    info.field("doCreditsForItemDelivered", &DeliverEvent::doCreditsForItemDelivered);
+    info.field("timeBeforeFirstOrder", &DeliverEvent::timeBeforeFirstOrder);
+    info.field("maxItemsInOrderBalloon", &DeliverEvent::maxItemsInOrderBalloon);
+    info.field("customOverhead", &DeliverEvent::customOverhead);
+    info.field("deliverProductSound", &DeliverEvent::deliverProductSound);
+}
+
+void DeliverEvent::onItemsGathered() {
+    level().forEachDescendant<DeliverButton>([this](DeliverButton& button) { level().addPossibleProduct(button.getIngredientNameForLogic()); });
+    for (Bin* bin : typedItems()) setUpBin(*bin);
+    remainingItemsToFind = totalItemsToFind;
+}
+
+std::vector<std::string> DeliverEvent::productsWantedBy(const Bin& bin) const {
+    std::vector<std::string> wanted = textsOf(bin.setting("acceptedProducts"));
+    if (bin.record.has("acceptedProducts")) {
+        std::erase_if(wanted, [this](const std::string& product) { return !level().isValidProduct(product); });
+    } else if (bin.setting("acceptedProducts").isAbsent()) {
+        level().forEachDescendant<DeliverButton>([&](DeliverButton& button) { wanted.push_back(button.getIngredientNameForLogic()); });
+    }
+    std::erase(wanted, "");
+    const std::vector<std::string> own = textsOf(bin.record["itemsToOrder"]);
+    wanted.insert(wanted.begin(), own.begin(), own.end());
+    return wanted;
+}
+
+void DeliverEvent::setUpBin(Bin& bin) {
+    require(bin.obj != nullptr, "This object is still a string: '" + bin.name() + "' level: nil");
+    bin.preserve();
+    Object& object = *bin.obj;
+    object.clickable = true;
+    object.handlers.onClick = [&object] { object.onClickAddWorkTask(); };
+    object.workHandlers.onWorkStart = [this, &bin](WorkTask& task) { return onWorkStart(bin, task); };
+    object.workHandlers.onWorkUpdate = [](WorkTask&, double) { return false; };
+    object.workHandlers.onWorkFinish = [this, &bin](WorkTask& task) { onWorkFinish(bin, task); };
+    Order& order = object.createOrder();
+    order.orderMaxSlotCount = maxItemsInOrderBalloon.value_or(order.orderMaxSlotCount);
+
+    bin.itemsToOrder = productsWantedBy(bin);
+    for (const std::string& product : bin.itemsToOrder) level().addPossibleProduct(product);
+    totalItemsToFind += static_cast<int>(bin.itemsToOrder.size());
+    bin.nextOrderTimer = timeBeforeFirstOrder.value_or(engine().random(timeBetweenOrders));
+    if (allProductsAtOnce) order.setProducts(std::exchange(bin.itemsToOrder, {}));
+}
+
+void DeliverEvent::setupChallenge() {
+    challengeManager().setupEventChallenge(std::max(1, getNumItemsTodoTotal()), EventMeasure::Count);
+}
+
+int DeliverEvent::getNumItemsTodoTotal() const {
+    return countItemsToFind ? totalItemsToFind : Event::getNumItemsTodoTotal();
+}
+
+bool DeliverEvent::areAllItemsDone() const {
+    return countItemsToFind ? remainingItemsToFind <= 0 : Event::areAllItemsDone();
+}
+
+double DeliverEvent::getProgress() const {
+    if (countItemsToFind && totalItemsToFind > 0) return 1 - static_cast<double>(remainingItemsToFind) / totalItemsToFind;
+    return items().empty() ? 1 : static_cast<double>(itemsDone) / items().size();
+}
+
+void DeliverEvent::onStart() {
+    Event::onStart();
+    for (Bin* bin : typedItems()) showOrder(*bin);
+}
+
+void DeliverEvent::showOrder(Bin& bin) {
+    Order& order = *bin.obj->order();
+    if (customOverhead.isAbsent()) return order.updateOrderOverhead();
+    if (order.numProductsLeft() == 0) return bin.obj->removeOverhead();
+    bin.obj->createOverhead(customOverhead.isString() ? Table{{"image", customOverhead}} : customOverhead.table());
+}
+
+void DeliverEvent::advance(double ms) {
+    for (Bin* bin : typedItems()) {
+        bin->showMessageTimer -= ms;
+        if (!bin->nextOrderTimer || bin->itemsToOrder.empty()) continue;
+        if (bin->obj->order()->numProductsLeft() >= maxItemsInOrderAtTheSameTime) continue;
+        if ((*bin->nextOrderTimer -= ms) > 0) continue;
+        bin->nextOrderTimer.reset();
+        afterAnimation("deliverOrderStart", {}, [this, bin] { placeNextOrder(*bin); });
+    }
+}
+
+void DeliverEvent::placeNextOrder(Bin& bin) {
+    if (isCompleted()) return;
+    bin.nextOrderTimer = engine().random(timeBetweenOrders);
+    const auto drawn = bin.itemsToOrder.begin() + engine().random.index(bin.itemsToOrder.size());
+    bin.obj->order()->addProduct(*drawn);
+    bin.itemsToOrder.erase(drawn);
+    showOrder(bin);
+}
+
+bool DeliverEvent::onWorkStart(Bin& bin, WorkTask& task) {
+    hideHintArrow();
+    if (!isRunning()) return false;
+    const Tray* tray = level().getTray(task.worker());
+    if (tray && bin.obj->order()->countItemsToDeliver(*tray) > 0) {
+        playWork(*bin.obj, task, Direction::Up);
+    } else {
+        bin.obj->doWrongAnimation(task);
+    }
+    return true;
+}
+
+void DeliverEvent::onWorkFinish(Bin& bin, WorkTask& task) {
+    Order& order = *bin.obj->order();
+    const int before = order.numProductsLeft();
+    if (Tray* tray = level().getTray(task.worker())) order.deliver(*tray);
+    task.worker().playDefaultAnimation();
+    if (order.numProductsLeft() == before) return remarkOnWrongDelivery(bin, task.worker());
+
+    showOrder(bin);
+    creditDelivery(bin, before - order.numProductsLeft());
+    if (order.numProductsLeft() > 0) return;
+    const bool isFinished = bin.itemsToOrder.empty();
+    tasks().createAnimation(isFinished ? "deliverAllDelivered" : "deliverOrderDelivered");
+    if (isFinished) itemDone(bin);
+}
+
+void DeliverEvent::creditDelivery(Bin& bin, int count) {
+    bin.obj->playSample(deliverProductSound);
+    remainingItemsToFind -= count;
+    if (doCreditsForItemDelivered) scoreItemDone(bin.obj.get(), count);
+    onProgress();
+}
+
+void DeliverEvent::remarkOnWrongDelivery(Bin& bin, Character& worker) {
+    if (bin.showMessageTimer > 0) return;
+    bin.showMessageTimer = remarkIntervalMs;
+    const Tray* tray = level().getTray(worker);
+    const Value textId = bin.setting("badDeliveryMsgId");
+    if (!tray || tray->products().empty() || textId.isAbsent()) return;
+    worker.addTaskAtFront({{"class", "MessageTask"}, {"textId", textId}, {"duration", remarkMs}, {"needsClick", false}});
+}
+
+void DeliverEvent::restoreItem(EventItem& item) {
+    Event::restoreItem(item);
+    if (!item.obj || !item.obj->order()) return;
+    item.obj->order()->setProducts({});
+    showOrder(typed(item));
+}
+
+}  // namespace cw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Convert.h"
+#include "game/events/Event.h"
+#include "game/objects/IngredientButton.h"
+
+namespace cw {
+
+/// Dispenses what the deliver event's bins order, one at a time.
+class DeliverButton : public IngredientButton {
+public:
+    void init(const Table& desc) override;
+};
+
+/// A bin; the deliver event makes an item of every one of these.
+class DeliverObject : public Object {};
+
+struct Bin : EventItem {
+    using EventItem::EventItem;
+
+    std::vector<std::string> itemsToOrder;
+    /// Absent while the next order is being announced.
+    std::optional<double> nextOrderTimer;
+    /// Until the heroine may remark on a wrong delivery again.
+    double showMessageTimer = 0;
+};
+
+/// Bins that order products now and then, which the heroine brings on her tray.
+class DeliverEvent : public EventOf<Bin> {
+public:
+    static void describe(ClassInfo<DeliverEvent>& info);
+    double getProgress() const override;
+
+protected:
+    std::string_view matchingItemType() const override { return "DeliverObject"; }
+    void onItemsGathered() override;
+    void setupChallenge() override;
+    void onStart() override;
+    void advance(double ms) override;
+    int getNumItemsTodoTotal() const override;
+    bool areAllItemsDone() const override;
+    void restoreItem(EventItem& item) override;
+
+private:
+    std::vector<std::string> productsWantedBy(const Bin& bin) const;
+    void setUpBin(Bin& bin);
+    void placeNextOrder(Bin& bin);
+    void showOrder(Bin& bin);
+    bool onWorkStart(Bin& bin, WorkTask& task);
+    void onWorkFinish(Bin& bin, WorkTask& task);
+    void creditDelivery(Bin& bin, int count);
+    void remarkOnWrongDelivery(Bin& bin, Character& worker);
+
+    /// Whether single products count, or else finished bins.
+    bool countItemsToFind = true;
+    bool allProductsAtOnce = false;
+    int maxItemsInOrderAtTheSameTime = 1;
+    Range timeBetweenOrders{5000, 10000};
+    bool doCreditsForItemDelivered = true;
+    std::optional<double> timeBeforeFirstOrder;
+    std::optional<int> maxItemsInOrderBalloon;
+    Value customOverhead;
+    std::string deliverProductSound;
+
+    int totalItemsToFind = 0;
+    int remainingItemsToFind = 0;
+};
+
+}  // namespace cw

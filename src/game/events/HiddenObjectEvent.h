@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/events/Event.h"
+
+namespace cw {
+
+/// A small thing to be found. It takes a click before whatever it overlaps.
+class HiddenObject : public Object {
+public:
+    bool wantsPointer(Vec2 global) const override { return alpha > 0 && Object::wantsPointer(global); }
+};
+
+/// Objects scattered over the room, each found with a click.
+class HiddenObjectEvent : public Event {
+protected:
+    std::string_view matchingItemType() const override { return "HiddenObject"; }
+    void onItemShown(EventItem& item) override;
+};
+
+}  // namespace cw

@@ -1,0 +1,250 @@
+#include "game/events/PackageDeliveryEvent.h"
+
+#include <fmt/core.h>
+
+#include "core/ClassInfo.h"
+#include "core/Serializer.h"
+#include "engine/Engine.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/characters/Character.h"
+#include "game/level/GameLevel.h"
+
+namespace cw {
+namespace {
+
+/// Data gives these as one text or as a list of them.
+void appendTexts(std::vector<std::string>& list, const Value& given) {
+    if (given.isString()) list.push_back(given.string());
+    if (!given.isTable()) return;
+    for (const Value& entry : given.table().list()) list.push_back(entry.string());
+}
+
+void queueWalk(Character& walker, Vec2 target, bool rests, std::optional<Direction> facing = {}) {
+    walker.addTask({{"class", "WalkToTask"}, {"target", toValue(target)}, {"playDefaultOnFinish", rests}, {"directionOnFinish", toValue(facing)}});
+}
+
+void queueTurn(Character& actor, Direction facing) {
+    actor.addTask({{"class", "DirectionTask"}, {"direction", toValue(facing)}});
+}
+
+}  // namespace
+
+void PackageDeliveryEvent::describe(ClassInfo<PackageDeliveryEvent>& info) {
+    using Self = PackageDeliveryEvent;
+    info.field("deliveryCharacter", &Self::deliveryCharacter);
+    info.field("deliveryCharacterDesc", &Self::deliveryCharacterDesc);
+    info.field("deliveryCharacterWalks", &Self::deliveryCharacterWalks);
+    info.field("deliveryIconFrameTime", &Self::deliveryIconFrameTime);
+    info.field("deliveryAppearance", &Self::deliveryAppearance);
+    info.field("deliveryAppearances", &Self::deliveryAppearances);
+    info.field("deliveryDeliveredEmotion", &Self::deliveryDeliveredEmotion);
+    info.field("deliveryMissedEmotion", &Self::deliveryMissedEmotion);
+    info.field("deliverySound", &Self::deliverySound);
+    info.field("matchOfferedPackagesToProgress", &Self::matchOfferedPackagesToProgress);
+    info.field("deliveryStartPosition", &Self::deliveryStartPosition);
+    info.field("deliveryPosition", &Self::deliveryPosition);
+    info.field("pickupPosition", &Self::pickupPosition);
+    info.field("deliveryDirection", &Self::deliveryDirection);
+    info.field("deliveryAnimation", &Self::taking, &Taking::animation);
+    info.field("deliveryAnimationDirection", &Self::taking, &Taking::direction);
+    info.field("deliveryTaskDuration", &Self::taking, &Taking::duration);
+    info.field("deliveryTaskCycles", &Self::taking, &Taking::cycles);
+    info.field("deliveryFrameTime", &Self::taking, &Taking::frameTime);
+    info.field("deliveryWhenFinished", &Self::taking, &Taking::whenFinished);
+    info.field("deliveryWhenFinishedDirection", &Self::taking, &Taking::directionAfter);
+    info.field("storageObject", &Self::storageObject);
+    info.field("storageObjects", &Self::storageObjects);
+    info.field("storagePosition", &Self::storagePosition);
+    info.field("workFinishSound", &Self::workFinishSound);
+    info.field("walkToHeroPositionWhenDone", &Self::walkToHeroPositionWhenDone);
+}
+
+void PackageDeliveryEvent::init(const Table& desc) {
+    Event::init(desc);
+    for (const char* key : {"deliveryIcons", "deliveryIcon"}) appendTexts(deliveryIcons, desc[key]);
+    for (const char* key : {"deliveryEmotions", "deliveryEmotion"}) appendTexts(deliveryEmotions, desc[key]);
+    require(!deliveryIcons.empty(), "A delivery needs its deliveryIcon");
+    numDeliveriesNeeded = fieldOf<int>(desc, desc.has("numDeliveriesNeeded") ? "numDeliveriesNeeded" : "numDeliveriesInTotal");
+    numDeliveryAppearances = std::max(1, fieldOf(desc, "numDeliveryAppearances", numDeliveriesNeeded));
+    timeBetweenDeliveries = {fieldOf<double>(desc, "timeBetweenDeliveriesMin"), fieldOf<double>(desc, "timeBetweenDeliveriesMax")};
+    deliveryWaitTime = fieldOf<double>(desc, "deliveryWaitTime");
+    timer = fieldOf(desc, "timeBeforeFirstDelivery", engine().random(timeBetweenDeliveries));
+}
+
+double PackageDeliveryEvent::getProgress() const {
+    return itemsDone < numDeliveriesNeeded ? static_cast<double>(itemsDone) / numDeliveriesNeeded : 1;
+}
+
+Vec2 PackageDeliveryEvent::getFloaterPosition(const Object* courier) const {
+    // By the time of the win the courier has left the room.
+    return floaterPosition.value_or((courier ? *courier : *level().hero).floaterPosition());
+}
+
+void PackageDeliveryEvent::onStart() {
+    gatherCouriers();
+    Event::onStart();
+    carryDelivery(getDeliveryCharacter(), true);
+}
+
+void PackageDeliveryEvent::gatherCouriers() {
+    const bool isList = deliveryCharacter.isTable() && !deliveryCharacter.table().list().empty();
+    for (const Value& actor : isList ? deliveryCharacter.table().list() : std::vector{deliveryCharacter}) addCourier(actor);
+    addCourier(deliveryCharacterDesc);
+    require(!couriers.empty(), "Problem fetching delivery character(s)");
+}
+
+void PackageDeliveryEvent::addCourier(const Value& actor) {
+    auto* courier = level().resolveActor(actor, {.allowCreate = actor.isTable()}).objectAs<Character>();
+    if (!courier) return;
+    courier->position = deliveryStartPosition;
+    courier->playIdleAnimations = courier->clickable = false;
+    couriers.emplace_back(courier);
+}
+
+const std::string& PackageDeliveryEvent::variantOf(const std::vector<std::string>& variants, std::string_view what, std::string_view field) const {
+    if (variants.size() == 1) return variants.front();
+    if (static_cast<int>(variants.size()) >= numDeliveryAppearances) return variants[variant];
+    throw Fault(fmt::format("Not enough delivery {}: {}", what, serialize(field, toValue(variants))));
+}
+
+void PackageDeliveryEvent::advance(double ms) {
+    timer -= ms;
+    if (timer > 0) return;
+    if (eventState == State::WaitForNextDelivery) {
+        beginTrip();
+    } else if (eventState == State::WaitingForPickup) {
+        hideHintArrow();
+        returnFromDelivery(getDeliveryCharacter(), false);
+    }
+}
+
+void PackageDeliveryEvent::beginTrip() {
+    eventState = State::MakingDelivery;
+    variant = (matchOfferedPackagesToProgress ? numDeliveriesAccepted : tripsFinished) % numDeliveryAppearances;
+    Character& courier = getDeliveryCharacter();
+    carryDelivery(courier, true);
+    if (!deliveryAppearances.empty()) {
+        courier.setAppearance("deliver_appearance", deliveryAppearances[tripsFinished % deliveryAppearances.size()]);
+    }
+    courier.removeAppearance("deliver_delivered");
+    if (deliveryCharacterWalks) queueWalk(courier, deliveryPosition, true);
+    queueTurn(courier, deliveryDirection);
+    queueCall(courier, [this, &courier] { waitForPickup(courier); });
+}
+
+void PackageDeliveryEvent::waitForPickup(Character& courier) {
+    if (isCompleted()) return returnFromDelivery(courier, false);
+    eventState = State::WaitingForPickup;
+    timer = deliveryWaitTime;
+    courier.createOverhead({{"image", variantOf(deliveryIcons, "icons", "self.deliveryIcons")}, {"soundId", deliverySound},
+                            {"frameTime", toValue(deliveryIconFrameTime)}});
+    courier.playSample("event_person_ask_for_attention:sound");
+    courier.playSample(fromValue<std::string>(courier.getField("soundId")));
+    courier.clickable = true;
+    courier.handlers.onClick = [this, &courier] { onCourierClick(courier); };
+    if (std::exchange(showHintOnStart, false)) showHint();
+}
+
+Object* PackageDeliveryEvent::getStorageObject() const {
+    if (Object* shared = level().getObject(storageObject)) return shared;
+    const std::size_t place = numDeliveriesAccepted - 1;
+    return place < storageObjects.size() ? level().getObject(storageObjects[place]) : nullptr;
+}
+
+void PackageDeliveryEvent::onCourierClick(Character& courier) {
+    if (eventState != State::WaitingForPickup) return;
+    eventState = State::DeliveryClicked;
+    ++numDeliveriesAccepted;
+    courier.clickable = false;
+    hideHintArrow();
+
+    Character& hero = *level().hero;
+    Object* storage = getStorageObject();
+    queueTaking(hero, storage);
+    queueCall(hero, [this, &courier] { onDeliveryPickedUp(courier); });
+    carryDelivery(hero, true);
+    if (storage) {
+        queueStoring(hero, *storage);
+    } else if (storagePosition) {
+        queueWalk(hero, *storagePosition, true);
+    }
+    carryDelivery(hero, false);
+    queueCall(hero, [this] { engine().sound().playSample(workFinishSound); });
+    tasks().queuePause(hero, 500);
+    if (walkToHeroPositionWhenDone && level().heroPos) queueWalk(hero, *level().heroPos, true, Direction::Down);
+    queueCall(hero, [this] { onItemDone(nullptr); });
+}
+
+void PackageDeliveryEvent::queueTaking(Character& hero, bool goesOnToStorage) {
+    queueWalk(hero, pickupPosition.value_or(deliveryPosition), false, taking.direction);
+    if (taking.duration <= 0 && taking.cycles <= 0) return;
+    hero.addTask({{"class", "PlayAnimationTask"}, {"wait", true}, {"animation", taking.animation}, {"cycles", taking.cycles},
+                  {"duration", taking.duration}, {"frameTime", taking.frameTime},
+                  {"whenFinished", goesOnToStorage ? Value() : taking.whenFinished}});
+    if (!goesOnToStorage) queueTurn(hero, taking.directionAfter);
+}
+
+void PackageDeliveryEvent::queueStoring(Character& hero, Object& storage) {
+    const WorkStyle style = storage.workStyle();
+    queueWalk(hero, storage.getWorkPosition(), false, style.direction);
+    if (style.duration > 0 || style.play.cycles > 0) {
+        hero.addTask({{"class", "PlayAnimationTask"}, {"wait", true}, {"animation", style.animation.empty() ? "work" : style.animation},
+                      {"cycles", style.play.cycles > 0 ? style.play.cycles : endless}, {"duration", style.duration.value_or(0)},
+                      {"frameTime", style.play.frameTime > 0 ? style.play.frameTime : 100}});
+    }
+    queueCall(hero, [&hero, stored = Handle(storage)] {
+        if (stored) stored->frame = std::min(stored->frame + 1, stored->frameCount() - 1);
+        hero.playDefaultAnimation();
+    });
+}
+
+void PackageDeliveryEvent::onDeliveryPickedUp(Character& courier) {
+    if (!isCompleted()) {
+        ++itemsDone;
+        scoreItemDone(&courier);
+        level().hooks.onEventStepDone(*this, nullptr);
+        onProgress();
+        engine().sound().playSample("event_item_complete:sound");
+    }
+    returnFromDelivery(courier, true);
+}
+
+void PackageDeliveryEvent::returnFromDelivery(Character& courier, bool success) {
+    eventState = State::Returning;
+    ++tripsFinished;
+    courier.clickable = false;
+    courier.handlers.onClick = nullptr;
+    courier.removeOverhead();
+    const std::string& look = success ? deliveryDeliveredEmotion : deliveryMissedEmotion;
+    if (!look.empty()) courier.setAppearance("deliver_delivered", look);
+    if (success) carryDelivery(courier, false);
+    tasks().queuePause(courier, 200);
+    if (deliveryCharacterWalks) queueWalk(courier, deliveryStartPosition, true, Direction::Down);
+    queueCall(courier, [this] {
+        eventState = numDeliveriesAccepted < numDeliveriesNeeded ? State::WaitForNextDelivery : State::AllAccepted;
+        timer = engine().random(timeBetweenDeliveries);
+    });
+}
+
+void PackageDeliveryEvent::eventEnd() {
+    if (Character* courier = waitingCourier()) returnFromDelivery(*courier, false);
+}
+
+void PackageDeliveryEvent::carryDelivery(Character& carrier, bool carry) {
+    const bool hasEmotion = !deliveryEmotions.empty();
+    const std::string emotion = carry && hasEmotion ? variantOf(deliveryEmotions, "emotions", "self.deliveryEmotions") : "";
+    queueCall(carrier, [this, &carrier, carry, hasEmotion, emotion] {
+        if (hasEmotion) carrier.emotion = emotion;
+        if (deliveryAppearance.empty()) return;
+        carry ? carrier.setAppearance(deliveryAppearance, deliveryAppearance) : carrier.removeAppearance(deliveryAppearance);
+    });
+}
+
+void PackageDeliveryEvent::queueCall(Character& actor, Handler<void()> call) {
+    tasks().queueCall(actor, [self = Handle(*this), call] {
+        if (self) call();
+    });
+}
+
+}  // namespace cw
