@@ -2,6 +2,8 @@
 
 #include "core/ClassRegistry.h"
 #include "game/Player.h"
+#include "game/challenges/Challenges.h"
+#include "game/events/Event.h"
 #include "game/characters/CleanerEntertainerRestocker.h"
 #include "game/characters/Patient.h"
 #include "game/characters/rig/Figure.h"
@@ -109,6 +111,8 @@ void registerGameClasses(ClassRegistry& classes) {
     registerScreens(classes);
     registerRoomTasks(classes);
     registerTaskClasses(classes);
+    registerEventClasses(classes);
+    registerChallengeClasses(classes);
     minigames::registerClasses(classes);
 }
 

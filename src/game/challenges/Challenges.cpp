@@ -30,7 +30,7 @@ void GetFirstStarInFirstHalfOfTheDayChallenge::watch(const GameLevel& level) {
     if (shift.starScores.thresholds.empty()) return;
     goal = shift.starScores.thresholds.front();
     setCount(shift.result().score);
-    if (level.shiftProgress() > 0.5) decide(false);
+    if (level.spawner.progress() > 0.5) decide(false);
 }
 
 void GoldenCheckoutsChallenge::describe(ClassInfo<GoldenCheckoutsChallenge>& info) {
@@ -46,8 +46,8 @@ void MinimumStockChallenge::watch(const GameLevel& level) {
     isOneFromFailing = false;
     level.gameLayer().forEachDescendant<IngredientButton>([this](const IngredientButton& button) {
         const Stock& stock = button.stock;
-        if (!stock.isUsed || !button.usedInGameplay) return;
-        lowestShare = std::min(lowestShare, static_cast<double>(stock.count) / stock.max);
+        if (!stock.usesStock || !button.usedInGameplay()) return;
+        lowestShare = std::min(lowestShare, static_cast<double>(stock.count) / stock.maxStock);
         isOneFromFailing |= stock.count == goal;
         if (stock.count < goal) decide(false);
     });

@@ -7,7 +7,7 @@ namespace cw {
 /// A small thing to be found. It takes a click before whatever it overlaps.
 class HiddenObject : public Object {
 public:
-    bool wantsPointer(Vec2 global) const override { return alpha > 0 && Object::wantsPointer(global); }
+    HiddenObject() { isInsidePriority = 10; }
 };
 
 /// Objects scattered over the room, each found with a click.

@@ -84,7 +84,7 @@ void BaseLevel::buildRoom() {
     }
     populate();
     const TablePtr eventDesc = (*ownFields)["eventDesc"].tablePtr();
-    if (eventDesc && engine().classes().getClass(fieldOf<std::string>(*eventDesc, "class"))) {
+    if (eventDesc) {
         log.guard([&] {
             auto built = engine().classes().construct<LevelEvent>(fieldOf<std::string>(*eventDesc, "class"));
             event = *built;

@@ -5,6 +5,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
+#include "game/challenges/ChallengeManager.h"
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/Tray.h"
@@ -98,6 +99,8 @@ void GameLevel::finishShift() {
     isPlaying = false;
     stopAllSoundLoops();
     if (event) engine().log.guard([this] { event->onShiftFinishStart(); });
+    challenges->onShiftEnd();
+    if (event) engine().log.guard([this] { event->onShiftFinish(); });
     shift().notify(&ShiftObserver::onShiftOver, shift().result());
     onShiftFinished();
 }

@@ -8,6 +8,7 @@ namespace cw {
 class IngredientButton;
 class Order;
 class CashRegister;
+class ChallengeManager;
 class Patient;
 class Tray;
 struct TrayProduct;
@@ -26,6 +27,7 @@ public:
 
     /// The score and all else that counts in the shift.
     Shift& shift() const { return *account; }
+    ChallengeManager& challengeManager() const { return *challenges; }
 
     /// Each does nothing unless the shift is in the phase before it.
     void shiftStart();
@@ -113,6 +115,7 @@ private:
     Object* markable(const Value& object);
 
     Handle<Tray> heroTray;
+    Handle<ChallengeManager> challenges;
     std::unique_ptr<Shift> account;
     Phase shiftPhase = Phase::BeforeShift;
     double timePlayed = 0;

@@ -16,7 +16,9 @@ public:
     /// Every object of the level exists.
     virtual void onInitialized() = 0;
     virtual void onShiftStart() = 0;
+    /// The shift ends: first what is undecided is decided, and then the room is given back.
     virtual void onShiftFinishStart() = 0;
+    virtual void onShiftFinish() {}
     /// The event hears every trigger first; true keeps it from the task system and the level.
     virtual bool handleTrigger(std::string_view trigger, Table& meta) = 0;
     /// A click on a speech balloon that neither its task, its speaker nor the level handled; true means handled.

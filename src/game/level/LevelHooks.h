@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <optional>
+
 #include "core/Geometry.h"
 #include "core/Handler.h"
 
@@ -10,7 +12,9 @@ namespace cw {
 class BaseLevel;
 class Character;
 class GameNode;
+class LevelEvent;
 class Object;
+class WorkTask;
 
 /// What a room or a single level adds to the level's own behaviour. Any of them may be empty.
 struct LevelHooks {
@@ -49,6 +53,19 @@ struct LevelHooks {
     /// True means handled.
     Handler<bool(BaseLevel&, std::string_view answer, std::string_view dialogId, Object& speaker)> onMessageClick;
     Handler<void(BaseLevel&, GameNode* balloon)> ZQ_onMessageDialogClicked;
+
+    // For the shift's event. The objects are those of its items.
+    Handler<void(BaseLevel&, int score)> ZQ_eventScore;
+    Handler<void(LevelEvent&, Object*)> onEventStepDone;
+    Handler<void(Object&)> onFillBarStart;
+    Handler<void(Object&)> onFillBarEnd;
+    Handler<void(LevelEvent&, Object&)> onObjectDrained;
+    // The fix event asks these first; true, or any answer, takes over from its own handling.
+    Handler<bool(Object&)> event_onClick;
+    Handler<std::optional<bool>(Object&, WorkTask&)> event_onWorkStart;
+    Handler<std::optional<bool>(Object&, WorkTask&, double ms)> event_onWorkUpdate;
+    Handler<bool(Object&, WorkTask&)> event_onWorkFinish;
+    Handler<bool(Object&, WorkTask&)> event_onWorkCancel;
 };
 
 }  // namespace cw

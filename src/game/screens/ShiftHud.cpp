@@ -1,3 +1,5 @@
+#include "game/challenges/ChallengeCard.h"
+#include "game/challenges/ChallengeManager.h"
 #include "game/screens/ShiftHud.h"
 
 #include "core/Curves.h"
@@ -42,6 +44,7 @@ void ShiftHud::init(const Table& desc) {
     visible = false;
     buildPanel();
     challenge = add<GameNode>();
+    challenge->add<ChallengeCard>({}, level->challengeManager());
     pauseButton =
         add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
     pauseButton->handlers.onClick = [this] { level->levelScene().pause(); };

@@ -20,6 +20,7 @@ public:
     void addScore(int points);
     void countArrival() { ++tally.patients; }
     void countServed() { ++tally.served; }
+    void awardDiamond() { tally.diamond = true; }
     void countGuineaPig(int points);
 
     /// Whether a feature of the level's `introductions` is due in this level. One that is not listed always is.

@@ -25,6 +25,8 @@ struct ShiftResult {
     int patients = 0;
     int served = 0;
     bool foundGuineaPig = false;
+    /// The day's story challenge is won.
+    bool diamond = false;
 };
 
 /// Hears what happens in a shift, from `Shift::addObserver` until either of them is gone.
