@@ -25,8 +25,15 @@ void ChallengeCard::init(const Table& desc) {
     GameNode::init(desc);
     addSprite("challenge_card:game");
     prize = addSprite(manager->awardsDiamond() ? "diamond:game" : "star:game", {62, 62}, anchors::center);
-    task = add<Label>({{"setup", "txt32"}, {"textSize", 29}, {"x", barPosition.x + 2}, {"y", 43}, {"anchor", "left"},
-                       {"wrapStyle", "word"}, {"maxWidth", textWidth}, {"maxLineCount", 2}, {"lineHeight", 32}});
+    task = add<Label>({{"setup", "txt32"},
+                       {"textSize", 29},
+                       {"x", barPosition.x + 2},
+                       {"y", 43},
+                       {"anchor", "left"},
+                       {"wrapStyle", "word"},
+                       {"maxWidth", textWidth},
+                       {"maxLineCount", 2},
+                       {"lineHeight", 32}});
     fill = addSprite("challenge_fill:game", barPosition);
     tally = add<Label>({{"setup", "outline30"}, {"anchor", "center"}});
     tally->position = fill->bounds().center();
@@ -37,9 +44,11 @@ void ChallengeCard::tick(double ms) {
     visible = challenge;
     if (!challenge) return;
     Texts& texts = engine().texts();
-    if (std::exchange(shownTextRevision, texts.revision()) != texts.revision()) task->setText(challenge->description(texts));
+    if (std::exchange(shownTextRevision, texts.revision()) != texts.revision())
+        task->setText(challenge->description(texts));
     showProgress(*challenge, ms);
-    if (std::exchange(shownState, challenge->state()) != challenge->state()) showOutcome(shownState == Challenge::State::Won);
+    if (std::exchange(shownState, challenge->state()) != challenge->state())
+        showOutcome(shownState == Challenge::State::Won);
 }
 
 void ChallengeCard::showProgress(const Challenge& challenge, double ms) {

@@ -63,12 +63,14 @@ void ServePatientsInAMinuteChallenge::watch(const GameLevel& level) {
 void registerChallengeClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<Challenge>("Challenge", "TesselObject");
     classes.deriveTesselClass<EventChallenge>("EventChallenge", "Challenge");
-    classes.deriveTesselClass<GetFirstStarInFirstHalfOfTheDayChallenge>("GetFirstStarInFirstHalfOfTheDayChallenge", "Challenge");
+    classes.deriveTesselClass<GetFirstStarInFirstHalfOfTheDayChallenge>("GetFirstStarInFirstHalfOfTheDayChallenge",
+                                                                        "Challenge");
     classes.deriveTesselClass<GoldenCheckoutsChallenge>("GoldenCheckoutsChallenge", "Challenge");
     classes.deriveTesselClass<MinimumStockChallenge>("MinimumStockChallenge", "Challenge");
     classes.deriveTesselClass<QuickBonusesChallenge>("QuickBonusesChallenge", "Challenge");
     classes.deriveTesselClass<ServePatientsInAMinuteChallenge>("ServePatientsInAMinuteChallenge", "Challenge");
-    classes.deriveTesselClass<ServeTwoPatientsFromSingleTrayChallenge>("ServeTwoPatientsFromSingleTrayChallenge", "Challenge");
+    classes.deriveTesselClass<ServeTwoPatientsFromSingleTrayChallenge>("ServeTwoPatientsFromSingleTrayChallenge",
+                                                                       "Challenge");
 }
 
 }  // namespace cw

@@ -88,7 +88,9 @@ public:
     void watch(const GameLevel& level) override;
 
 private:
-    void onCheckout(const Checkout& checkout) override { servedAt.insert(servedAt.end(), checkout.patients.size(), now); }
+    void onCheckout(const Checkout& checkout) override {
+        servedAt.insert(servedAt.end(), checkout.patients.size(), now);
+    }
 
     double now = 0;
     std::deque<double> servedAt;

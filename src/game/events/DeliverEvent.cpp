@@ -44,7 +44,8 @@ void DeliverEvent::describe(ClassInfo<DeliverEvent>& info) {
 }
 
 void DeliverEvent::onItemsGathered() {
-    level().forEachDescendant<DeliverButton>([this](DeliverButton& button) { level().addPossibleProduct(button.getIngredientNameForLogic()); });
+    level().forEachDescendant<DeliverButton>(
+        [this](DeliverButton& button) { level().addPossibleProduct(button.getIngredientNameForLogic()); });
     for (Bin* bin : typedItems()) setUpBin(*bin);
     remainingItemsToFind = totalItemsToFind;
 }
@@ -54,7 +55,8 @@ std::vector<std::string> DeliverEvent::productsWantedBy(const Bin& bin) const {
     if (bin.record.has("acceptedProducts")) {
         std::erase_if(wanted, [this](const std::string& product) { return !level().isValidProduct(product); });
     } else if (bin.setting("acceptedProducts").isAbsent()) {
-        level().forEachDescendant<DeliverButton>([&](DeliverButton& button) { wanted.push_back(button.getIngredientNameForLogic()); });
+        level().forEachDescendant<DeliverButton>(
+            [&](DeliverButton& button) { wanted.push_back(button.getIngredientNameForLogic()); });
     }
     std::erase(wanted, "");
     const std::vector<std::string> own = textsOf(bin.record["itemsToOrder"]);
@@ -94,7 +96,8 @@ bool DeliverEvent::areAllItemsDone() const {
 }
 
 double DeliverEvent::getProgress() const {
-    if (countItemsToFind && totalItemsToFind > 0) return 1 - static_cast<double>(remainingItemsToFind) / totalItemsToFind;
+    if (countItemsToFind && totalItemsToFind > 0)
+        return 1 - static_cast<double>(remainingItemsToFind) / totalItemsToFind;
     return items().empty() ? 1 : static_cast<double>(itemsDone) / items().size();
 }
 
@@ -170,7 +173,8 @@ void DeliverEvent::remarkOnWrongDelivery(Bin& bin, Character& worker) {
     const Tray* tray = level().getTray(worker);
     const Value textId = bin.setting("badDeliveryMsgId");
     if (!tray || tray->products().empty() || textId.isAbsent()) return;
-    worker.addTaskAtFront({{"class", "MessageTask"}, {"textId", textId}, {"duration", remarkMs}, {"needsClick", false}});
+    worker.addTaskAtFront(
+        {{"class", "MessageTask"}, {"textId", textId}, {"duration", remarkMs}, {"needsClick", false}});
 }
 
 void DeliverEvent::restoreItem(EventItem& item) {

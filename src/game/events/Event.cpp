@@ -69,11 +69,17 @@ void Event::init(const Table& desc) {
     if (desc["playDoneAnimation"].isTrue()) doneAnimation = ItemAnimation::from(desc, "doneAnimation");
 }
 
-GameLevel& Event::level() const { return *ancestor<GameLevel>(); }
+GameLevel& Event::level() const {
+    return *ancestor<GameLevel>();
+}
 
-TaskSystem& Event::tasks() const { return level().taskSystem(); }
+TaskSystem& Event::tasks() const {
+    return level().taskSystem();
+}
 
-ChallengeManager& Event::challengeManager() const { return level().challengeManager(); }
+ChallengeManager& Event::challengeManager() const {
+    return level().challengeManager();
+}
 
 std::unique_ptr<EventItem> Event::makeItem(Table record) const {
     return std::make_unique<EventItem>(std::move(record));
@@ -242,8 +248,10 @@ void Event::onItemDone(EventItem* item) {
 }
 
 void Event::sayThanks(const EventItem* item) {
-    const std::string id = "eventThanks" + std::to_string(itemsDone) + (item ? "_" + std::to_string(item->stepsDone) : "");
-    if (!tasks().createAnimation(id, sequenceThanksParams)) tasks().createAnimation("eventThanks", sequenceThanksParams);
+    const std::string id =
+        "eventThanks" + std::to_string(itemsDone) + (item ? "_" + std::to_string(item->stepsDone) : "");
+    if (!tasks().createAnimation(id, sequenceThanksParams))
+        tasks().createAnimation("eventThanks", sequenceThanksParams);
 }
 
 Vec2 Event::getFloaterPosition(const Object* object) const {
@@ -258,7 +266,9 @@ Vec2 Event::getFloaterPosition(const Object* object) const {
 void Event::scoreItemDone(const Object* object, int count) {
     if (scoreOneDone <= 0) return;
     const Vec2 at = getFloaterPosition(object);
-    awardScore(scoreOneDone * count, {{"textId", "EVENT_SCORE_ONE_DONE"}, {"x", at.x}, {"y", at.y},
+    awardScore(scoreOneDone * count, {{"textId", "EVENT_SCORE_ONE_DONE"},
+                                      {"x", at.x},
+                                      {"y", at.y},
                                       {"bonus", Table{{"textId", "EVENT_SCORE_ONE_DONE_FMT"}}}});
 }
 
@@ -274,7 +284,9 @@ void Event::eventWon() {
     if (completed) return;
     if (scoreAllDone > 0) {
         const Vec2 at = getFloaterPosition(nullptr);
-        awardScore(scoreAllDone, {{"textId", "EVENT_SCORE_ALL_DONE"}, {"x", at.x}, {"y", at.y + 60},
+        awardScore(scoreAllDone, {{"textId", "EVENT_SCORE_ALL_DONE"},
+                                  {"x", at.x},
+                                  {"y", at.y + 60},
                                   {"bonus", Table{{"textId", "EVENT_SCORE_ALL_DONE_FMT"}}},
                                   {"delayBeforeFloaterStarts", scoreOneDone > 0 ? 800 : 0}});
         level().topLayer().animate({{.delay = 200, .particle = Particle{"event_done_blast", at}}});
@@ -301,7 +313,7 @@ void Event::decide(bool isWin) {
 }
 
 void Event::onShiftFinishStart() {
-    won && started ? eventWon() : eventLost();
+    won&& started ? eventWon() : eventLost();
 }
 
 void Event::onShiftFinish() {

@@ -73,7 +73,9 @@ protected:
     /// Awards `scoreOneDone`, so many times, with a floater at the object.
     void scoreItemDone(const Object* object, int count = 1);
     void onProgress();
-    void createProgressBar(EventItem& item, double initialProgress) { item.createProgressBar(bar, barPos, initialProgress); }
+    void createProgressBar(EventItem& item, double initialProgress) {
+        item.createProgressBar(bar, barPos, initialProgress);
+    }
     /// Without an object, points at `hintObject` again.
     void showHint(const Value& object = {});
     void hideHintArrow();
@@ -95,7 +97,8 @@ protected:
     int itemsDone = 0;
 
 private:
-    /// An animation that the items' objects play, given by the fields `<name>Animation`, `<name>AnimationCycles` and so on.
+    /// An animation that the items' objects play, given by the fields `<name>Animation`, `<name>AnimationCycles` and so
+    /// on.
     struct ItemAnimation {
         static std::optional<ItemAnimation> from(const Table& desc, const std::string& prefix);
 
@@ -146,7 +149,9 @@ private:
 template <class Item>
 class EventOf : public Event {
 protected:
-    std::unique_ptr<EventItem> makeItem(Table record) const override { return std::make_unique<Item>(std::move(record)); }
+    std::unique_ptr<EventItem> makeItem(Table record) const override {
+        return std::make_unique<Item>(std::move(record));
+    }
     static Item& typed(EventItem& item) { return static_cast<Item&>(item); }
 
 public:

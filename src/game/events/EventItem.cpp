@@ -10,7 +10,8 @@
 namespace cw {
 namespace {
 
-constexpr std::string_view restoredFields[] = {"clickable", "doHighlight", "stationaryActive", "workAnimation", "workDuration", "workPos"};
+constexpr std::string_view restoredFields[] = {"clickable",     "doHighlight",  "stationaryActive",
+                                               "workAnimation", "workDuration", "workPos"};
 constexpr std::string_view fadeAnimation = "eventFade";
 
 }  // namespace
@@ -93,7 +94,8 @@ void EventItem::hide(double fadeMs) {
 void EventItem::createProgressBar(std::string_view defaultBlueprint, Vec2 defaultOffset, double initialProgress) {
     if (!obj || bar || record["noProgressBar"].isTrue()) return;
     BaseLevel& level = obj->level();
-    bar = dynamic_cast<ProgressBar*>(level.add(level.engine().globals["blueprints"][fieldOf(record, "bar", defaultBlueprint)].table()));
+    bar = dynamic_cast<ProgressBar*>(
+        level.add(level.engine().globals["blueprints"][fieldOf(record, "bar", defaultBlueprint)].table()));
     require(bar != nullptr, "The bar of '" + name() + "' is not a progress bar");
 
     const auto point = [this](std::string_view key) { return fromValue<std::optional<Vec2>>(setting(key)); };

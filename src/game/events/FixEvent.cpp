@@ -37,7 +37,8 @@ void FixEvent::describe(ClassInfo<FixEvent>& info) {
 
 void FixEvent::onItemsGathered() {
     for (FixItem* item : typedItems()) {
-        item->fixAmount = std::max(0.0, fromValue<std::optional<double>>(item->setting("fixAmount")).value_or(fixAmount));
+        item->fixAmount =
+            std::max(0.0, fromValue<std::optional<double>>(item->setting("fixAmount")).value_or(fixAmount));
     }
 }
 
@@ -65,7 +66,8 @@ void FixEvent::onItemShown(EventItem& shown) {
     item.progress = 0;
     installHandlers(item);
     if (addExclamationMarks) item.obj->createOverhead({{"image", "exclamation:game"}});
-    if (!onItemShowFloater.empty()) level().createGenericFloater(onItemShowFloater, getFloaterPosition(item.obj.get()), "challenge");
+    if (!onItemShowFloater.empty())
+        level().createGenericFloater(onItemShowFloater, getFloaterPosition(item.obj.get()), "challenge");
     if (doProgressBars) createProgressBar(item, 0);
     updateFixAppearance(item);
     if (!showHintOnStart) showHint(*item.obj);
@@ -116,8 +118,9 @@ void FixEvent::onWorkStart(FixItem& item, WorkTask& task) {
     Object& object = *item.obj;
     const WorkStyle own = object.workStyle();
     task.worker().direction = own.direction.value_or(workDirection.value_or(Direction::Up));
-    task.worker().playAnimation(own.animation.empty() ? workAnimation : own.animation,
-                                {.cycles = endless, .frameTime = own.play.frameTime > 0 ? own.play.frameTime : workAnimationFrameTime});
+    task.worker().playAnimation(
+        own.animation.empty() ? workAnimation : own.animation,
+        {.cycles = endless, .frameTime = own.play.frameTime > 0 ? own.play.frameTime : workAnimationFrameTime});
     task.duration = item.fixAmount - item.progress;
     item.fadeBar(1, barFadeDuration);
     object.loopSample(object.workSoundId.empty() ? workSoundId : object.workSoundId);

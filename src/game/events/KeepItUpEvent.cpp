@@ -55,7 +55,7 @@ void KeepItUpEvent::onWorkStart(DrainingItem& item, WorkTask& task) {
     item.stopBlinkBar();
     item.draining = false;
     playWork(*item.obj, task, std::nullopt);
-    level().hooks.onFillBarStart(*item.obj);
+    level().hooks.onFillBarStart(level(), *item.obj);
 }
 
 void KeepItUpEvent::onWorkFinish(DrainingItem& item, WorkTask& task) {
@@ -63,7 +63,7 @@ void KeepItUpEvent::onWorkFinish(DrainingItem& item, WorkTask& task) {
     if (item.drained) return;
     item.level = 1;
     resumeDraining(item);
-    level().hooks.onFillBarEnd(*item.obj);
+    level().hooks.onFillBarEnd(level(), *item.obj);
 }
 
 void KeepItUpEvent::resumeDraining(DrainingItem& item) {

@@ -21,7 +21,10 @@ void appendTexts(std::vector<std::string>& list, const Value& given) {
 }
 
 void queueWalk(Character& walker, Vec2 target, bool rests, std::optional<Direction> facing = {}) {
-    walker.addTask({{"class", "WalkToTask"}, {"target", toValue(target)}, {"playDefaultOnFinish", rests}, {"directionOnFinish", toValue(facing)}});
+    walker.addTask({{"class", "WalkToTask"},
+                    {"target", toValue(target)},
+                    {"playDefaultOnFinish", rests},
+                    {"directionOnFinish", toValue(facing)}});
 }
 
 void queueTurn(Character& actor, Direction facing) {
@@ -65,9 +68,11 @@ void PackageDeliveryEvent::init(const Table& desc) {
     for (const char* key : {"deliveryIcons", "deliveryIcon"}) appendTexts(deliveryIcons, desc[key]);
     for (const char* key : {"deliveryEmotions", "deliveryEmotion"}) appendTexts(deliveryEmotions, desc[key]);
     require(!deliveryIcons.empty(), "A delivery needs its deliveryIcon");
-    numDeliveriesNeeded = fieldOf<int>(desc, desc.has("numDeliveriesNeeded") ? "numDeliveriesNeeded" : "numDeliveriesInTotal");
+    numDeliveriesNeeded =
+        fieldOf<int>(desc, desc.has("numDeliveriesNeeded") ? "numDeliveriesNeeded" : "numDeliveriesInTotal");
     numDeliveryAppearances = std::max(1, fieldOf(desc, "numDeliveryAppearances", numDeliveriesNeeded));
-    timeBetweenDeliveries = {fieldOf<double>(desc, "timeBetweenDeliveriesMin"), fieldOf<double>(desc, "timeBetweenDeliveriesMax")};
+    timeBetweenDeliveries = {fieldOf<double>(desc, "timeBetweenDeliveriesMin"),
+                             fieldOf<double>(desc, "timeBetweenDeliveriesMax")};
     deliveryWaitTime = fieldOf<double>(desc, "deliveryWaitTime");
     timer = fieldOf(desc, "timeBeforeFirstDelivery", engine().random(timeBetweenDeliveries));
 }
@@ -89,7 +94,8 @@ void PackageDeliveryEvent::onStart() {
 
 void PackageDeliveryEvent::gatherCouriers() {
     const bool isList = deliveryCharacter.isTable() && !deliveryCharacter.table().list().empty();
-    for (const Value& actor : isList ? deliveryCharacter.table().list() : std::vector{deliveryCharacter}) addCourier(actor);
+    for (const Value& actor : isList ? deliveryCharacter.table().list() : std::vector{deliveryCharacter})
+        addCourier(actor);
     addCourier(deliveryCharacterDesc);
     require(!couriers.empty(), "Problem fetching delivery character(s)");
 }
@@ -102,7 +108,8 @@ void PackageDeliveryEvent::addCourier(const Value& actor) {
     couriers.emplace_back(courier);
 }
 
-const std::string& PackageDeliveryEvent::variantOf(const std::vector<std::string>& variants, std::string_view what, std::string_view field) const {
+const std::string& PackageDeliveryEvent::variantOf(const std::vector<std::string>& variants, std::string_view what,
+                                                   std::string_view field) const {
     if (variants.size() == 1) return variants.front();
     if (static_cast<int>(variants.size()) >= numDeliveryAppearances) return variants[variant];
     throw Fault(fmt::format("Not enough delivery {}: {}", what, serialize(field, toValue(variants))));
@@ -137,7 +144,8 @@ void PackageDeliveryEvent::waitForPickup(Character& courier) {
     if (isCompleted()) return returnFromDelivery(courier, false);
     eventState = State::WaitingForPickup;
     timer = deliveryWaitTime;
-    courier.createOverhead({{"image", variantOf(deliveryIcons, "icons", "self.deliveryIcons")}, {"soundId", deliverySound},
+    courier.createOverhead({{"image", variantOf(deliveryIcons, "icons", "self.deliveryIcons")},
+                            {"soundId", deliverySound},
                             {"frameTime", toValue(deliveryIconFrameTime)}});
     courier.playSample("event_person_ask_for_attention:sound");
     courier.playSample(fromValue<std::string>(courier.getField("soundId")));
@@ -179,8 +187,12 @@ void PackageDeliveryEvent::onCourierClick(Character& courier) {
 void PackageDeliveryEvent::queueTaking(Character& hero, bool goesOnToStorage) {
     queueWalk(hero, pickupPosition.value_or(deliveryPosition), false, taking.direction);
     if (taking.duration <= 0 && taking.cycles <= 0) return;
-    hero.addTask({{"class", "PlayAnimationTask"}, {"wait", true}, {"animation", taking.animation}, {"cycles", taking.cycles},
-                  {"duration", taking.duration}, {"frameTime", taking.frameTime},
+    hero.addTask({{"class", "PlayAnimationTask"},
+                  {"wait", true},
+                  {"animation", taking.animation},
+                  {"cycles", taking.cycles},
+                  {"duration", taking.duration},
+                  {"frameTime", taking.frameTime},
                   {"whenFinished", goesOnToStorage ? Value() : taking.whenFinished}});
     if (!goesOnToStorage) queueTurn(hero, taking.directionAfter);
 }
@@ -189,8 +201,11 @@ void PackageDeliveryEvent::queueStoring(Character& hero, Object& storage) {
     const WorkStyle style = storage.workStyle();
     queueWalk(hero, storage.getWorkPosition(), false, style.direction);
     if (style.duration > 0 || style.play.cycles > 0) {
-        hero.addTask({{"class", "PlayAnimationTask"}, {"wait", true}, {"animation", style.animation.empty() ? "work" : style.animation},
-                      {"cycles", style.play.cycles > 0 ? style.play.cycles : endless}, {"duration", style.duration.value_or(0)},
+        hero.addTask({{"class", "PlayAnimationTask"},
+                      {"wait", true},
+                      {"animation", style.animation.empty() ? "work" : style.animation},
+                      {"cycles", style.play.cycles > 0 ? style.play.cycles : endless},
+                      {"duration", style.duration.value_or(0)},
                       {"frameTime", style.play.frameTime > 0 ? style.play.frameTime : 100}});
     }
     queueCall(hero, [&hero, stored = Handle(storage)] {
@@ -233,11 +248,13 @@ void PackageDeliveryEvent::eventEnd() {
 
 void PackageDeliveryEvent::carryDelivery(Character& carrier, bool carry) {
     const bool hasEmotion = !deliveryEmotions.empty();
-    const std::string emotion = carry && hasEmotion ? variantOf(deliveryEmotions, "emotions", "self.deliveryEmotions") : "";
+    const std::string emotion =
+        carry && hasEmotion ? variantOf(deliveryEmotions, "emotions", "self.deliveryEmotions") : "";
     queueCall(carrier, [this, &carrier, carry, hasEmotion, emotion] {
         if (hasEmotion) carrier.emotion = emotion;
         if (deliveryAppearance.empty()) return;
-        carry ? carrier.setAppearance(deliveryAppearance, deliveryAppearance) : carrier.removeAppearance(deliveryAppearance);
+        carry ? carrier.setAppearance(deliveryAppearance, deliveryAppearance)
+              : carrier.removeAppearance(deliveryAppearance);
     });
 }
 

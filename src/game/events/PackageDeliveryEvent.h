@@ -13,7 +13,9 @@ public:
     void init(const Table& desc) override;
 
     /// Null unless a package is waiting to be clicked.
-    Character* waitingCourier() const { return eventState == State::WaitingForPickup ? &getDeliveryCharacter() : nullptr; }
+    Character* waitingCourier() const {
+        return eventState == State::WaitingForPickup ? &getDeliveryCharacter() : nullptr;
+    }
     double getProgress() const override;
 
 protected:
@@ -42,7 +44,8 @@ private:
     /// They take turns.
     Character& getDeliveryCharacter() const { return *couriers[tripsFinished % couriers.size()]; }
     /// The entry for this trip of a list of icons or emotions.
-    const std::string& variantOf(const std::vector<std::string>& variants, std::string_view what, std::string_view field) const;
+    const std::string& variantOf(const std::vector<std::string>& variants, std::string_view what,
+                                 std::string_view field) const;
     Object* getStorageObject() const;
 
     void beginTrip();

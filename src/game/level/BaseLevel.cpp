@@ -251,8 +251,12 @@ void BaseLevel::disableAllClickable() {
 }
 
 GameNode* BaseLevel::pick(Vec2 global) {
-    if (pickedFirst && pickedFirst->isShown() && pickedFirst->wantsPointer(global)) return pickedFirst.get();
-    return GameNode::pick(global);
+    Object* preferred = nullptr;
+    gameLayer().forEachDescendant<Object>([&](Object& each) {
+        const bool ranksHigher = each.isInsidePriority > (preferred ? preferred->isInsidePriority : 0);
+        if (ranksHigher && each.isShown() && each.wantsPointer(global)) preferred = &each;
+    });
+    return preferred ? preferred : GameNode::pick(global);
 }
 
 void BaseLevel::tick(double ms) {

@@ -134,8 +134,6 @@ public:
     Handle<Character> cleaner;
     Handle<Character> entertainer;
     Handle<Object> selectedObject;
-    /// Wins a press against whatever else of the room is under the pointer.
-    Handle<GameNode> pickedFirst;
     /// From the start of a shift to its end.
     bool isPlaying = false;
 

@@ -47,6 +47,7 @@ GameLevel::~GameLevel() = default;
 
 void GameLevel::populate() {
     account = std::make_unique<Shift>(*this);
+    challenges = add<ChallengeManager>({}, *this);
     balloonLayer().add<QueueMarks>({{"layer", 2}}, *this);
     if (!hero) createCharacter({{"traits", heroName}, {"position", toValue(heroPos.value_or(camera.view().center()))}});
 }

@@ -37,9 +37,6 @@ struct LevelHooks {
     Hook ZQ_incCombo2Person;
     Hook ZQ_incCombo3Person;
 
-    /// The heroine starts to refill the bar of that object of the event.
-    Handler<void(BaseLevel&, Object&)> onFillBarStart;
-
     /// The object is null for a plain walk. True means handled: no work is queued.
     Handler<bool(BaseLevel&, Object*, Character&)> beforeAddWorkTaskOnClick;
     Handler<void(BaseLevel&, Character&, Vec2 waitSpot)> onStationaryWalkBack;
@@ -57,8 +54,9 @@ struct LevelHooks {
     // For the shift's event. The objects are those of its items.
     Handler<void(BaseLevel&, int score)> ZQ_eventScore;
     Handler<void(LevelEvent&, Object*)> onEventStepDone;
-    Handler<void(Object&)> onFillBarStart;
-    Handler<void(Object&)> onFillBarEnd;
+    /// The heroine starts, or has finished, refilling the object's bar.
+    Handler<void(BaseLevel&, Object&)> onFillBarStart;
+    Handler<void(BaseLevel&, Object&)> onFillBarEnd;
     Handler<void(LevelEvent&, Object&)> onObjectDrained;
     // The fix event asks these first; true, or any answer, takes over from its own handling.
     Handler<bool(Object&)> event_onClick;

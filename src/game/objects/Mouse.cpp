@@ -38,7 +38,7 @@ void Mouse::init(const Table& desc) {
     readField(desc, "targetPos", position);
     shadowResource.clear();
     clickable = true;
-    level().pickedFirst = *this;
+    isInsidePriority = 99999;
     pickNewShowDelay();
     hideMouse();
 }

@@ -41,6 +41,7 @@ void Object::describe(ClassInfo<Object>& info) {
     info.field("workCharacter", &Object::workCharacter);
     info.field("workSoundId", &Object::workSoundId);
     info.field("workSoundLooping", &Object::workSoundLooping);
+    info.field("isInsidePriority", &Object::isInsidePriority);
     info.field("doHighlight", &Object::doHighlight);
     info.field("selected", &Object::selected);
     info.field("idleAnimations", &Object::idleAnimations);

@@ -162,6 +162,8 @@ public:
     /// The object brightens under the pointer.
     bool doHighlight = true;
     bool selected = false;
+    /// Above 0, it takes a press before whatever of a lower priority lies in front of it.
+    int isInsidePriority = 0;
     std::vector<Handle<Object>> statusObjects;
     std::vector<IdleAnimation> idleAnimations{{"idle1"}, {"idle2"}, {"idle3"}, {"idle4"}};
 

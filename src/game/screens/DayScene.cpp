@@ -86,7 +86,8 @@ void DayScene::introduceNextFeature() {
 void DayScene::finishDay(GameLevel& played) {
     dayPhase = Phase::Results;
     const ShiftResult& tally = played.shift().result();
-    shiftResult = {.score = tally.score, .stars = tally.stars, .guineaPig = tally.foundGuineaPig};
+    shiftResult = {
+        .score = tally.score, .stars = tally.stars, .diamond = tally.diamond, .guineaPig = tally.foundGuineaPig};
 
     Game& game = Game::of(*this);
     Progress progress(game);

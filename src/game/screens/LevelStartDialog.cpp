@@ -7,6 +7,7 @@
 #include "engine/text/Texts.h"
 #include "game/Game.h"
 #include "game/Progress.h"
+#include "game/challenges/ChallengeManager.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/Dialogs.h"
 #include "game/screens/Flourishes.h"
@@ -74,6 +75,9 @@ void LevelStartDialog::showRewards(const LevelRecord& best) {
     child<Sprite>("reward").frame = frameFor(best.diamond);
     child<Sprite>("mouse").frame = frameFor(best.guineaPig);
     for (const char* part : {"reward", "reward_title"}) child(part).visible = !id.isChallenge();
+    if (const auto challenge = ChallengeManager::challengeOf(Game::of(*this), id)) {
+        child<Label>("goal").setText(challenge->description(engine().texts()));
+    }
 }
 
 void LevelStartDialog::layout() {

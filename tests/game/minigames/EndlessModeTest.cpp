@@ -33,7 +33,8 @@ TEST_F(EndlessModeTest, ARunIsSavedAtItsEndAndAgainWithItsName) {
     loseRun();
     const auto expected = [&](const std::string& name) {
         return "\xEF\xBB\xBFsecretScores = secretScores or {}\nsecretScores[1] = secretScores[1] or {}\n"
-               "secretScores[1].games = 4\nsecretScores[1].name = \"" + name + "\"\nsecretScores[1].score = " + std::to_string(hearts) + "\n\n";
+               "secretScores[1].games = 4\nsecretScores[1].name = \"" +
+               name + "\"\nsecretScores[1].score = " + std::to_string(hearts) + "\n\n";
     };
     EXPECT_EQ(readFile(file), expected(""));
 
@@ -63,13 +64,15 @@ TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
 }
 
 TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
-    write("OV.savePlayer()\nsecretScores = secretScores or {}\nsecretScores[1] = 5\n\x01\xff{{{{\n"
-          "secretScores[2000000000] = {name = \"FAR\", score = 7}\n"
-          "secretScores[2] = {name = \"%s\\rTOO LONG A NAME\", score = \"9\", games = 1e300}\n"
-          "secretScores[3] = secretScores[3] or {}\nsecretScores[3].name = \"CUT\nsecretScores[3].score = 8\n");
+    write(
+        "OV.savePlayer()\nsecretScores = secretScores or {}\nsecretScores[1] = 5\n\x01\xff{{{{\n"
+        "secretScores[2000000000] = {name = \"FAR\", score = 7}\n"
+        "secretScores[2] = {name = \"%s\\rTOO LONG A NAME\", score = \"9\", games = 1e300}\n"
+        "secretScores[3] = secretScores[3] or {}\nsecretScores[3].name = \"CUT\nsecretScores[3].score = 8\n");
     HighScores scores(saveFolder.path(), 3, 8);
     std::vector<std::string> rows;
-    for (const auto& entry : scores.entries()) rows.push_back(entry.name + "=" + std::to_string(entry.score.value_or(-1)));
+    for (const auto& entry : scores.entries())
+        rows.push_back(entry.name + "=" + std::to_string(entry.score.value_or(-1)));
     EXPECT_THAT(rows, testing::ElementsAre("=8", "FAR=7", "TOO LONG=-1"));
 
     EXPECT_EQ(scores.add({"", 7}), 2u);

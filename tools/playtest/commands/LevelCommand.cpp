@@ -3,6 +3,7 @@
 #include "engine/Modules.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/Player.h"
+#include "game/events/Event.h"
 #include "game/level/GameLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/shift/Shift.h"
@@ -45,6 +46,7 @@ void run(const Options& options, Report& report) {
 
 std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level) {
     const ShiftResult& result = level.shift().result();
+    const auto* event = dynamic_cast<const Event*>(level.event.get());
     return {{"finished", level.phase() == GameLevel::Phase::Finished},
             {"score", result.score},
             {"stars", result.stars},
@@ -52,8 +54,8 @@ std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, c
             {"patients", result.patients},
             {"served", result.served},
             {"guineaPig", result.foundGuineaPig},
-            {"diamond", false},
-            {"event", {}},
+            {"diamond", result.diamond},
+            {"event", event ? Value(event->isWon() ? "won" : "lost") : Value()},
             {"simulatedMs", session.simulatedMs()},
             {"wallMs", session.wallMs()}};
 }

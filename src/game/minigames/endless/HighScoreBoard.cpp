@@ -28,8 +28,12 @@ void HighScoreBoard::init(const Table& desc) {
     GameNode::init(desc);
     const std::size_t count = scores.entries().size();
     if (count == 0) {
-        add<Label>({{"setup", "outline"}, {"textId", "NO_HIGHSCORES"}, {"textScale", 120}, {"anchor", "center"},
-                    {"maxWidth", 1800}, {"layout", "screenCenter"}});
+        add<Label>({{"setup", "outline"},
+                    {"textId", "NO_HIGHSCORES"},
+                    {"textScale", 120},
+                    {"anchor", "center"},
+                    {"maxWidth", 1800},
+                    {"layout", "screenCenter"}});
         return;
     }
     GameNode& list = add<GameNode>();
@@ -47,7 +51,8 @@ void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
     const double delayMs = place * rowDelayMs;
     GameNode& row = list.add<GameNode>({{"y", place * rowPitch}, {"alpha", 0}});
     row.animate({{.delay = delayMs, .alpha = 1, .duration = 200}});
-    row.addSprite({{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", 0.8}, {"anchor", "center"}, {"x", -180}});
+    row.addSprite(
+        {{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", 0.8}, {"anchor", "center"}, {"x", -180}});
 
     Table scoreDesc = rowLabel(engine().texts().toNumberString(entry.score.value_or(1)), 250, "right");
     scoreDesc.set("maxWidth", 350);

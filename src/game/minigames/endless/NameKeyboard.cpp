@@ -24,17 +24,27 @@ void NameKeyboard::init(const Table& desc) {
         GameNode& key = addKey(place, "key_" + character, "letter:secret", [this, character] {
             if (typed.size() < maxLength) typed += character;
         });
-        key.add<Label>({{"setup", "txt"}, {"text", character}, {"textScale", 50}, {"color0", 0xffffff},
-                        {"anchor", "center"}, {"x", keySize / 2}, {"y", keySize / 2}});
+        key.add<Label>({{"setup", "txt"},
+                        {"text", character},
+                        {"textScale", 50},
+                        {"color0", 0xffffff},
+                        {"anchor", "center"},
+                        {"x", keySize / 2},
+                        {"y", keySize / 2}});
     }
     addKey(characters.size(), "backspace", "backspace:secret", [this] {
         if (!typed.empty()) typed.pop_back();
     });
 }
 
-GameNode& NameKeyboard::addKey(std::size_t place, const std::string& keyName, std::string_view image, Handler<void()> edit) {
-    auto& key = add<Button>({{"setup", "btn"}, {"name", keyName}, {"image", image}, {"downScale", 0.9},
-                             {"x", place % columns * keyPitch}, {"y", place / columns * keyPitch}});
+GameNode& NameKeyboard::addKey(std::size_t place, const std::string& keyName, std::string_view image,
+                               Handler<void()> edit) {
+    auto& key = add<Button>({{"setup", "btn"},
+                             {"name", keyName},
+                             {"image", image},
+                             {"downScale", 0.9},
+                             {"x", place % columns * keyPitch},
+                             {"y", place / columns * keyPitch}});
     key.handlers.onClick = [this, edit] {
         edit();
         onChange(typed);

@@ -7,7 +7,8 @@
 
 namespace cw {
 
-/// The on-screen keyboard for a high score's name, at the right of the screen. Each key is named "key_" and its character.
+/// The on-screen keyboard for a high score's name, at the right of the screen. Each key is named "key_" and its
+/// character.
 class NameKeyboard : public GameNode {
 public:
     static constexpr std::string_view characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ!?&@*$#+-0123456789_. ";

@@ -26,8 +26,10 @@ void spotlight(Label& label, GameNode& stage, Vec2 target, double dip, double pe
     label.becomeChildOf(stage);
     label.relocateAnchor(anchors::center);
     label.maxWidth.reset();
-    label.animate({{.position = target, .duration = 500, .ease = Ease::InOut}, {.delay = 1500, .alpha = 0, .duration = 100}});
-    label.animate({{.scale = dip, .duration = 250, .ease = Ease::InOut}, {.scale = peak, .duration = 250, .ease = Ease::InOut}});
+    label.animate(
+        {{.position = target, .duration = 500, .ease = Ease::InOut}, {.delay = 1500, .alpha = 0, .duration = 100}});
+    label.animate(
+        {{.scale = dip, .duration = 250, .ease = Ease::InOut}, {.scale = peak, .duration = 250, .ease = Ease::InOut}});
 }
 
 }  // namespace
@@ -88,7 +90,12 @@ void RandomMinigame::replaceGame(MinigameNode& oldGame, const std::string& oldBa
         part->removeAllModifiers();
         part->clickable = false;
     }
-    oldGame.animate({{.alpha = 0, .scale = 1, .duration = 300, .ease = Ease::InOut, .call = [this] { onShowAnimationFinished(); }, .remove = true}});
+    oldGame.animate({{.alpha = 0,
+                      .scale = 1,
+                      .duration = 300,
+                      .ease = Ease::InOut,
+                      .call = [this] { onShowAnimationFinished(); },
+                      .remove = true}});
 
     Sprite& oldBack = addSprite(oldBackground, back().position);
     oldBack.moveBehind(oldGame);
@@ -106,14 +113,16 @@ void RandomMinigame::bankHeart(int index, int totalOnArrival) {
     const Sprite& mark = *getHeart(index);
     Sprite& heart = addSprite(mark.imageId(), toLocal(mark.toGlobal({})), anchors::center);
     heart.frame = mark.frame;
-    const Step pulse{.sequence = {{.scale = 1.8, .duration = 500, .ease = Ease::InOut}, {.scale = 0.8, .duration = 500, .ease = Ease::InOut}}};
+    const Step pulse{.sequence = {{.scale = 1.8, .duration = 500, .ease = Ease::InOut},
+                                  {.scale = 0.8, .duration = 500, .ease = Ease::InOut}}};
     heart.animate({{.delay = 200.0 * index, .particle = Particle{.emitter = "flashing", .scale = 0.3}},
                    {.jump = Jump{totalScoreLabel}, .duration = 1000, .together = {pulse}},
-                   {.call = [this, totalOnArrival] {
-                        totalScoreLabel->setText(engine().texts().toNumberString(totalOnArrival));
-                        totalScoreLabel->animate({{.scale = 1.3, .duration = 60}, {.scale = 1, .duration = 120}});
-                        engine().sound().playSample("heart_gained:sound");
-                    },
+                   {.call =
+                        [this, totalOnArrival] {
+                            totalScoreLabel->setText(engine().texts().toNumberString(totalOnArrival));
+                            totalScoreLabel->animate({{.scale = 1.3, .duration = 60}, {.scale = 1, .duration = 120}});
+                            engine().sound().playSample("heart_gained:sound");
+                        },
                     .remove = true}});
 }
 
@@ -121,13 +130,15 @@ void RandomMinigame::onGameOverAnimationFinished() {
     secretScores.emplace(engine().saveDir(), maxSecretScores, maxScoreNameLength);
     placeOfRun = banked > 0 ? secretScores->add({"", banked, gamesPlayed}) : std::nullopt;
     secretScores->save(engine().log);
-    animate({{.particle = Particle{"flashing", size() / 2, 1.5}}, {.delay = 150, .call = [this] { startGameOverScoreAnimation(); }}});
+    animate({{.particle = Particle{"flashing", size() / 2, 1.5}},
+             {.delay = 150, .call = [this] { startGameOverScoreAnimation(); }}});
 }
 
 void RandomMinigame::startGameOverScoreAnimation() {
     finale = screen->add<GameNode>({{"name", "finale"}});
     finale->sendToBack();
-    GameNode& darkness = finale->newChild({{"draw", "color"}, {"color", 0}, {"alpha", 0}, {"clickable", true}, {"layout", "fullScreen"}});
+    GameNode& darkness = finale->newChild(
+        {{"draw", "color"}, {"color", 0}, {"alpha", 0}, {"clickable", true}, {"layout", "fullScreen"}});
     darkness.animate({{.alpha = 0.75, .duration = 400}});
 
     const Vec2 centre = engine().unitSize() / 2;
@@ -142,13 +153,18 @@ void RandomMinigame::createEnormousCoinExplosion() {
     const double count = std::min(7 + banked / 7.0, maxBurstHearts);
     const double arc = 2 * pi / count;
     for (int i = 1; i <= count; ++i) {
-        Sprite& heart = finale->addSprite({{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", 0.2}, {"anchor", "center"}, {"visible", false}});
+        Sprite& heart = finale->addSprite({{"image", "golden_heart:game"},
+                                           {"frameTime", 80},
+                                           {"scale", 0.2},
+                                           {"anchor", "center"},
+                                           {"visible", false}});
         heart.position = centre;
         heart.frame = static_cast<int>(random.index(heart.frameCount()));
         const double angle = arc * i + random.fraction(0, arc);
         const double delay = random(0, count * 12);
         const Vec2 target{centre.x * (std::sin(angle) + 1), centre.y * (std::cos(angle) + 1)};
-        heart.animate({{.delay = delay, .position = target, .scale = 1.3, .visible = true, .duration = 500, .ease = Ease::Out}});
+        heart.animate(
+            {{.delay = delay, .position = target, .scale = 1.3, .visible = true, .duration = 500, .ease = Ease::Out}});
         heart.animate({{.delay = delay + 300, .alpha = 0, .duration = 200, .remove = true}});
     }
     engine().sound().playSample("golden_heart:sound");

@@ -13,6 +13,7 @@
 #include "game/objects/Shelf.h"
 #include "game/objects/stations/DetourStation.h"
 #include "game/tasks/WorkTask.h"
+#include "playtest/players/shift/EventChores.h"
 
 namespace cw::playtest {
 namespace {
@@ -111,6 +112,7 @@ std::vector<Chore> listChores(GameLevel& level) {
     if (!isAnybodyFetching(level)) addFetching(level, tray, chores);
     addCleaning(level, chores);
     addUpkeep(level, chores);
+    addEventChores(level, chores);
     std::erase_if(chores, [&](const Chore& chore) {
         const Character* worker = chore.object->chooseWorkCharacter();
         return !worker || !level.taskSystem().tasksOf<WorkTask>(*worker).empty();

@@ -14,7 +14,8 @@ namespace cw::playtest {
 
 /// Something that one tap on `object` would get done now.
 struct Chore {
-    enum class Kind { Treat, Fetch, Clean, CheckOut, Restock, FollowHint };
+    /// `Hurry` is for what the event will not wait long for.
+    enum class Kind { Treat, Fetch, Clean, CheckOut, Restock, FollowHint, Hurry };
 
     Kind kind;
     Object* object = nullptr;

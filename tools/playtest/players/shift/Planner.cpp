@@ -48,6 +48,7 @@ bool isTimeToCheckOut(const GameLevel& level, const CashRegister& till, const Pa
 std::optional<double> costOf(GameLevel& level, const Chore& chore) {
     const Vec2 spot = chore.object->getWorkPosition();
     const double walk = walkMs(*chore.object->chooseWorkCharacter(), spot);
+    if (chore.kind == Kind::Hurry) return walk / 2;
     if (chore.kind == Kind::FollowHint) return walk + hintCost;
     if (!chore.patient) return walk + spareTimeCost;
 
