@@ -130,6 +130,8 @@ TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
     ASSERT_TRUE(skipped.finished);
     EXPECT_EQ(skipped.next, watched.next);
     EXPECT_LE(skipped.lines.size(), 1u);
+    // An event sets itself up in the first frames of the shift.
+    for (Session* session : {&watching, &skipping}) session->run(3 * quickly.frameMs);
     EXPECT_THAT(stateOf(*skipping.game.level()), testing::ContainerEq(stateOf(*watching.game.level())));
 }
 
