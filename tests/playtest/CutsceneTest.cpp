@@ -74,6 +74,17 @@ const Expected episode1[] = {
     {"ep1_10_end2", "ep1_5_end_crash_site", "EP1_DAY10_DAYEND_", "14..19"},
 };
 
+const Expected episode5[] = {
+    {"ep5_2_start", "game", "EP5_DAY2_",
+     "WAKE1 START1 START2 START3 START4 START5 START6 START7 START8 START9 START10 START11 START12 START13 START14 "
+     "START15 WAKE2 WAKE3 WAKE4 WAKE5"},
+    {"ep5_10_event_start", ""},
+    {"ep5_10_event_click1", "", "EP5_DAY10_EVENT_", "1..3"},
+    {"ep5_10_event_click2", "", "EP5_DAY10_EVENT_", "4..6"},
+    {"ep5_10_event_click3", "", "EP5_DAY10_EVENT_", "7..9"},
+    {"ep5_10_event_click4", "", "EP5_DAY10_EVENT_", "10..13"},
+};
+
 void PrintTo(const Expected& scene, std::ostream* out) {
     *out << scene.id;
 }
@@ -136,6 +147,7 @@ TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Episode1, CutsceneTest, testing::ValuesIn(episode1));
+INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));
 
 TEST(IntroTest, TheSecondAnswerHasItsOwnLinesAndIsRemembered) {
     Session session(quickly, "intro");

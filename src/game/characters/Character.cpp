@@ -63,7 +63,10 @@ Vec2 Character::contentSize() const {
 }
 
 Vec2 Character::headTop() const {
-    return figure().localTransform().apply(figure().headTop());
+    // What hangs over the head stays above it, also when the figure is turned.
+    const Figure& person = figure();
+    const Vec2 middle = person.headCenter();
+    return person.localTransform().apply(middle) + person.headTop() - middle;
 }
 
 void Character::setAppearance(std::string_view id, std::string_view value, double worth) {
@@ -159,7 +162,7 @@ void Character::tick(double ms) {
         level().taskSystem().queue<WalkToTask>(*this).setTarget(positionLock);
         doWalkToLock = level().presenceAt(positionLock) > 0;
     }
-    figure().alpha = level().presenceAt(position);
+    figure().alpha = level().presenceAt(level().toRoom(*parent(), position));
     showPlayback();
 }
 
@@ -174,7 +177,7 @@ void Character::idle(double ms) {
 }
 
 void Character::draw(Canvas& canvas) const {
-    const bool isLying = figure().posture == Figure::Posture::Lying || currentAnimation().starts_with("lay");
+    const bool isLying = figure().posture == Figure::Posture::Lying || currentAnimation().starts_with("lay") || figure().rotation != 0;
     if (!isLying) drawShadow(canvas, figure().alpha);
     if (!selected) return;
     const Image& ring = engine().resources().image("select_ring:game");

@@ -55,7 +55,7 @@ public:
 
     // Products; Products.h explains their names.
 
-    /// Null for everybody but the heroine.
+    /// The heroine's, which also takes what a character with `sharesTray` fetches. Null for everybody else.
     Tray* getTray(const GameNode& actor) const;
     Tray& requireTray(const GameNode* actor) const;
     /// `possibleProducts` holds what the spawn list asks for; an event adds its own.

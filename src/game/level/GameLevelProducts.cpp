@@ -52,7 +52,8 @@ void GameLevel::giveHeroATray() {
 }
 
 Tray* GameLevel::getTray(const GameNode& actor) const {
-    return &actor == hero.get() ? heroTray.get() : nullptr;
+    const bool fetchesForHer = actor.getField("sharesTray").isTrue();
+    return &actor == hero.get() || fetchesForHer ? heroTray.get() : nullptr;
 }
 
 Tray& GameLevel::requireTray(const GameNode* actor) const {

@@ -36,6 +36,7 @@ void Station::describe(ClassInfo<Station>& info) {
     info.field("seatPos", &Station::seatPos);
     info.field("posture", &Station::posture);
     info.field("seatDirection", &Station::seatDirection);
+    info.field("liesSideways", &Station::liesSideways);
     info.field("cover", &Station::coverImage);
     info.field("entryPos", &Station::entryPos);
     info.field("kind", &Station::kind);
@@ -115,6 +116,7 @@ void Station::place(Character& character) {
     character.direction = seatDirection;
     occupantsOwnFloor = std::exchange(character.floor, position.y + floor + occupantDepth - character.position.y);
     character.figure().posture = posture;
+    character.figure().rotation = liesSideways ? -pi / 2 : 0;
     character.playDefaultAnimation();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientEntered(*this);
     onPlace(character);
@@ -127,6 +129,7 @@ void Station::leave(Character& character) {
     character.position = entryPosition();
     character.floor = occupantsOwnFloor;
     character.figure().posture = Figure::Posture::Standing;
+    character.figure().rotation = 0;
     character.playDefaultAnimation();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientLeft(*this);
     onLeave(character);

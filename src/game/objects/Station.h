@@ -73,6 +73,8 @@ public:
     std::optional<Vec2> seatPos;
     Figure::Posture posture = Figure::Posture::Sitting;
     Direction seatDirection = Direction::Down;
+    /// The occupant is turned on their side, with the feet at `seatPos` and the head to the left.
+    bool liesSideways = false;
 
 protected:
     virtual void onPlace(Character& character);
