@@ -177,7 +177,8 @@ void Character::idle(double ms) {
 }
 
 void Character::draw(Canvas& canvas) const {
-    const bool isLying = figure().posture == Figure::Posture::Lying || currentAnimation().starts_with("lay") || figure().rotation != 0;
+    const bool isLying =
+        figure().posture == Figure::Posture::Lying || currentAnimation().starts_with("lay") || figure().rotation != 0;
     if (!isLying) drawShadow(canvas, figure().alpha);
     if (!selected) return;
     const Image& ring = engine().resources().image("select_ring:game");

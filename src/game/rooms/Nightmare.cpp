@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/Convert.h"
+#include "core/Fault.h"
 #include "engine/tasks/CallTask.h"
 #include "engine/tasks/TaskSystem.h"
 #include "engine/tasks/TasksAnimation.h"
-#include "core/Fault.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/rooms/DreamFigure.h"
@@ -56,8 +56,7 @@ void Nightmare::darken() {
 
     layer = level.balloonLayer().layer;
     moveBehind(level.balloonLayer());
-    blackOut = newChild(
-        {{"draw", "color"}, {"x", -999}, {"y", -999}, {"width", 9999}, {"height", 9999}, {"alpha", 0}});
+    blackOut = newChild({{"draw", "color"}, {"x", -999}, {"y", -999}, {"width", 9999}, {"height", 9999}, {"alpha", 0}});
     blackOut->color = colors::black;
     blackOut->animate({{.alpha = gloomAlpha, .duration = 1000, .ease = Ease::InOut}});
     heroine->becomeChildOf(*this);
