@@ -37,6 +37,7 @@ void BaseLevel::describe(ClassInfo<BaseLevel>& info) {
     info.field("areas", &BaseLevel::camera, &Camera::areas);
     info.field("entrances", &BaseLevel::entrances);
     info.field("exits", &BaseLevel::exits);
+    info.field("gameplayCharacterId", &BaseLevel::heroName);
     info.field("heroName", &BaseLevel::heroName);
     info.field("heroPos", &BaseLevel::heroPos);
     info.field("residentSpot", &BaseLevel::residentSpot);
