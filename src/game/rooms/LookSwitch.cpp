@@ -7,7 +7,8 @@ namespace {
 
 void renameWorkIcons(BaseLevel& level, const Handler<std::string(const std::string&)>& renamed) {
     level.getField("treatments").table().forEach([&](const Value&, const Value& treatment) {
-        if (treatment["workIcon"].isString()) treatment.table().set("workIcon", renamed(treatment["workIcon"].string()));
+        if (treatment["workIcon"].isString())
+            treatment.table().set("workIcon", renamed(treatment["workIcon"].string()));
     });
 }
 

@@ -1,7 +1,6 @@
 #include "game/rooms/RoomScripts.h"
 
 #include "game/rooms/Radiology.h"
-||||||| parent of ee4418a (Add the surgery's treatments, levels, music and visits)
 #include "game/rooms/Surgery.h"
 #include "game/rooms/Ward.h"
 
@@ -9,12 +8,10 @@ namespace cw {
 
 LevelScripts roomScripts() {
     return {
-        {"radiology_2", radiology::addNightmare}, {"radiology_c5", radiology::addPemmysErrands},
-        {"ward_game", ward::addRoomHooks},        {"ward_1", ward::addTeaching},
-        {"ward_4", ward::addWendlesRemarks},
-        {"surgery_game", surgery::addRoomHooks},
-        {"surgery_9", surgery::handOverToRoake},
-        {"surgery_c1", surgery::makeWaitingUnbearable},
+        {"radiology_2", radiology::addNightmare},   {"radiology_c5", radiology::addPemmysErrands},
+        {"ward_game", ward::addRoomHooks},          {"ward_1", ward::addTeaching},
+        {"ward_4", ward::addWendlesRemarks},        {"surgery_game", surgery::addRoomHooks},
+        {"surgery_9", surgery::handOverToRoake},    {"surgery_c1", surgery::makeWaitingUnbearable},
         {"surgery_c4", surgery::prolongTreatments},
     };
 }

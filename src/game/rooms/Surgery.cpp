@@ -50,9 +50,10 @@ void prolongTreatments(LevelDescription& description) {
             {"administer-gas", "#vacuum", "set-machine", "monitor-heart", "#thread#needle", "#bandage", "#clamp",
              "#scalpel", "suck-it-up"},
             longDelayMs);
-    prolong(treatments,
-            {"#cap", "#gloves", "#mask", "clear", "#syringe#vial1", "#syringe#vial2", "#syringe#vial3", "breathing-tube"},
-            shortDelayMs);
+    prolong(
+        treatments,
+        {"#cap", "#gloves", "#mask", "clear", "#syringe#vial1", "#syringe#vial2", "#syringe#vial3", "breathing-tube"},
+        shortDelayMs);
 }
 
 void makeRoake(BaseLevel& level) {
