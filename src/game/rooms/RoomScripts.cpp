@@ -1,5 +1,6 @@
 #include "game/rooms/RoomScripts.h"
 
+#include "game/rooms/Pharmacy.h"
 #include "game/rooms/Radiology.h"
 #include "game/rooms/Surgery.h"
 #include "game/rooms/Ward.h"
@@ -8,11 +9,17 @@ namespace cw {
 
 LevelScripts roomScripts() {
     return {
-        {"radiology_2", radiology::addNightmare},   {"radiology_c5", radiology::addPemmysErrands},
-        {"ward_game", ward::addRoomHooks},          {"ward_1", ward::addTeaching},
-        {"ward_4", ward::addWendlesRemarks},        {"surgery_game", surgery::addRoomHooks},
-        {"surgery_9", surgery::handOverToRoake},    {"surgery_c1", surgery::makeWaitingUnbearable},
+        {"radiology_2", radiology::addNightmare},
+        {"radiology_c5", radiology::addPemmysErrands},
+        {"ward_game", ward::addRoomHooks},
+        {"ward_1", ward::addTeaching},
+        {"ward_4", ward::addWendlesRemarks},
+        {"surgery_game", surgery::addRoomHooks},
+        {"surgery_9", surgery::handOverToRoake},
+        {"surgery_c1", surgery::makeWaitingUnbearable},
         {"surgery_c4", surgery::prolongTreatments},
+        {"pharmacy_game", pharmacy::addRoomHooks},
+        {"pharmacy_c2", pharmacy::addPemmysErrands},
     };
 }
 
