@@ -26,7 +26,9 @@ CommandLine CommandLine::parse(std::span<char* const> arguments) {
             line.action = Action::ShowVersion;
         } else if (option == "--lang") {
             line.language = takeValue();
-            require(Modules::isLanguage(line.language), "Unknown language \"" + line.language + "\"; see --help");
+            require(Modules::isLanguage(line.language),
+                    fmt::format("Unknown language \"{}\"; choose from {}", line.language,
+                                fmt::join(Modules::languages(), " ")));
         } else if (option == "--save-dir") {
             line.saveDir = takeValue();
         } else {

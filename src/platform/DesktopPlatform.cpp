@@ -1,5 +1,7 @@
 #include "platform/DesktopPlatform.h"
 
+#include <filesystem>
+
 #include "platform/AudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -31,7 +33,10 @@ std::string DesktopPlatform::systemLanguage() const {
 
 std::string installedDataDir() {
     const SdlOwned<char> folder(SDL_GetBasePath(), SDL_free);
-    return std::string(folder ? folder.get() : "") + "data";
+    const std::string programDir = folder ? folder.get() : "";
+    const std::string beside = programDir + "data";
+    const std::string shared = programDir + "../share/cresswyn/data";
+    return !std::filesystem::exists(beside) && std::filesystem::exists(shared) ? shared : beside;
 }
 
 }  // namespace cw

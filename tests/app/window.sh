@@ -1,7 +1,9 @@
 #!/bin/bash
-# Runs the game in a real window and reads the screen's pixels to see that the title comes up and follows a resize.
+# Installs the build in the folder $1 and runs it in a real window. It reads the screen's pixels to see that the title
+# comes up, follows a resize and answers clicks.
 source "$(dirname "$0")/../support/checks.sh"
-game=$1
+cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
+game=$scratch/prefix/bin/cresswyn
 screen_width=1600
 screen_height=1000
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -10,10 +12,14 @@ Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -fbdir "$scratch
 eventually test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$scratch/display")
 
-ALSOFT_DRIVERS=null "$game" --save-dir "$scratch/saves" &
-game_pid=$!
 find_window() { window=$(xdotool search --onlyvisible --name Cresswyn); }
-eventually find_window || fail "no window opened"
+start_game() {
+    ALSOFT_DRIVERS=null "$game" --save-dir "$scratch/saves" &
+    game_pid=$!
+    eventually find_window || fail "no window opened"
+    xdotool windowmove "$window" 0 0
+}
+click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1 sleep 0.5; }
 
 # row Y WIDTH: a row of the screen, one 0xRRGGBB number a line. The pixels are the last part of Xvfb's file.
 row() {
@@ -40,15 +46,25 @@ shows() {
         }'
 }
 
+start_game
 refuses 1 "$game" --save-dir "$scratch/saves"
 grep -q "already running" "$scratch/err" || fail "a second instance said: $(cat "$scratch/err")"
 
-xdotool windowmove "$window" 0 0
-for case in "1280 720 0 0" "800 600 0 0" "1500 540 270 0" "700 900 0 187"; do
+for case in "800 600 0 0" "1500 540 270 0" "700 900 0 187" "1280 720 0 0"; do
     read -r width height bar top <<<"$case"
     xdotool windowsize "$window" "$width" "$height"
     eventually shows "$width" "$height" "$bar" "$top" || fail "the layout does not fit a window of ${width}x${height}"
 done
+
+quits_by_clicks() { click 1233 45 && click 775 447 && ! kill -0 $game_pid 2>/dev/null; }
+eventually quits_by_clicks || fail "the quit button and Yes did not end the game"
+wait $game_pid || fail "the game did not end cleanly"
+
+start_game
+xdotool windowsize "$window" 1280 720
+eventually shows 1280 720 0 0 || fail "the title did not come up again"
+play_leaves_the_title() { click 640 620 && ! shows 1280 720 0 0; }
+eventually play_leaves_the_title || fail "Play did nothing"
 
 kill -TERM $game_pid
 wait $game_pid || fail "the game did not end cleanly when asked to"

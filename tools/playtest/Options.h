@@ -43,6 +43,8 @@ struct Options {
     /// Empty for a fresh temporary folder in each run.
     std::string saveDir;
 
+    /// Gives the run a real renderer even when it takes no pictures.
+    bool rendersPictures = false;
     std::string shotFile;
     /// Where absent, the shot is of the run's last frame.
     std::optional<double> shotAtMs;

@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/Game.h"
+#include "game/minigames/endless/RandomMinigame.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/Flourishes.h"
 #include "game/screens/SaveNotices.h"
@@ -30,6 +31,7 @@ void TitleScene::init(const Table& desc) {
     child("more_games").visible = fieldOf<bool>(engine().globals, "doMoreGames");
     popIn(child("logo"), logoDelayMs);
     pulse(child("play"));
+    pulse(child("beacon"));
     engine().sound().setMusicAndMood("map");
 }
 
@@ -59,6 +61,8 @@ bool TitleScene::handleCommand(std::string_view command, GameNode&) {
         openNamedDialog("settings");
     } else if (command == "quit") {
         onBack();
+    } else if (command == "beacon") {
+        RandomMinigame::open(*this);
     } else if (command == "like") {
         links.openInBrowser("facebookLikeURL", "like", fieldOf<std::string>(engine().globals, "onlineGameName"));
     } else if (command == "more_games") {

@@ -27,6 +27,7 @@ struct Command {
 };
 
 Command auditCommand();
+Command benchCommand();
 Command campaignCommand();
 Command dataCommand();
 Command cutsceneCommand();
@@ -37,8 +38,8 @@ Command screenCommand();
 
 inline std::vector<Command> allCommands() {
     return {
-        auditCommand(), campaignCommand(), cutsceneCommand(), dataCommand(),
-        levelCommand(), listCommand(),     minigameCommand(), screenCommand(),
+        auditCommand(), benchCommand(), campaignCommand(), cutsceneCommand(), dataCommand(),
+        levelCommand(), listCommand(),  minigameCommand(), screenCommand(),
     };
 }
 

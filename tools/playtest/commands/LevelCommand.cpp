@@ -23,12 +23,7 @@ void reach(Player& player, const LevelId& id) {
 
 Line play(const Options& options, const std::string& name) {
     Session session(options, name);
-    Game& game = session.game;
-    reach(game.player(), *LevelId::find(game.globals, name));
-    LevelScene& scene = game.scenes().showScene<LevelScene>({{"level", name}, {"startShift", true}});
-    // A stray tap of the monkey's must not end the run.
-    scene.onRestart = scene.onGiveUp = nullptr;
-    const auto& level = dynamic_cast<GameLevel&>(scene.level());
+    const GameLevel& level = startShift(session, name);
     session.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
 
     const ShiftResult& result = level.shift().result();
@@ -43,6 +38,15 @@ void run(const Options& options, Report& report) {
 }
 
 }  // namespace
+
+GameLevel& startShift(Session& session, const std::string& name) {
+    Game& game = session.game;
+    reach(game.player(), *LevelId::find(game.globals, name));
+    LevelScene& scene = game.scenes().showScene<LevelScene>({{"level", name}, {"startShift", true}});
+    // A stray tap of the monkey's must not end the run.
+    scene.onRestart = scene.onGiveUp = nullptr;
+    return dynamic_cast<GameLevel&>(scene.level());
+}
 
 std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level) {
     const ShiftResult& result = level.shift().result();

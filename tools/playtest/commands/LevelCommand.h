@@ -14,6 +14,8 @@ namespace cw::playtest {
 
 class Session;
 
+/// Opens the level with its shift running, for a player who has just reached it.
+GameLevel& startShift(Session& session, const std::string& name);
 /// What a `level` line tells of a shift.
 std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level);
 /// The levels that have a script, in the order of play.
