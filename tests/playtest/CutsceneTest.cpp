@@ -30,7 +30,8 @@ struct Expected {
 };
 
 const Expected episode1[] = {
-    {"intro", "ep1_0_start", "INTRO_", "1..8 CHOICE 9-a 10-a 11-a 12-a 13-a 14 14B 15..21"},
+    {"intro", "intro_title", "INTRO_", "1..8 CHOICE 9-a 10-a 11-a 12-a 13-a 14 14B 15..21"},
+    {"intro_title", "ep1_0_start"},
     {"ep1_0_start", "ep1_0_start2", "EP1_DAY0_", "1..8"},
     {"ep1_0_start2", "ep1_1_enter_hospital", "EP1_DAY0_", "9..15"},
     {"ep1_1_enter_hospital", "ep1_1_start", "EP1_DAY1_", "1..6"},

@@ -10,6 +10,7 @@
 #include "game/level/GameLevel.h"
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
+#include "game/minigames/Minigame.h"
 #include "game/objects/SpriteExt.h"
 #include "game/screens/PauseDialog.h"
 #include "game/screens/ShiftHud.h"
@@ -95,9 +96,10 @@ void LevelScene::goToRoom(std::string room, std::string area) {
 
 void LevelScene::handOver() {
     const HandOver next = *std::exchange(pending, {});
-    // What the last cutscene left over the screen has done its work.
+    // What the last cutscene left over the screen has done its work, as has a mini-game that ended in the dark.
     for (GameNode* node : children()) {
-        if (node->layer == coverLayer && black != node) node->remove();
+        const bool isLeftOver = node->layer == coverLayer || dynamic_cast<Minigame*>(node);
+        if (isLeftOver && black != node) node->remove();
     }
     if (!next.cutscene.empty()) {
         playCutscene(next.cutscene);

@@ -2,6 +2,7 @@
 
 #include "game/rooms/Pharmacy.h"
 #include "game/rooms/Radiology.h"
+#include "game/rooms/StorySearches.h"
 #include "game/rooms/Surgery.h"
 #include "game/rooms/Ward.h"
 
@@ -9,6 +10,8 @@ namespace cw {
 
 LevelScripts roomScripts() {
     return {
+        {"ep2_9_end_torvin_bedroom", searches::addBottleSearch},
+        {"ep3_3_end_flashback", searches::addSpotSearch},
         {"radiology_2", radiology::addNightmare},    {"radiology_c5", radiology::addPemmysErrands},
         {"ward_game", ward::addRoomHooks},           {"ward_1", ward::addTeaching},
         {"ward_4", ward::addWendlesRemarks},         {"surgery_game", surgery::addRoomHooks},

@@ -32,6 +32,13 @@ Button* findAnswer(BaseLevel& level, std::string_view preferred) {
     return findFirst<Button>(*balloon, [](const Button&) { return true; });
 }
 
+/// The attic's cork board ends its search, so it is left until everything else has been seen.
+SpriteExt* findSought(BaseLevel& level) {
+    const auto isSought = [](const SpriteExt& it) { return it.clickableDuringStory; };
+    auto* other = findFirst<SpriteExt>(level, [&](const SpriteExt& it) { return isSought(it) && it.name != "board"; });
+    return other ? other : findFirst<SpriteExt>(level, isSought);
+}
+
 }  // namespace
 
 void StoryPlayer::act(Game& game, Hand& hand) {
@@ -55,9 +62,7 @@ void StoryPlayer::act(Game& game, Hand& hand) {
         return hand.release();
     }
     if (!story.isActive()) return;
-    if (auto* sought = findFirst<SpriteExt>(*level, [](const SpriteExt& it) { return it.clickableDuringStory; })) {
-        hand.tap(*sought);
-    }
+    if (SpriteExt* sought = findSought(*level)) hand.tap(*sought);
 }
 
 }  // namespace cw::playtest

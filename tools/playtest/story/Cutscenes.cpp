@@ -14,7 +14,9 @@
 #include "game/level/LevelScene.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/Object.h"
+#include "playtest/Hand.h"
 #include "playtest/Session.h"
+#include "playtest/players/MinigamePlayer.h"
 
 namespace cw::playtest {
 namespace {
@@ -37,6 +39,21 @@ LevelId levelOf(const Game& game, const std::string& id) {
     require(found != levels.end(), "The cutscene '" + id + "' belongs to no level");
     return *found;
 }
+
+/// Follows the story, and plays the mini-games within it.
+class Audience : public AutoPlayer {
+public:
+    explicit Audience(StoryPlayer::Habits habits) : story(habits) {}
+
+    void act(Game& game, Hand& hand) override {
+        if (MinigamePlayer::openContainer(game)) return minigames.act(game, hand);
+        hand.isDown() ? hand.release() : story.act(game, hand);
+    }
+
+private:
+    StoryPlayer story;
+    MinigamePlayer minigames{PlayerKind::Expert, 1};
+};
 
 /// Notes each line once, when its balloon or prompt appears.
 class LineWatcher {
@@ -87,7 +104,7 @@ CutsceneResult playCutscene(Session& session, const std::string& id, StoryPlayer
     Progress(game).enter(level);
     const Handle<LevelScene> scene = game.scenes().showScene<LevelScene>({{"level", level.name}, {"animation", id}});
     const Handle<TasksAnimation> cutscene = scene->level().taskSystem().animations().back();
-    session.player = std::make_unique<StoryPlayer>(habits);
+    session.player = std::make_unique<Audience>(habits);
 
     CutsceneResult result;
     LineWatcher watcher;
