@@ -12,11 +12,16 @@ LevelScripts roomScripts() {
     return {
         {"ep2_9_end_torvin_bedroom", searches::addBottleSearch},
         {"ep3_3_end_flashback", searches::addSpotSearch},
-        {"radiology_2", radiology::addNightmare},    {"radiology_c5", radiology::addPemmysErrands},
-        {"ward_game", ward::addRoomHooks},           {"ward_1", ward::addTeaching},
-        {"ward_4", ward::addWendlesRemarks},         {"surgery_game", surgery::addRoomHooks},
-        {"surgery_9", surgery::handOverToRoake},     {"surgery_c1", surgery::makeWaitingUnbearable},
-        {"surgery_c4", surgery::prolongTreatments},  {"pharmacy_game", pharmacy::addRoomHooks},
+        {"radiology_2", radiology::addNightmare},
+        {"radiology_c5", radiology::addPemmysErrands},
+        {"ward_game", ward::addRoomHooks},
+        {"ward_1", ward::addTeaching},
+        {"ward_4", ward::addWendlesRemarks},
+        {"surgery_game", surgery::addRoomHooks},
+        {"surgery_9", surgery::handOverToRoake},
+        {"surgery_c1", surgery::makeWaitingUnbearable},
+        {"surgery_c4", surgery::prolongTreatments},
+        {"pharmacy_game", pharmacy::addRoomHooks},
         {"pharmacy_c2", pharmacy::addPemmysErrands},
     };
 }
