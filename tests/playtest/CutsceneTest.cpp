@@ -73,6 +73,13 @@ const Expected episode1[] = {
     {"ep1_10_start", "game", "EP1_DAY10_", "1..5"},
     {"ep1_10_end", "ep1_10_end2", "EP1_DAY10_DAYEND_", "1..13"},
     {"ep1_10_end2", "ep1_5_end_crash_site", "EP1_DAY10_DAYEND_", "14..19"},
+    {"ep1_ch1_start", "game", "ELVRA_KITCHEN_", "1..5"},
+    {"ep1_ch2_start", "game"},
+    {"ep1_ch3_start", "game"},
+    {"ep1_ch4_start", "game"},
+    {"ep1_ch5_start", "game"},
+    {"ep1_c2_steal1", ""},
+    {"ep1_c2_steal2", ""},
 };
 
 const Expected episode5[] = {

@@ -27,6 +27,8 @@ public:
     virtual std::string tally() const;
     /// Whether it is about to fail.
     virtual bool isInDanger() const { return false; }
+    int goalCount() const { return goal; }
+    int countSoFar() const { return count; }
     State state() const { return currentState; }
 
     /// Every frame of the shift.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     Character* spawnPatient(const Table& meta);
 
     bool hasSpawnedAll() const { return nextEntry >= entries().size(); }
+    std::span<const Value> entriesToCome() const { return std::span(entries()).subspan(nextEntry); }
     /// The share of the spawn list's time that has passed.
     double progress() const;
     const std::vector<std::string>& patientTriggerTraitsList() const { return dealtTraits; }

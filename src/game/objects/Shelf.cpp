@@ -35,6 +35,11 @@ void Shelf::onLevelInitialized() {
     }
 }
 
+void Shelf::tick(double ms) {
+    IngredientButton::tick(ms);
+    if (wasStockEmpty != isStockEmpty()) hintMark.isSet = wasStockEmpty = !wasStockEmpty;
+}
+
 bool Shelf::needsFeeders(Visited& visited) const {
     return visit(*this, visited) &&
            std::ranges::any_of(items, [&](const auto& item) { return item && item->needsFeeders(visited); });

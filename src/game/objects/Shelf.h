@@ -4,7 +4,8 @@
 
 namespace cw {
 
-/// Restocks the buttons it holds, one level of stock at a time, each level taking its `workDuration`.
+/// Restocks the buttons it holds, one level of stock at a time, each level taking its `workDuration`. A hint arrow points
+/// at it while one of them is empty.
 class Shelf : public IngredientButton {
 public:
     static void describe(ClassInfo<Shelf>& info);
@@ -19,14 +20,17 @@ public:
     bool hasWorkTodo() const { return getLevelsToRestock() > 0; }
     bool isStockEmpty() const;
     int getLevelsToRestock() const;
+    /// The items below their maximum, in order.
+    std::vector<IngredientButton*> shortItems() const;
 
     std::optional<bool> onWorkStart(WorkTask& task) override;
     bool onWorkUpdate(WorkTask& task, double ms) override;
     void onWorkFinish(WorkTask& task) override;
 
+protected:
+    void tick(double ms) override;
+
 private:
-    /// The items below their maximum, in order.
-    std::vector<IngredientButton*> shortItems() const;
     std::vector<IngredientButton*> itemsOfNextPass() const;
     /// Restocks the levels that are due; false once the shelf's own stock has run out.
     bool incRestockLevel(double workDuration, double currentTime);
@@ -44,6 +48,7 @@ private:
     std::vector<Handle<IngredientButton>> items;
     int levelsToRestock = 0;
     int levelsDone = 0;
+    bool wasStockEmpty = false;
 };
 
 }  // namespace cw

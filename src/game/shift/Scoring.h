@@ -27,6 +27,8 @@ public:
     void scoreChain(Patient& patient);
     void scoreTreatment(Patient& patient, const Treatment& treatment, const Outcome& outcome);
     void countDelivery(const Patient& patient, int trayLoad);
+    /// How many patients have had something from that load of the tray.
+    int servedFrom(int trayLoad) const { return trayLoad == currentLoad ? static_cast<int>(servedFromLoad.size()) : 0; }
     void scorePayment(Patient& patient);
     /// `till` is where the combo shows.
     void scoreCheckout(const Object& till, std::vector<Patient*> patients, int comboScore);

@@ -17,6 +17,7 @@
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
 #include "playtest/players/GesturePlayer.h"
+#include "playtest/players/shift/ChallengeTactics.h"
 #include "playtest/players/shift/Planner.h"
 
 namespace cw::playtest {
@@ -105,6 +106,7 @@ void ShiftPlayer::playAsMonkey(Game& game, Hand& hand) {
 void ShiftPlayer::playAsExpert(GameLevel& level, Hand& hand) {
     if (catchGuineaPig(level, hand) || entertain(level, hand) || send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
+    playForChallenge(level, chores);
     while (const std::optional<Chore> next = planNextChore(level, chores)) {
         if (start(*next, hand)) return;
         std::erase_if(chores, [&](const Chore& each) { return each.object == next->object; });

@@ -37,19 +37,6 @@ bool isAnybodyFetching(GameLevel& level) {
                                [](auto* each) { return each->workTaskCount() > 0; });
 }
 
-/// What to tap next towards a product; null while there is nothing to do for it.
-Object* nextSourceOf(GameLevel& level, const std::string& product, const std::string& compound) {
-    const std::vector<std::string> ingredients = ingredientsOf(product);
-    if (compound.empty()) {
-        if (Object* whole = level.getObjectThatCanMakeIngredient(product)) return whole;
-        return ingredients.size() > 1 ? level.getObjectThatCanMakeIngredient(ingredients.front()) : nullptr;
-    }
-    const std::size_t taken = ingredientsOf(compound).size();
-    if (!isProductOrStartOf(compound, product) || taken >= ingredients.size()) return nullptr;
-    const std::string& next = ingredients[taken];
-    return level.getObjectThatCanMakeIngredient(next.substr(0, next.find('.')));
-}
-
 void addFetching(GameLevel& level, const Tray& tray, std::vector<Chore>& chores) {
     std::map<std::string, int> promised;
     std::vector<Chore> starting, continuing;
@@ -104,6 +91,18 @@ void addUpkeep(GameLevel& level, std::vector<Chore>& chores) {
 }
 
 }  // namespace
+
+Object* nextSourceOf(GameLevel& level, const std::string& product, const std::string& compound) {
+    const std::vector<std::string> ingredients = ingredientsOf(product);
+    if (compound.empty()) {
+        if (Object* whole = level.getObjectThatCanMakeIngredient(product)) return whole;
+        return ingredients.size() > 1 ? level.getObjectThatCanMakeIngredient(ingredients.front()) : nullptr;
+    }
+    const std::size_t taken = ingredientsOf(compound).size();
+    if (!isProductOrStartOf(compound, product) || taken >= ingredients.size()) return nullptr;
+    const std::string& next = ingredients[taken];
+    return level.getObjectThatCanMakeIngredient(next.substr(0, next.find('.')));
+}
 
 std::vector<Chore> listChores(GameLevel& level) {
     std::vector<Chore> chores;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace cw {
@@ -14,7 +15,7 @@ namespace cw::playtest {
 
 /// Something that one tap on `object` would get done now.
 struct Chore {
-    /// `Hurry` is for what the event will not wait long for.
+    /// `Hurry` is for what the event or the challenge will not wait long for.
     enum class Kind { Treat, Fetch, Clean, CheckOut, Restock, FollowHint, Hurry };
 
     Kind kind;
@@ -28,6 +29,9 @@ struct Transfer {
     Patient* patient = nullptr;
     Station* station = nullptr;
 };
+
+/// What to tap next towards a product, with that compound in hand; null while there is nothing to do for it.
+Object* nextSourceOf(GameLevel& level, const std::string& product, const std::string& compound);
 
 /// What there is to do in any room. Chores whose worker is busy are left out, so the tray is as it will be found.
 std::vector<Chore> listChores(GameLevel& level);

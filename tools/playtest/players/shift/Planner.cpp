@@ -7,6 +7,7 @@
 #include "game/level/GameLevel.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Counter.h"
+#include "playtest/players/shift/ChallengeTactics.h"
 
 namespace cw::playtest {
 namespace {
@@ -41,7 +42,8 @@ bool isTimeToCheckOut(const GameLevel& level, const CashRegister& till, const Pa
         return each->isUnderCare() || each->state() == Patient::State::Outside;
     });
     const bool isLastRound = level.spawner.hasSpawnedAll() && static_cast<std::size_t>(underCare) == paying;
-    return paying >= fullCombo || isLastRound || leastPatient.timeUntilHeartLost() < checkOutWithinMs ||
+    const bool isWanted = challengeWantsCheckout(level, till).value_or(paying >= fullCombo);
+    return isWanted || isLastRound || leastPatient.timeUntilHeartLost() < checkOutWithinMs ||
            std::ranges::any_of(till.getCounters(), &Counter::isFull);
 }
 
