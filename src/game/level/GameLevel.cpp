@@ -8,6 +8,7 @@
 #include "game/challenges/ChallengeManager.h"
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
+#include "game/level/LevelScene.h"
 #include "game/level/Tray.h"
 #include "game/objects/CashRegister.h"
 #include "game/shift/QueueMarks.h"
@@ -158,6 +159,9 @@ bool GameLevel::handleTrigger(std::string_view trigger, Table& meta) {
         meta["func"].call(std::array{Value(meta), Value(*this)});
     } else if (trigger == "object") {
         forwardToObject(meta);
+    } else if (trigger == "animation") {
+        const auto cutscene = fieldOf<std::string>(meta, "id");
+        require(levelScene().playCutscene(cutscene) != nullptr, "There is no cutscene '" + cutscene + "'");
     } else if (trigger == "startShift") {
         shiftStart();
     } else if (trigger == "finishShift") {

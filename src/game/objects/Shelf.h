@@ -4,8 +4,8 @@
 
 namespace cw {
 
-/// Restocks the buttons it holds, one level of stock at a time, each level taking its `workDuration`. A hint arrow points
-/// at it while one of them is empty.
+/// Restocks the buttons it holds, one level of stock at a time, each level taking its `workDuration`. A hint arrow
+/// points at it while one of them is empty.
 class Shelf : public IngredientButton {
 public:
     static void describe(ClassInfo<Shelf>& info);

@@ -47,9 +47,9 @@ void LevelStartDialog::showTitles() {
     Texts& texts = engine().texts();
     child<Label>("header").setText(id.isChallenge() ? texts.format("CHALLENGE_NUMBER_FMT", {id.challenge})
                                                     : texts.format("DAY_NUMBER_FMT", {id.day}));
-    const std::string key = !id.isChallenge()      ? fmt::format("EP{}_DAY{}", id.episode, id.day)
-                            : id.room == "kitchen" ? "KITCHEN"
-                                                   : fmt::format("CHALLENGE{}", id.challenge);
+    std::string key = id.isChallenge() ? fmt::format("EP{}_CHALLENGE{}", id.episode, id.challenge)
+                                       : fmt::format("EP{}_DAY{}", id.episode, id.day);
+    if (id.isChallenge() && !texts.hasText("TITLE_" + key)) key = fmt::format("CHALLENGE{}", id.challenge);
     child<Label>("teaser_title").setTextId("TITLE_" + key);
     child<Label>("teaser").setTextId("TEASER_" + key);
 }

@@ -29,7 +29,7 @@ constexpr std::size_t foresight = 3;
 
 template <class T>
 const T* openChallenge(const GameLevel& level) {
-    const auto* challenge = dynamic_cast<const T*>(level.challenges->challenge());
+    const auto* challenge = dynamic_cast<const T*>(level.challengeManager().challenge());
     return challenge && challenge->state() == Challenge::State::Open ? challenge : nullptr;
 }
 
