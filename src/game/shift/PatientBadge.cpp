@@ -18,7 +18,7 @@ enum HeartFrame { fullHeart, emptyHeart, goldenHeart };
 constexpr double heartScale = 0.74;
 constexpr double heartSpacing = 39;
 /// More hearts than fit in this width overlap.
-constexpr double widestHeartRow = 165;
+constexpr double widestHeartRow = 128;
 constexpr double heartsAboveHead = 22;
 /// The last heart trembles once it is this worn.
 constexpr double tremblesFrom = 0.65;
