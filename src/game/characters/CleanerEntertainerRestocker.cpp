@@ -48,6 +48,7 @@ bool CleanerEntertainerRestocker::onClick() {
     const bool isHandled = StationaryCharacter::onClick();
     if (helperType != HelperType::Entertainer) return isHandled;
     selected = !selected;
+    if (Object* other = level().selectedObject.get(); other && other != this) other->selected = false;
     level().selectedObject = selected ? this : nullptr;
     cancelWalkBack();
     return true;

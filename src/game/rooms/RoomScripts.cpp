@@ -1,6 +1,8 @@
 #include "game/rooms/RoomScripts.h"
 
+#include "game/rooms/Emergency.h"
 #include "game/rooms/Pharmacy.h"
+#include "game/rooms/Physio.h"
 #include "game/rooms/Radiology.h"
 #include "game/rooms/StorySearches.h"
 #include "game/rooms/Surgery.h"
@@ -23,6 +25,12 @@ LevelScripts roomScripts() {
         {"surgery_c4", surgery::prolongTreatments},
         {"pharmacy_game", pharmacy::addRoomHooks},
         {"pharmacy_c2", pharmacy::addPemmysErrands},
+        {"emergency_game", emergency::addRoomHooks},
+        {"emergency_7", emergency::setInThePast},
+        {"emergency_c4", emergency::setInThePast},
+        {"physio_game", physio::addRoomHooks},
+        {"physio_8", physio::followPellow},
+        {"physio_c4", physio::followPellow},
     };
 }
 

@@ -121,7 +121,9 @@ TEST_F(VisitTest, TheEntertainerAndTheCleanerGoInTheHeroinesPlace) {
         {class = "CleanerEntertainerRestocker", traits = "cleaner", x = 1200, y = 1300, waitPosition = {1200, 1300}},
     })");
     Patient& patient = admit("todo = {'talk'}, hearts = 2");
+    tap(patient);
     tap(*level().entertainer);
+    EXPECT_FALSE(patient.selected);
     tap(patient);
     runQueueOf(*level().entertainer);
     EXPECT_EQ(patient.hearts.count, 3);
