@@ -25,7 +25,8 @@ void ChallengeCard::init(const Table& desc) {
     GameNode::init(desc);
     addSprite("challenge_card:game");
     prize = addSprite(manager->awardsDiamond() ? "diamond:game" : "star:game", {62, 62}, anchors::center);
-    task = add<Label>({{"setup", "txt32"},
+    task = add<Label>({{"name", "challengeTask"},
+                       {"setup", "txt32"},
                        {"textSize", 29},
                        {"x", barPosition.x + 2},
                        {"y", 43},

@@ -59,7 +59,7 @@ void checkStyles(Audit& audit);
 void checkTextKeys(Audit& audit);
 /// The glyphs of every pack, and with `--all-languages` the keys that a pack lacks.
 void checkLanguagePacks(Audit& audit);
-/// The labels of every screen, in every language.
+/// The labels of every screen, in every language; `--lang` narrows that to one other than English.
 void checkScreens(Audit& audit);
 
 }  // namespace cw::playtest

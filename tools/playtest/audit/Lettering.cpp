@@ -6,8 +6,14 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
+#include "game/challenges/ChallengeManager.h"
+#include "game/level/GameLevel.h"
+#include "game/level/LevelScene.h"
+#include "game/screens/GameplayUnlockedDialog.h"
+#include "game/screens/LevelStartDialog.h"
 #include "playtest/Session.h"
 #include "playtest/audit/Audit.h"
+#include "playtest/commands/LevelCommand.h"
 #include "playtest/screens/Screens.h"
 
 namespace cw::playtest {
@@ -37,23 +43,53 @@ void checkPack(Audit& audit, const std::string& language, const Table& english) 
     }
 }
 
+/// The narrowest screen leaves texts the least room.
+Options narrowScreenIn(const std::string& language) {
+    return {.frameMs = coarseFrameMs, .language = language, .width = 1024, .height = 768};
+}
+
+void checkLabels(Audit& audit, GameNode& root, const std::string& place) {
+    root.forEachDescendant<Label>([&](const Label& label) {
+        flagGlyphs(audit, label.missingGlyphs(), place);
+        if (!label.overflows() && label.screenBounds().width <= root.engine().getUnitWidth()) return;
+        audit.flag("overflow", place + "/" + (label.textId().empty() ? label.text() : label.textId()),
+                   fmt::format("\"{}\" does not fit its place", label.text()));
+    });
+}
+
 void checkScreen(Audit& audit, const std::string& screen, const std::string& language) {
-    // The narrowest screen leaves texts the least room.
-    Session session({.frameMs = coarseFrameMs, .language = language, .width = 1024, .height = 768}, screen);
+    Session session(narrowScreenIn(language), screen);
     Game& game = session.game;
     openScreen(game, screen);
     session.run(settleMs);
 
     const std::string place = language + "/" + screen;
-    if (Scene* scene = game.scenes().current()) {
-        scene->forEachDescendant<Label>([&](const Label& label) {
-            flagGlyphs(audit, label.missingGlyphs(), place);
-            if (!label.overflows() && label.screenBounds().width <= game.getUnitWidth()) return;
-            audit.flag("overflow", place + "/" + (label.textId().empty() ? label.text() : label.textId()),
-                       fmt::format("\"{}\" does not fit its place", label.text()));
-        });
-    }
+    if (Scene* scene = game.scenes().current()) checkLabels(audit, *scene, place);
     for (const std::string& fault : game.log.faults()) audit.flag("screen", fault, place + ": " + fault);
+}
+
+/// The places that show another text on every day: the start dialog, the challenge's card and the unlock dialog.
+void checkDays(Audit& audit, const std::string& language) {
+    Session session(narrowScreenIn(language), "days");
+    Game& game = session.game;
+    GameLevel& level = startShift(session, "ward_1");
+    Scene& scene = level.levelScene();
+    const auto checkDialog = [&](Dialog& dialog) {
+        checkLabels(audit, dialog, language + "/" + dialog.name);
+        dialog.remove();
+    };
+    for (const LevelId& day : LevelId::all(game.globals)) {
+        checkDialog(LevelStartDialog::open(level, day));
+        const auto challenge = ChallengeManager::challengeOf(game, day);
+        if (!challenge) continue;
+        Label& task = scene.child<Label>("challengeTask");
+        task.setText(challenge->description(game.texts()));
+        checkLabels(audit, *task.parent(), language + "/challenge");
+    }
+    level.introductions.forEach([&](const Value& feature, const Value&) {
+        checkDialog(GameplayUnlockedDialog::open(scene, Introduction::of(level.introductions, feature.string())));
+    });
+    for (const std::string& fault : game.log.faults()) audit.flag("screen", fault, language + ": " + fault);
 }
 
 }  // namespace
@@ -66,8 +102,11 @@ void checkLanguagePacks(Audit& audit) {
 
 void checkScreens(Audit& audit) {
     if (audit.options.hasFlag("--no-screens")) return;
-    for (const std::string& screen : screenNames(audit.game)) {
-        for (const std::string_view language : Modules::languages()) checkScreen(audit, screen, std::string(language));
+    for (const std::string_view code : Modules::languages()) {
+        const std::string language(code);
+        if (audit.options.language != "en" && audit.options.language != language) continue;
+        for (const std::string& screen : screenNames(audit.game)) checkScreen(audit, screen, language);
+        checkDays(audit, language);
     }
 }
 
