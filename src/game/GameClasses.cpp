@@ -35,6 +35,7 @@
 #include "game/tasks/RoomTasks.h"
 #include "game/tasks/StationTasks.h"
 #include "game/tasks/TaskClasses.h"
+#include "game/rewards/RewardClasses.h"
 
 namespace cw {
 namespace {
@@ -82,6 +83,7 @@ void registerScreens(ClassRegistry& classes) {
     classes.deriveTesselClass<EndTeaser>("EndTeaser", "Sprite");
     classes.deriveTesselClass<PauseDialog>("PauseDialog", "Dialog");
     registerScreenClasses(classes);
+    registerRewardClasses(classes);
 }
 
 void registerRoomTasks(ClassRegistry& classes) {

@@ -7,6 +7,7 @@
 #include "game/characters/Character.h"
 #include "game/gestures/GestureHint.h"
 #include "game/level/BaseLevel.h"
+#include "game/Game.h"
 
 namespace cw {
 namespace {
@@ -80,7 +81,9 @@ void Gestures::endGesture() {
 
 void Gestures::tick(double ms) {
     if (!attempt) return;
-    const double progress = attempt->trace.progress() + attempt->help;
+    const BaseLevel* level = Game::of(*this).level();
+    const double speed = level ? level->calcValue("gestureSpeedMultiplier", 1) : 1;
+    const double progress = attempt->trace.progress() * speed + attempt->help;
     if (progress > 0) attempt->time += ms;
     attempt->timeWithoutProgress += ms;
     const bool isHelping = attempt->timeWithoutProgress > patienceMs;

@@ -14,6 +14,7 @@
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
+#include "game/rewards/Shop.h"
 
 namespace cw {
 namespace {
@@ -50,6 +51,7 @@ void GameLevel::populate() {
     account = std::make_unique<Shift>(*this);
     challenges = add<ChallengeManager>({}, *this);
     balloonLayer().add<QueueMarks>({{"layer", 2}}, *this);
+    upgradeEffects = Shop(game()).effectsIn(id().room);
     if (!hero) createCharacter({{"traits", heroName}, {"position", toValue(heroPos.value_or(camera.view().center()))}});
 }
 

@@ -192,8 +192,9 @@ void Object::restock(double ms) {
         return;
     }
     stock.timeRestocking += ms;
-    while (stock.timeRestocking >= stock.restockInterval && !stock.isFull()) {
-        stock.timeRestocking -= stock.restockInterval;
+    const double intervalMs = calcValue("restockInterval");
+    while (stock.timeRestocking >= intervalMs && !stock.isFull()) {
+        stock.timeRestocking -= intervalMs;
         setStock(stock.count + 1);
     }
 }

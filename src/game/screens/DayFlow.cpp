@@ -9,6 +9,7 @@
 #include "game/level/Cutscenes.h"
 #include "game/screens/DayScene.h"
 #include "game/screens/YesNoDialog.h"
+#include "game/rewards/Shop.h"
 
 namespace cw {
 namespace {
@@ -35,7 +36,10 @@ void DayFlow::goToMap(Game& game) {
 }
 
 void DayFlow::startDay(Game& game, const LevelId& level) {
-    playStory(game, level);
+    if (!Shop(game).isDueBefore(level)) return playStory(game, level);
+    Table shop = game.scenes().createScene("shop");
+    shop.set("nextLevel", level.name);
+    game.scenes().gotoScene(std::move(shop));
 }
 
 void DayFlow::playStory(Game& game, const LevelId& level) {

@@ -11,6 +11,7 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/players/CampaignPlayer.h"
+#include "game/rewards/Shop.h"
 
 namespace cw::playtest {
 namespace {
@@ -66,6 +67,7 @@ private:
         const LevelId id = finishedDay()->levelId();
         auto fields = shiftFields(session, dynamic_cast<GameLevel&>(finishedDay()->level()));
         fields.emplace_back("money", session.game.player().money);
+        fields.emplace_back("upgrades", Shop(session.game).ownedCount());
         player->countAttempt(id);
         const bool isBack = runUntil([this] { return isOnMap(); });
         print({id.name, std::move(fields), session.game.log.faults()});

@@ -9,6 +9,8 @@
 #include "game/screens/SplashScene.h"
 #include "game/screens/TitleScene.h"
 #include "playtest/Hand.h"
+#include "game/rewards/Shop.h"
+#include "game/rewards/ShopScene.h"
 
 namespace cw::playtest {
 namespace {
@@ -21,6 +23,18 @@ constexpr std::pair<std::string_view, std::string_view> answers[] = {
     {"yes_no", "button_no"},    {"damaged_profile", "ok"},  {"information", "close"},
     {"advertisement", "close"}, {"request_email", "close"}, {"vq_dialog", "close"},
 };
+
+/// Buys whatever the page has that the purse allows, and goes on to the day.
+void goShopping(ShopScene& scene, Hand& hand) {
+    const Shop shop(Game::of(scene));
+    for (const Ware& ware : shop.page(scene.episode())) {
+        if (!shop.canBuy(ware)) continue;
+        const GameNode& card = scene.child(ware.id);
+        if (!card.isAnimating()) hand.tap(card.child("buy"));
+        return;
+    }
+    hand.tap(scene.child("play"));
+}
 
 }  // namespace
 
@@ -35,6 +49,8 @@ void CampaignPlayer::act(Game& game, Hand& hand) {
         hand.tap(scene->child("play"));
     } else if (auto* map = dynamic_cast<MapScene*>(scene)) {
         chooseLevel(*map, hand);
+    } else if (auto* shop = dynamic_cast<ShopScene*>(scene)) {
+        goShopping(*shop, hand);
     } else if (dynamic_cast<DayScene*>(scene)) {
         shifts.act(game, hand);
     }

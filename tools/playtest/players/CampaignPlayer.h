@@ -13,7 +13,8 @@ class MapScene;
 
 namespace cw::playtest {
 
-/// Plays through the real screens, from the first splash on: every open level that has no star yet, in order.
+/// Plays through the real screens, from the first splash on: every open level that has no star yet, in order. It
+/// buys what it can afford on the way.
 class CampaignPlayer final : public AutoPlayer {
 public:
     CampaignPlayer(PlayerKind kind, std::uint64_t seed, int finalEpisode)

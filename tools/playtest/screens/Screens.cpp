@@ -8,6 +8,7 @@
 #include "playtest/screens/StoryGallery.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
+#include "playtest/screens/RewardScreens.h"
 
 namespace cw::playtest {
 
@@ -28,6 +29,7 @@ std::vector<Screen> allScreens(Game& catalogue) {
         {"blueprints", openBlueprintGallery},
     };
     for (Screen& menu : menuScreens(catalogue)) screens.push_back(std::move(menu));
+    for (Screen& reward : rewardScreens(catalogue)) screens.push_back(std::move(reward));
     for (Screen& room : roomScreens(catalogue)) screens.push_back(std::move(room));
     return screens;
 }

@@ -1,0 +1,68 @@
+#include "game/rewards/Shop.h"
+
+#include "game/Player.h"
+#include "game/Progress.h"
+#include "game/rewards/ShopScene.h"
+#include "game/screens/DayFlow.h"
+#include "game/screens/DayScene.h"
+#include "support/LevelTest.h"
+
+namespace cw {
+namespace {
+
+class ShopTest : public LevelTest {
+protected:
+    LevelId levelNamed(std::string_view name) { return LevelId::find(game.globals, name).value(); }
+    void openShift(const char* name) { game.scenes().showScene<LevelScene>({{"level", name}}); }
+    template <class T>
+    bool reaches() {
+        return runUntil([&] { return dynamic_cast<T*>(&scene()) && !game.scenes().isChangingScene(); }, 10'000);
+    }
+};
+
+TEST_F(ShopTest, OnTheWayIntoADayItSellsWhatThePurseAllowsAndSaves) {
+    Progress(game).record(levelNamed("ward_1"), {.score = 150, .stars = 3});
+    DayFlow::startDay(game, levelNamed("ward_2"));
+    ASSERT_TRUE(reaches<ShopScene>());
+    run(1000);
+    for (const char* id : {"upgrade_ward_fans", "upgrade_ward_healthDropTime_Bed2"}) tap(scene().child(id).child("buy"));
+
+    const Player saved(game);
+    EXPECT_EQ(saved.upgrades, std::vector<std::string>{"upgrade_ward_healthDropTime_Bed2"});
+    EXPECT_EQ(saved.money, 50);
+    tap(scene().child("play"));
+    ASSERT_TRUE(reaches<DayScene>());
+}
+
+TEST_F(ShopTest, ItIsNotDueForANewPlayerOrOnceThePageIsSoldOut) {
+    Shop shop(game);
+    EXPECT_FALSE(shop.isDueBefore(levelNamed("ward_1")));
+    Progress(game).record(levelNamed("ward_1"), {.score = 20, .stars = 1});
+    EXPECT_TRUE(shop.isDueBefore(levelNamed("ward_2")));
+    game.globals.set("skipShopWhenNotEnoughMoney", true);
+    EXPECT_FALSE(shop.isDueBefore(levelNamed("ward_2")));
+
+    game.player().money = 100'000;
+    for (const Ware& ware : shop.page(1)) EXPECT_TRUE(shop.buy(ware));
+    EXPECT_FALSE(shop.buy(shop.page(1).front()));
+    EXPECT_FALSE(shop.isDueBefore(levelNamed("ward_2")));
+    EXPECT_TRUE(shop.isDueBefore(levelNamed("pharmacy_1")));
+}
+
+TEST_F(ShopTest, RowsAddMultiplyOrDivideAndKeepToTheirObjectsAndRoom) {
+    game.player().upgrades = {"upgrade_tip1",           "upgrade_tip2",      "upgrade_walkSpeed_hero",
+                              "upgrade_printerUpgrade", "upgrade_ward_fans", "upgrade_ward_healthDropTime_Bed2"};
+    openShift("ward_9");
+    EXPECT_EQ(level().calcValueI("tipNormal"), 4);
+    EXPECT_DOUBLE_EQ(hero().calcValue("walkSpeed"), 1.2 * hero().walkSpeed);
+    EXPECT_DOUBLE_EQ(object("bed2").calcValue("healthDropMultiplier", 1), 0.8);
+    EXPECT_DOUBLE_EQ(object("bed3").calcValue("healthDropMultiplier", 1), 1);
+    EXPECT_DOUBLE_EQ(level().calcValue("queueHealthDurationMultiplier"), 1.2);
+
+    openShift("pharmacy_9");
+    EXPECT_DOUBLE_EQ(object("printer").calcValue("prepareDuration"), 250);
+    EXPECT_DOUBLE_EQ(level().calcValue("queueHealthDurationMultiplier"), 1);
+}
+
+}  // namespace
+}  // namespace cw
