@@ -25,6 +25,7 @@
 #include "game/objects/stations/MRIStation.h"
 #include "game/objects/stations/Shower.h"
 #include "game/objects/stations/Toilet.h"
+#include "game/rewards/RewardClasses.h"
 #include "game/screens/DialogEx.h"
 #include "game/screens/EndTeaser.h"
 #include "game/screens/PauseDialog.h"
@@ -35,7 +36,6 @@
 #include "game/tasks/RoomTasks.h"
 #include "game/tasks/StationTasks.h"
 #include "game/tasks/TaskClasses.h"
-#include "game/rewards/RewardClasses.h"
 
 namespace cw {
 namespace {

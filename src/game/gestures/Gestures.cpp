@@ -4,10 +4,10 @@
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"
+#include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/gestures/GestureHint.h"
 #include "game/level/BaseLevel.h"
-#include "game/Game.h"
 
 namespace cw {
 namespace {

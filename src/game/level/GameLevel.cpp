@@ -11,10 +11,10 @@
 #include "game/level/LevelScene.h"
 #include "game/level/Tray.h"
 #include "game/objects/CashRegister.h"
+#include "game/rewards/Shop.h"
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
-#include "game/rewards/Shop.h"
 
 namespace cw {
 namespace {

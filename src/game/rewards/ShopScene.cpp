@@ -67,7 +67,7 @@ void ShopScene::addTabs() {
 void ShopScene::showPage(int newEpisode) {
     shownEpisode = newEpisode;
     child<Sprite>("heading").setImage(departmentOf(shownEpisode) + "_title:shop");
-    for (int number = 1; GameNode* tab : child("tabs").children()) {
+    for (int number = 1; GameNode * tab : child("tabs").children()) {
         const double size = number++ == shownEpisode ? chosenTabScale : otherTabScale;
         tab->animate({{.scale = size, .duration = tabMs, .ease = Ease::Over}});
     }

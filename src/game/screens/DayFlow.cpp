@@ -7,9 +7,9 @@
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/level/Cutscenes.h"
+#include "game/rewards/Shop.h"
 #include "game/screens/DayScene.h"
 #include "game/screens/YesNoDialog.h"
-#include "game/rewards/Shop.h"
 
 namespace cw {
 namespace {

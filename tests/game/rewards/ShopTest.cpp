@@ -25,7 +25,8 @@ TEST_F(ShopTest, OnTheWayIntoADayItSellsWhatThePurseAllowsAndSaves) {
     DayFlow::startDay(game, levelNamed("ward_2"));
     ASSERT_TRUE(reaches<ShopScene>());
     run(1000);
-    for (const char* id : {"upgrade_ward_fans", "upgrade_ward_healthDropTime_Bed2"}) tap(scene().child(id).child("buy"));
+    for (const char* id : {"upgrade_ward_fans", "upgrade_ward_healthDropTime_Bed2"})
+        tap(scene().child(id).child("buy"));
 
     const Player saved(game);
     EXPECT_EQ(saved.upgrades, std::vector<std::string>{"upgrade_ward_healthDropTime_Bed2"});

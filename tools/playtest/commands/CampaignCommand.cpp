@@ -4,6 +4,7 @@
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/level/GameLevel.h"
+#include "game/rewards/Shop.h"
 #include "game/screens/DayScene.h"
 #include "game/screens/MapScene.h"
 #include "game/shift/Shift.h"
@@ -11,7 +12,6 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/players/CampaignPlayer.h"
-#include "game/rewards/Shop.h"
 
 namespace cw::playtest {
 namespace {

@@ -3,14 +3,14 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/Game.h"
 #include "game/Progress.h"
+#include "game/rewards/Shop.h"
+#include "game/rewards/ShopScene.h"
 #include "game/screens/DayScene.h"
 #include "game/screens/LevelDoneDialog.h"
 #include "game/screens/MapScene.h"
 #include "game/screens/SplashScene.h"
 #include "game/screens/TitleScene.h"
 #include "playtest/Hand.h"
-#include "game/rewards/Shop.h"
-#include "game/rewards/ShopScene.h"
 
 namespace cw::playtest {
 namespace {

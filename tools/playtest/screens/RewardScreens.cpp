@@ -25,9 +25,11 @@ void showShopBefore(Game& game, const LevelId& level) {
 
 std::vector<Screen> rewardScreens(Game& catalogue) {
     std::vector<Screen> screens;
-    screens.push_back({"shop", [](Game& game) { game.scenes().showScene<ShopScene>(game.scenes().createScene("shop")); }});
+    screens.push_back(
+        {"shop", [](Game& game) { game.scenes().showScene<ShopScene>(game.scenes().createScene("shop")); }});
     for (const LevelId& level : LevelId::all(catalogue.globals)) {
-        if (level.slot == 1) screens.push_back({"shop:" + level.room, [level](Game& game) { showShopBefore(game, level); }});
+        if (level.slot == 1)
+            screens.push_back({"shop:" + level.room, [level](Game& game) { showShopBefore(game, level); }});
     }
     return screens;
 }

@@ -4,11 +4,11 @@
 #include "playtest/screens/MediaGallery.h"
 #include "playtest/screens/MenuScreens.h"
 #include "playtest/screens/PeopleGallery.h"
+#include "playtest/screens/RewardScreens.h"
 #include "playtest/screens/RoomScreens.h"
 #include "playtest/screens/StoryGallery.h"
 #include "playtest/screens/TextGallery.h"
 #include "playtest/screens/WidgetGallery.h"
-#include "playtest/screens/RewardScreens.h"
 
 namespace cw::playtest {
 
