@@ -127,7 +127,7 @@ TEST_F(SuppliesTest, AnOrderTakesWhatMatchesAndShowsTheRest) {
 
 TEST_F(SuppliesTest, AFeederRefillsItsButtonAndACycleEndsTheSearch) {
     open("ward", R"("#pill1")", R"(
-        ["pill-cabinet"] = false,
+        ["pill-refill"] = false,
         pill1 = {usesStock = true, maxStock = 3, stock = 0, allowRestockOverload = false, notifyObjectId = "pill2"},
         pill2 = {usesStock = true, maxStock = 1, stock = 0, notifyObjectId = "pill1", worth = 3})");
     EXPECT_EQ(firstToClickFor("#pill1"), "");
