@@ -125,6 +125,16 @@ TEST_F(SuppliesTest, AnOrderTakesWhatMatchesAndShowsTheRest) {
     EXPECT_EQ(order.shownIcons(), (Names{"product#pill1:ward", "product#cream:ward"}));
 }
 
+TEST_F(SuppliesTest, AThiefEmptiesAJarAndAnArrowLeadsToTheRefill) {
+    game.scenes().showScene<LevelScene>({{"level", "ward_c2"}, {"startShift", true}});
+    run(25'000);
+    EXPECT_EQ(button("pill1").stock.count, 0);
+    EXPECT_TRUE(object("pill-refill").needsHintArrow());
+    fetch({"pill-refill"});
+    EXPECT_TRUE(button("pill1").stock.isFull());
+    EXPECT_FALSE(object("pill-refill").needsHintArrow());
+}
+
 TEST_F(SuppliesTest, AFeederRefillsItsButtonAndACycleEndsTheSearch) {
     open("ward", R"("#pill1")", R"(
         ["pill-refill"] = false,

@@ -20,12 +20,13 @@ check() {
     [[ ${allowed[$player]} == *$stars* ]] || fail "$player got $stars stars on day $*"
 }
 
-if [[ $player == expert || $player == casual ]]; then
+# episode1.sh has the expert play them all.
+if [[ $player == casual ]]; then
     for day in {1..10}; do
         check "$day"
         ((stars < 3)) || ((++three_star_days))
     done
-    [[ $player == expert ]] || ((three_star_days < 5)) || fail "casual got three stars on $three_star_days days"
+    ((three_star_days < 5)) || fail "casual got three stars on $three_star_days days"
 fi
 
 check 1 --seed 2 --frame-ms 8
