@@ -7,6 +7,7 @@
 #include "core/Serializer.h"
 #include "core/TableReader.h"
 #include "engine/Modules.h"
+#include "engine/scenes/SceneManager.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
@@ -93,6 +94,52 @@ const Expected episode5[] = {
     {"ep5_10_event_click4", "", "EP5_DAY10_EVENT_", "10..13"},
 };
 
+const Expected episode2[] = {
+    {"ep2_1_start", "game", "EP2_DAY1_START", "1..8"},
+    {"ep2_1_end", "map", "EP2_DAY1_END", "1..8"},
+    {"ep2_2_start", "game", "EP2_DAY2_START", "1..7"},
+    {"ep2_2_end", "map", "EP2_DAY2_END", "1..6"},
+    {"ep2_3_start", "game", "EP2_DAY3_START", "1..7"},
+    {"ep2_3_end", "map", "EP2_DAY3_END", "_ADD1 1..5"},
+    {"ep2_4_start", "game", "EP2_DAY4_START", "1..8"},
+    {"ep2_4_end", "ep2_4_end_torvin"},
+    {"ep2_4_end_torvin", "ep2_4_end_hallway", "EP2_DAY4_END", "1..14"},
+    {"ep2_4_end_hallway", "map", "EP2_DAY4_END", "15"},
+    {"ep2_5_start", "game", "EP2_DAY5_START", "1A 1B 2..7"},
+    {"ep2_5_end", "ep2_5_end_ilvane", "EP2_DAY5_END", "1..4"},
+    {"ep2_5_end_ilvane", "map", "EP2_DAY5_END", "5 6"},
+    {"ep2_6_start", "ep2_6_start_hallway", "EP2_DAY6_START", "1..4"},
+    {"ep2_6_start_hallway", "ep2_6_start_game", "EP2_DAY6_START", "5..10"},
+    {"ep2_6_start_game", "game"},
+    {"ep2_6_end", "ep2_6_end_hallway", "EP2_DAY6_END", "1..5"},
+    {"ep2_6_end_hallway", "ep2_6_end_toilet"},
+    {"ep2_6_end_toilet", "map", "EP2_DAY6_END", "6..16"},
+    {"ep2_7_start", "game", "EP2_DAY7_START", "1..8"},
+    {"ep2_7_end", "map", "EP2_DAY7_END", "1..9"},
+    {"ep2_8_start", "game", "EP2_DAY8_START", "1..4"},
+    {"ep2_8_end", "ep2_8_end_torvins_office", "EP2_DAY8_END", "1..5"},
+    {"ep2_8_end_torvins_office", "map"},
+    {"ep2_9_start", "ep2_9_start_pharmacy", "EP2_DAY9_START", "1..5"},
+    {"ep2_9_start_pharmacy", "game", "EP2_DAY9_START", "6..9"},
+    {"ep2_9_end", "ep2_9_end_torvins_office"},
+    {"ep2_9_end_torvins_office", "ep2_9_end_torvin_bedroom", "EP2_DAY9_END", "0..9"},
+    {"ep2_9_end_torvin_bedroom", "map", "EP2_DAY9_END", "10..17"},
+    {"ep2_10_start", "game", "EP2_DAY10_START", "1..6"},
+    {"ep2_10_end", "map", "EP2_DAY10_END", "1..8"},
+};
+
+const Expected laterEpisodes[] = {
+    {"ep3_3_end", "ep3_3_end_flashback", "EP3_DAY3_END", "1..5"},
+    {"ep3_3_end_flashback", "map", "",
+     "EP3_DAY3_END6 EP3_DAY3_END7 EP3_DAY3_END8 EP3_DAY3_END9 FLASHBACK_SEARCHED_entrance FLASHBACK_SEARCHED_tipi "
+     "FLASHBACK_SEARCHED_closet FLASHBACK_SEARCHED_search_spot1 FLASHBACK_SEARCHED_search_spot2 "
+     "FLASHBACK_SEARCHED_search_spot3 FLASHBACK_SEARCHED_search_spot4 EP3_DAY3_END10 EP3_DAY3_END11 EP3_DAY3_END12"},
+    {"ep6_10_end_hallway", "ep6_10_end_lobby", "EP6_DAY10_END", "13..20"},
+    {"ep6_10_end_lobby", "ep6_10_end_dawn", "EP6_DAY10_END", "21..30"},
+    {"ep6_10_end_dawn", "ep6_10_end_credits", "EP6_DAY10_END", "31..36"},
+    {"ep6_10_end_credits", "map"},
+};
+
 void PrintTo(const Expected& scene, std::ostream* out) {
     *out << scene.id;
 }
@@ -155,6 +202,22 @@ TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Episode1, CutsceneTest, testing::ValuesIn(episode1));
+INSTANTIATE_TEST_SUITE_P(Episode2, CutsceneTest, testing::ValuesIn(episode2));
+INSTANTIATE_TEST_SUITE_P(LaterEpisodes, CutsceneTest, testing::ValuesIn(laterEpisodes));
+
+TEST(EndingTest, ASkipStillLeavesTheBattleToPlayAndItsDarknessLiftsAfterwards) {
+    Session session(quickly, "ending");
+    ASSERT_EQ(playCutscene(session, "ep6_10_end", {.skips = true}).next, "ep6_10_end_hallway");
+    const Scene& scene = *session.game.scenes().current();
+    const auto isAboveTheStory = [](const GameNode* node) { return node->layer >= Scene::dialogLayer; };
+    EXPECT_TRUE(std::ranges::any_of(scene.children(), isAboveTheStory));
+
+    session.player = nullptr;
+    session.run(500);
+    EXPECT_EQ(session.game.level()->id().room, "hallway");
+    EXPECT_FALSE(std::ranges::any_of(scene.children(), isAboveTheStory));
+    EXPECT_THAT(session.game.log.faults(), IsEmpty());
+}
 INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));
 
 TEST(IntroTest, TheSecondAnswerHasItsOwnLinesAndIsRemembered) {
