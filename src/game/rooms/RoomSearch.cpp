@@ -108,9 +108,9 @@ void RoomSearch::sendSeeker(std::string_view seeker, Object& thing, const Table&
 
 void RoomSearch::finishTurn(Object& thing) {
     if (!level().taskSystem().isSkipping()) {
-        auto& sparkles = level().particleNode().add<ParticleEffect>(
-            {{"emitter", "minigame_good"}, {"scale", sparkleScale}, {"removeWhenFinished", true}});
-        sparkles.position = level().toRoom(thing, thing.localBounds().center()) - level().particleNode().position;
+        auto& sparkles = level().gameLayer().add<ParticleEffect>(
+            {{"emitter", "minigame_good"}, {"scale", sparkleScale}, {"layer", 1}, {"removeWhenFinished", true}});
+        sparkles.position = level().toRoom(thing, thing.localBounds().center());
         thing.playSample("minigame_good");
     }
     thing.remove();
