@@ -24,3 +24,8 @@ for game in $("$playtest" list minigames | cut -d'"' -f4 | grep -vE '^(Boss|Rand
     expect '"finished":true' "$game" --player monkey
     expect '"finished":true' "$game" --player monkey --tutorial
 done
+
+# The games that ask for many quick taps must be within an ordinary player's reach.
+for game in MakePills BubbleTap; do
+    expect '"won":true' $game --player casual
+done

@@ -11,6 +11,7 @@ namespace cw::playtest {
 namespace {
 
 constexpr double tapHoldMs = 50;
+constexpr double nearbyTapIntervalMs = 450;
 
 /// Takes as much of `needed` from `available` as there is, and gives what was taken.
 double spend(double& available, double needed) {
@@ -41,6 +42,12 @@ void Hand::drum(const GameNode& node) {
     press(node.screenBounds().center());
     wait(tapHoldMs);
     releaseAndRest(Pace::of(PlayerKind::Expert).tapIntervalMs);
+}
+
+void Hand::tapNearby(Vec2 at) {
+    press(at);
+    wait(tapHoldMs);
+    releaseAndRest(std::min(pace.tapIntervalMs, nearbyTapIntervalMs));
 }
 
 void Hand::dragAlong(const std::vector<Vec2>& path) {

@@ -36,6 +36,8 @@ public:
     void tap(const GameNode& node);
     /// Taps one button again, which everybody does quickly since it takes no aiming.
     void drum(const GameNode& node);
+    /// Taps one of several things that lie close together, which takes little aiming.
+    void tapNearby(Vec2 at);
     void drag(Vec2 from, Vec2 to) { dragAlong({from, to}); }
     void dragAlong(const std::vector<Vec2>& path);
     void wait(double ms);

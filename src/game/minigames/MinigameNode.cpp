@@ -5,6 +5,7 @@
 #include "core/ClassInfo.h"
 #include "game/Game.h"
 #include "game/minigames/Minigame.h"
+#include "game/minigames/Resident.h"
 
 namespace cw {
 
@@ -45,6 +46,22 @@ bool MinigameNode::isTutorialStep(int step) const {
 
 std::string MinigameNode::tutorialId(int number) const {
     return std::string(className()) + "_tutorial" + std::to_string(number);
+}
+
+void MinigameNode::tell(int number, int expression, std::optional<Vec2> at) const {
+    minigame().showResidentMessage(tutorialId(number), expression, Minigame::Answer::None, at);
+}
+
+void MinigameNode::tellAndWait(int number, int expression, std::optional<Vec2> at) const {
+    minigame().showResidentMessage(tutorialId(number), expression, Minigame::Answer::Ok, at);
+}
+
+void MinigameNode::onResidentClick() {
+    minigame().onTutorialFinished();
+}
+
+void MinigameNode::keepInView(GameNode& node) const {
+    minigame().resident().keepInView(node);
 }
 
 void MinigameNode::placeArrow(int number, GameNode& target, Vec2 offset, double shadowAlpha) const {

@@ -55,8 +55,9 @@ protected:
     virtual void onTouchBegin(Vec2) {}
     virtual void onTouchMove(Vec2) {}
     virtual void onTouchEnd(Vec2) {}
-    /// The player has answered a message of the resident.
-    virtual void onResidentClick() {}
+    /// The player has answered a message of the resident. This one ends the tutorial, which suits a game whose
+    /// closing message is the only one to wait for an answer.
+    virtual void onResidentClick();
     /// The play is over, won or lost.
     virtual void onFinish() {}
     /// The container has placed this node.
@@ -70,6 +71,12 @@ protected:
     bool isTutorialStep(int step) const;
     /// The class name, "_tutorial" and the number: a tutorial's text key or arrow id.
     std::string tutorialId(int number) const;
+    /// Has the resident say the text `tutorialId(number)`; Resident.h explains expressions and positions.
+    void tell(int number, int expression, std::optional<Vec2> at = {}) const;
+    /// Likewise, and she waits for an OK.
+    void tellAndWait(int number, int expression, std::optional<Vec2> at = {}) const;
+    /// Marks what the player must see, so that the resident does not stand in front of it.
+    void keepInView(GameNode& node) const;
     /// Points the arrow `tutorialId(number)` at a node; the offset is from the middle of its top edge.
     void placeArrow(int number, GameNode& target, Vec2 offset = {}, double shadowAlpha = 0) const;
     void removeArrow(int number) const;

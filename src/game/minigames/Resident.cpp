@@ -1,5 +1,7 @@
 #include "game/minigames/Resident.h"
 
+#include <algorithm>
+
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "game/characters/rig/Figure.h"
@@ -15,8 +17,11 @@ constexpr double screenMargin = 130;
 constexpr double highestSpot = 330;
 constexpr double highestSpotWithButton = 520;
 constexpr double textWidth = 470;
-constexpr double elbowRoom = 30;
-constexpr double seeThroughAlpha = 0.25;
+constexpr double balloonTipLength = 45;
+constexpr double elbowRoom = 24;
+constexpr double sidestepUnits = 32;
+/// How far she goes to uncover one square unit.
+constexpr double unitsPerHiddenArea = 0.15;
 constexpr Vec2 portraitSize{190, 210};
 constexpr Vec2 emotionSize{260, 300};
 constexpr Vec2 ledgeFoot{130, 340};
@@ -28,6 +33,15 @@ struct Expression {
     std::string_view face;
 };
 constexpr Expression expressions[] = {{"explain", ""}, {"explain", "happy"}, {"stand", "happy"}, {"cheer", ""}};
+
+double sideBand(const Engine& engine) {
+    return (engine.getUnitWidth() - narrowScreenWidth) / 2;
+}
+
+double sharedArea(const Rect& a, const Rect& b) {
+    return std::max(0.0, std::min(a.right(), b.right()) - std::max(a.x, b.x)) *
+           std::max(0.0, std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y));
+}
 
 }  // namespace
 
@@ -79,41 +93,66 @@ Vec2 Resident::headTop() const {
     return emotionPicture ? Vec2{emotionPicture->bounds().center().x, emotionPicture->position.y} : Vec2();
 }
 
+Rect Resident::standingRoom() const {
+    const Vec2 screen = engine().unitSize();
+    return Rect::fromEdges(screenMargin, needsRoomForButton ? highestSpotWithButton : highestSpot,
+                           screen.x - screenMargin, screen.y - window->size().y);
+}
+
+Vec2 Resident::askedPlace() const {
+    const Rect room = standingRoom();
+    return {math::clamp(spot.x + sideBand(engine()), room.x, room.right()), std::max(spot.y, room.y)};
+}
+
+Vec2 Resident::clearestPlace() const {
+    std::vector<Rect> views;
+    for (const Handle<GameNode>& node : keptInView) {
+        if (node) views.push_back(node->screenBounds().grown(elbowRoom));
+    }
+    const Vec2 asked = askedPlace();
+    const Vec2 face = window->size();
+    // The balloon is still small from popping up.
+    const Vec2 words = speech->bodyOnScreen().size() / speech->scale.x;
+    const auto cost = [&](Vec2 place) {
+        const double wordsLeft = math::clamp(place.x - words.x / 2, 0, engine().getUnitWidth() - words.x);
+        const Rect wordsBox{wordsLeft, place.y - balloonTipLength - words.y, words.x, words.y};
+        const Rect faceBox{place.x - face.x / 2, place.y, face.x, face.y};
+        double hidden = 0;
+        for (const Rect& view : views) hidden += sharedArea(view, wordsBox) + sharedArea(view, faceBox);
+        return hidden * unitsPerHiddenArea + math::distance(place, asked);
+    };
+
+    std::vector<Vec2> places{asked};
+    const Rect room = standingRoom();
+    for (double y = room.y; y <= room.bottom(); y += sidestepUnits) {
+        for (double x = room.x; x <= room.right(); x += sidestepUnits) places.push_back({x, y});
+    }
+    return std::ranges::min(places, {}, cost);
+}
+
 void Resident::layout() {
-    const double sideBand = (engine().getUnitWidth() - narrowScreenWidth) / 2;
-    const double x = math::clamp(spot.x + sideBand, screenMargin, engine().getUnitWidth() - screenMargin);
-    position = parent()->toLocal({x, std::max(spot.y, needsRoomForButton ? highestSpotWithButton : highestSpot)});
-    if (emotionPicture) emotionPicture->position = toLocal(emotionSpot + Vec2{sideBand, 0});
+    position = parent()->toLocal(askedPlace() + sidestep);
+    if (emotionPicture) emotionPicture->position = toLocal(emotionSpot + Vec2{sideBand(engine()), 0});
 }
 
 void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId,
                    Handler<void()> onAnswer) {
     if (speech) balloons.removeMessageDialog(speech->dialogId);
-    if (at && *at != spot) window->setScale(0);
     spot = at.value_or(spot);
     needsRoomForButton = !buttonTextId.empty();
-    layout();
-    popUp();
-    window->alpha = 1;
 
-    const Table desc{{"textId", textId},
-                     {"labelWidth", textWidth},
-                     {"maxLineCount", 4},
-                     {"txtId", buttonTextId},
-                     {"tipSide", speaksToTheRight ? "left" : "center"}};
+    const Table desc{{"textId", textId}, {"labelWidth", textWidth}, {"maxLineCount", 4}, {"txtId", buttonTextId}};
     speech = buttonTextId.empty() ? balloons.showMessageDialog(desc) : balloons.showOkMessage(desc);
     for (GameNode* part : speech->subtree()) {
         part->clickable = part->name == "ok";
         part->handlers.onClick = onAnswer;
     }
-}
 
-void Resident::makeWayFor(Vec2 global) {
-    const bool isInTheWay = window->screenBounds().grown(elbowRoom).contains(global) ||
-                            (speech && speech->bodyOnScreen().grown(elbowRoom).contains(global));
-    const Step fade{.alpha = isInTheWay ? seeThroughAlpha : 1, .duration = 150};
-    window->animate({fade});
-    if (speech) speech->animate({fade});
+    const Vec2 stoodAt = position;
+    sidestep = clearestPlace() - askedPlace();
+    layout();
+    if (position != stoodAt) window->setScale(0);
+    popUp();
 }
 
 void Resident::popUp() {

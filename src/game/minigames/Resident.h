@@ -24,23 +24,28 @@ public:
     void say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId, Handler<void()> onAnswer);
     /// She herself stays for `lingerMs` more.
     void fallSilent(double lingerMs);
-    /// She turns see-through while she or her balloon covers the screen point.
-    void makeWayFor(Vec2 global);
+    /// From her next message on she steps aside rather than cover this node, for as long as it lives.
+    void keepInView(GameNode& node) { keptInView.emplace_back(node); }
     /// Null while she is silent.
     BalloonDialog* balloon() const { return speech.get(); }
     Vec2 headTop() const override;
-
-    /// Her balloon reaches out to the right, which keeps what lies to her left in view.
-    bool speaksToTheRight = false;
 
 protected:
     void layout() override;
 
 private:
     void popUp();
+    /// Where on the screen she may stand.
+    Rect standingRoom() const;
+    /// Her `spot` on this screen.
+    Vec2 askedPlace() const;
+    /// The place nearest to the one asked for that leaves the view free.
+    Vec2 clearestPlace() const;
 
     Vec2 spot{180, 520};
+    Vec2 sidestep;
     bool needsRoomForButton = false;
+    std::vector<Handle<GameNode>> keptInView;
     Handle<Sprite> window;
     Handle<Portrait> portrait;
     Handle<Portrait> emotionPicture;

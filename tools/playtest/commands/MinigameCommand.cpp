@@ -102,9 +102,7 @@ void run(const Options& options, Report& report) {
 }  // namespace
 
 std::vector<std::string> minigameIds(Game& game) {
-    std::vector<std::string> names = minigames::minigameClassNames(game);
-    std::erase_if(names, [&](const std::string& name) { return !game.classes().getClass(name); });
-    return names;
+    return minigames::minigameClassNames(game);
 }
 
 Command minigameCommand() {

@@ -76,28 +76,14 @@ void Heartbeat::addTarget() {
     const double stayMs = math::lerp(pace, slowestStayMs, fastestStayMs);
     whackTimer += targetGapShare * stayMs;
 
-    GameNode& target = *untapped.emplace_back(add<GameNode>({{"alpha", 0}}));
-    target.position = punches[whackIndex++ % punches.size()];
-    target.setScale(0.2);
-    Sprite& glow = target.addSprite("whack_circle-red:minigames", {}, anchors::center);
-    glow.blend = Blend::Additive;
-    glow.animate({{.blink = Blink{.startAlpha = 0.4, .timing = {.fade = 600}}, .ease = Ease::InOut}});
-    target.addSprite("whack_circle-dotted:minigames", {}, anchors::center);
-    target.animate({{.alpha = 1, .scale = 1, .duration = 300, .ease = Ease::Over},
-                    {.delay = stayMs, .alpha = 0, .scale = 0, .duration = 200, .ease = Ease::Back},
-                    {.call = [this, &target] { std::erase(untapped, &target); }, .remove = true}});
+    circles.show(*this, punches[whackIndex++ % punches.size()], stayMs);
 }
 
 void Heartbeat::onTouchBegin(Vec2 at) {
-    const auto distance = [at](const Handle<GameNode>& target) { return math::distance(target->position, at); };
-    const auto nearest = std::ranges::min_element(untapped, {}, distance);
-    if (nearest == untapped.end() || distance(*nearest) >= registerRadius) return;
-
-    const Handle<GameNode> target = *nearest;
-    untapped.erase(nearest);
-    target->removeAllModifiers();
-    target->animate({{.alpha = 0, .scale = 0.2, .duration = 300, .ease = Ease::Back, .remove = true}});
-    distance(target) < acceptedRadius ? onGoodTap(at) : showMiss(at);
+    GameNode* target = circles.nearest(at, registerRadius);
+    if (!target) return;
+    circles.dismiss(*target);
+    math::distance(at, target->position) < acceptedRadius ? onGoodTap(at) : showMissCross(*this, at);
 }
 
 void Heartbeat::onGoodTap(Vec2 at) {
@@ -110,18 +96,6 @@ void Heartbeat::onGoodTap(Vec2 at) {
     if (container.finished()) return closeInTheDark();
     darkenTo(container.score / (container.goal + spareBeats), 800);
     comment(static_cast<int>(container.score));
-}
-
-void Heartbeat::showMiss(Vec2 at) {
-    Sprite& cross = addSprite("challenge_lost:game", at, anchors::center);
-    cross.alpha = 0;
-    cross.setScale(2.5);
-    const BlinkTiming twice{.fadedIn = 200, .fadedOut = 100, .loops = 2};
-    cross.animate({{.blink = Blink{.endAlpha = 0.4, .timing = twice}, .ease = Ease::InOut, .remove = true}});
-
-    Sprite& flare = cross.addSprite(cross.imageId(), {}, anchors::center);
-    flare.blend = Blend::Additive;
-    flare.animate({{.alpha = 0.3, .scale = 1.5, .duration = 500}});
 }
 
 void Heartbeat::darkenTo(double share, double ms) {

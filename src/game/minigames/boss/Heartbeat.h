@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/MinigameNode.h"
+#include "game/minigames/TapTargets.h"
 
 namespace cw {
 
@@ -16,7 +17,7 @@ public:
     /// Until this, the stage does nothing.
     void begin(BossHeart& stoppedHeart);
     /// Those that have not been tapped, oldest first.
-    const std::vector<Handle<GameNode>>& targets() const { return untapped; }
+    std::vector<GameNode*> targets() const { return circles.open(); }
     /// How much of the screen's light is gone, from 0 to 1.
     double darkness() const { return black ? black->alpha : 0; }
 
@@ -38,7 +39,6 @@ private:
 
     void addTarget();
     void onGoodTap(Vec2 at);
-    void showMiss(Vec2 at);
     void darkenTo(double share, double ms);
     void comment(int beats);
     void closeInTheDark();
@@ -55,7 +55,7 @@ private:
     /// Lies over the container, and holds the darkness and the heroine's words above it.
     Handle<GameNode> cover;
     Handle<Sprite> black;
-    std::vector<Handle<GameNode>> untapped;
+    TapTargets circles;
     double whackTimer = 0;
     std::size_t whackIndex = 0;
 };

@@ -117,13 +117,18 @@ void RandomMinigame::bankHeart(int index, int totalOnArrival) {
                                   {.scale = 0.8, .duration = 500, .ease = Ease::InOut}}};
     heart.animate({{.delay = 200.0 * index, .particle = Particle{.emitter = "flashing", .scale = 0.3}},
                    {.jump = Jump{totalScoreLabel}, .duration = 1000, .together = {pulse}},
-                   {.call =
-                        [this, totalOnArrival] {
-                            totalScoreLabel->setText(engine().texts().toNumberString(totalOnArrival));
-                            totalScoreLabel->animate({{.scale = 1.3, .duration = 60}, {.scale = 1, .duration = 120}});
-                            engine().sound().playSample("heart_gained:sound");
-                        },
-                    .remove = true}});
+                   {.call = [this, totalOnArrival] { showArrival(totalOnArrival); }},
+                   {.particle = Particle{.emitter = "event_done_blast"}},
+                   {.alpha = 0, .duration = 200, .remove = true}});
+}
+
+void RandomMinigame::showArrival(int total) {
+    totalScoreLabel->setText(engine().texts().toNumberString(total));
+    totalScoreLabel->animate({{.scaleX = 0.8, .scaleY = 1.2, .duration = 100, .ease = Ease::In},
+                              {.scaleX = 1.2, .scaleY = 0.8, .duration = 100, .ease = Ease::InOut},
+                              {.scaleX = 0.8, .scaleY = 1.2, .duration = 100, .ease = Ease::InOut},
+                              {.scaleX = 1, .scaleY = 1, .duration = 100, .ease = Ease::InOut}});
+    engine().sound().playSample("heart_gained:sound");
 }
 
 void RandomMinigame::onGameOverAnimationFinished() {

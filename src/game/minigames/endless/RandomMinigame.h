@@ -32,6 +32,7 @@ private:
     void newGame();
     void replaceGame(MinigameNode& oldGame, const std::string& oldBackground);
     void bankHeart(int index, int totalOnArrival);
+    void showArrival(int total);
     void onGameOverAnimationFinished();
     void startGameOverScoreAnimation();
     void createEnormousCoinExplosion();

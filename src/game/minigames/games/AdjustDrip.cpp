@@ -71,7 +71,7 @@ void AdjustDrip::onShow() {
 void AdjustDrip::onStart() {
     okButton->enabled = !isTutorialStep(Introduction);
     if (okButton->enabled) return;
-    minigame().showResidentMessage(tutorialId(1), 2, Minigame::Answer::Ok, messageByFace);
+    tellAndWait(1, 2, messageByFace);
     placeArrow(1, *face, {0, 20});
 }
 
@@ -121,11 +121,11 @@ void AdjustDrip::followRateInTutorial() {
     okButton->enabled = isRight;
     minigame().tutorialState = isRight ? Confirm : Turn;
     if (isRight) {
-        minigame().showResidentMessage(tutorialId(3), 4, Minigame::Answer::None, messageByButton);
+        tell(3, 4, messageByButton);
         placeArrow(3, *okButton, {0, 50});
     } else {
         removeArrow(3);
-        minigame().showResidentMessage(tutorialId(2), -2, Minigame::Answer::None, messageByDial);
+        tell(2, -2, messageByDial);
     }
 }
 
@@ -152,7 +152,7 @@ void AdjustDrip::addDrop() {
 void AdjustDrip::confirm() {
     if (isTutorialStep(Confirm)) {
         removeArrow(3);
-        minigame().showResidentMessage(tutorialId(4), 1, Minigame::Answer::Ok, messageByButton);
+        tellAndWait(4, 1, messageByButton);
         minigame().tutorialState = Closing;
     }
     if (rate() != Rate::Right) return minigame().gameOver();
@@ -164,7 +164,7 @@ void AdjustDrip::onResidentClick() {
     if (isTutorialStep(Closing)) return minigame().onTutorialFinished();
     if (!isTutorialStep(Introduction)) return;
     removeArrow(1);
-    minigame().showResidentMessage(tutorialId(2), 1, Minigame::Answer::None, messageByDial);
+    tell(2, 1, messageByDial);
     arrow->animate({{.alpha = 1, .duration = 300}});
     okButton->animate({{.alpha = 1, .duration = 300}});
     minigame().tutorialState = Turn;

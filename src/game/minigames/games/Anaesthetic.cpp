@@ -10,7 +10,6 @@
 #include "game/level/BaseLevel.h"
 #include "game/minigames/Bedside.h"
 #include "game/minigames/Minigame.h"
-#include "game/minigames/Resident.h"
 
 namespace cw {
 namespace {
@@ -72,6 +71,7 @@ void Anaesthetic::onShow() {
                           {"clickSound", "mouth_pump:sound"},
                           {"enabled", !minigame().tutorialActive}});
     button->position = pumpPosition;
+    keepInView(*button);
     button->handlers.onClick = [this] { pump(); };
 
     buildTube();
@@ -87,6 +87,9 @@ void Anaesthetic::buildTube() {
     const double y = minigame().tutorialActive ? zoneMaxY + tutorialZoneDrop : engine().random(zoneMaxY, zoneMinY);
     zone = addSprite("anaesthetic_zone:minigames", {tubeX, y}, anchors::center);
     zone->scale.y = zoneScaleY;
+    Sprite& ballsWay = addSprite({}, {tubeX, ballMaxY}, anchors::top);
+    ballsWay.setSize({zone->size().x, ballMinY - ballMaxY});
+    keepInView(ballsWay);
     addSprite("anaesthetic_machine_overlay1:minigames", machinePosition);
     addSprite("anaesthetic_machine_overlay2:minigames", machinePosition);
 }
@@ -105,7 +108,7 @@ Sprite& Anaesthetic::addLamp(Vec2 at, Color light) {
 
 void Anaesthetic::onStart() {
     if (!isTutorialStep(FirstPump)) return;
-    minigame().showResidentMessage(tutorialId(1), 1, Minigame::Answer::Ok, firstMessagePosition);
+    tellAndWait(1, 1, firstMessagePosition);
 }
 
 void Anaesthetic::pump() {
@@ -179,7 +182,6 @@ void Anaesthetic::onFinish() {
 void Anaesthetic::enterTutorialStep(int step, const std::string& textId) {
     minigame().tutorialState = step;
     const auto answer = step == Closing ? Minigame::Answer::Ok : Minigame::Answer::None;
-    minigame().resident().speaksToTheRight = true;
     minigame().showResidentMessage(textId, 1, answer, messagePosition);
 }
 

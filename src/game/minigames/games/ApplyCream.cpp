@@ -6,6 +6,7 @@
 #include "engine/nodes/PaintSurface.h"
 #include "game/minigames/CheckMarks.h"
 #include "game/minigames/Minigame.h"
+#include "game/minigames/boss/BossLines.h"
 
 namespace cw {
 namespace {
@@ -124,18 +125,7 @@ void ApplyCream::onCreamage() {
 
 void ApplyCream::onTick(double ms) {
     if (soundTimer > 0) soundTimer -= ms;
-    boss ? advanceBoss() : advanceTutorial();
-}
-
-void ApplyCream::advanceBoss() {
-    if (boss == 0 && progress() >= firstCream) {
-        boss = 1;
-        minigame().removeResidentMessage();
-        minigame().setResidentEmotion("recover");
-    } else if (boss == 1 && progress() >= nearlyDone) {
-        boss = 2;
-        minigame().setResidentEmotion("accusing");
-    }
+    boss ? followBossProgress(*this, progress()) : advanceTutorial();
 }
 
 void ApplyCream::advanceTutorial() {

@@ -52,7 +52,6 @@ private:
     void addDab(Vec2 at);
     void completeShape(Shape& shape);
     void onCreamage();
-    void advanceBoss();
     void advanceTutorial();
     void enterTutorialStep(int step);
 

@@ -110,7 +110,7 @@ BubbleTap::Group BubbleTap::buildGroup(const GroupDesc& desc) {
 
 void BubbleTap::onStart() {
     if (!isTutorialStep(FirstTap)) return;
-    minigame().showResidentMessage(tutorialId(1), 2, Minigame::Answer::None, messagePosition);
+    tell(1, 2, messagePosition);
     placeArrow(1, *bubbleGroups[std::min<std::size_t>(1, bubbleGroups.size() - 1)].bubs.front().sprite, arrowOffset);
 }
 
@@ -214,7 +214,7 @@ void BubbleTap::advanceTutorial(const Tap& tap) {
     const int step = container.tutorialState;
     removeArrow(step);
     if (container.finished()) {
-        container.showResidentMessage(tutorialId(4), 4, Minigame::Answer::Ok, messagePosition);
+        tellAndWait(4, 4, messagePosition);
         container.clickAnywhereToCloseOk = false;
         container.tutorialState = Closing;
     } else if (step == FirstTap) {
@@ -231,12 +231,8 @@ void BubbleTap::requireBubble(Sprite* bubble, int step) {
     required = bubble;
     minigame().tutorialState = bubble ? step : FreePlay;
     if (!bubble) return minigame().removeResidentMessage();
-    minigame().showResidentMessage(tutorialId(step), 1, Minigame::Answer::None, messagePosition);
+    tell(step, 1, messagePosition);
     placeArrow(step, *bubble, arrowOffset);
-}
-
-void BubbleTap::onResidentClick() {
-    if (isTutorialStep(Closing)) minigame().onTutorialFinished();
 }
 
 }  // namespace cw

@@ -33,7 +33,6 @@ protected:
     void onStart() override;
     void onTick(double ms) override;
     void onTouchBegin(Vec2 at) override;
-    void onResidentClick() override;
 
 private:
     /// A group as a variation lists it, in the syringe's units.

@@ -74,17 +74,17 @@ void CheckScan::markFound(Spot& spot) {
 
 void CheckScan::onStart() {
     if (!isTutorialStep(Introduction)) return;
-    minigame().showResidentMessage(tutorialId(1), -2, Minigame::Answer::Ok, Vec2{700.43, 279.97});
+    tellAndWait(1, -2, Vec2{700.43, 279.97});
 }
 
 void CheckScan::onResidentClick() {
     Minigame& container = minigame();
     if (isTutorialStep(Introduction)) {
         container.tutorialState = Explanation;
-        container.showResidentMessage(tutorialId(2), 2, Minigame::Answer::Ok, Vec2{1026.28, 258.49});
+        tellAndWait(2, 2, Vec2{1026.28, 258.49});
     } else if (isTutorialStep(Explanation)) {
         container.tutorialState = FirstSpot;
-        container.showResidentMessage(tutorialId(3), -1, Minigame::Answer::None, cornerMessagePosition);
+        tell(3, -1, cornerMessagePosition);
         Sprite& spot = *allSpots.front().sprite;
         placeArrow(1, spot, {0, spot.size().y / 3}, arrowShadowAlpha);
     } else {
@@ -97,9 +97,9 @@ void CheckScan::advanceTutorial() {
     const bool wasFirst = std::exchange(container.tutorialState, FreePlay) == FirstSpot;
     removeArrow(1);
     if (container.finished()) {
-        container.showResidentMessage(tutorialId(5), -4, Minigame::Answer::Ok, cornerMessagePosition);
+        tellAndWait(5, -4, cornerMessagePosition);
     } else if (wasFirst) {
-        container.showResidentMessage(tutorialId(4), -2, Minigame::Answer::None, cornerMessagePosition);
+        tell(4, -2, cornerMessagePosition);
     } else {
         container.removeResidentMessage();
         container.setExpression(-3);

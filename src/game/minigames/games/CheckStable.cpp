@@ -27,7 +27,7 @@ constexpr Color green = Color::hex(0x1fc45a);
 constexpr Color red = Color::hex(0xf0384e);
 constexpr Color yellow = Color::hex(0xffdc3c);
 
-constexpr Vec2 middleMessagePosition{1030, 419.62};
+constexpr Vec2 middleMessagePosition{834.71, 419.62};
 constexpr Vec2 sideMessagePosition{157.94, 512.72};
 enum TutorialStep { Introduction = 1, FirstMatch, FreePlay, Closing = 5 };
 
@@ -84,6 +84,7 @@ CheckStable::Graph CheckStable::buildGraph(const std::string& kind, Vec2 at) {
                 .button = addButton(kind)};
     graph.highlight = addBox(graph.trace.part->bounds(), green, 0);
     graph.highlight->sendToBack();
+    keepInView(*graph.highlight);
     graph.glow.part->blend = graph.glow.wrappedPart->blend = graph.highlight->blend = Blend::Additive;
     return graph;
 }
@@ -102,6 +103,7 @@ Button& CheckStable::addButton(const std::string& kind) {
         {{"image", imageOf("checkstable_button")}, {"setup", "btn"}, {"mobileFlash", false}, {"anchor", "center"}});
     button.addSprite(imageOf("checkstable_button_" + kind), {}, anchors::center).name = "line";
     button.handlers.onClick = [this, &button] { press(button); };
+    keepInView(button);
     allButtons.push_back(button);
     return button;
 }
@@ -131,7 +133,7 @@ void CheckStable::press(Button& button) {
     if (!hasStarted() || minigame().finished()) return;
     if (&button == &rightButton()) return acceptMatch();
     if (!isTutorialStep(FirstMatch)) return punish(button);
-    minigame().showResidentMessage(tutorialId(3), 1, Minigame::Answer::None, middleMessagePosition);
+    tell(3, 1, middleMessagePosition);
 }
 
 void CheckStable::acceptMatch() {
@@ -186,14 +188,14 @@ void CheckStable::sweep(double ms) {
 
 void CheckStable::onStart() {
     if (!isTutorialStep(Introduction)) return;
-    minigame().showResidentMessage(tutorialId(1), 2, Minigame::Answer::Ok, Vec2{159.73, 283.55});
+    tellAndWait(1, 2, Vec2{159.73, 283.55});
 }
 
 void CheckStable::onResidentClick() {
     if (isTutorialStep(Closing)) minigame().onTutorialFinished();
     if (!isTutorialStep(Introduction)) return;
     minigame().tutorialState = FirstMatch;
-    minigame().showResidentMessage(tutorialId(2), 3, Minigame::Answer::None, middleMessagePosition);
+    tell(2, 3, middleMessagePosition);
     placeArrow(1, rightButton(), {0, 50});
     enableButtons(true);
 }
@@ -203,10 +205,10 @@ void CheckStable::advanceTutorial() {
     removeArrow(1);
     if (container.finished()) {
         container.tutorialState = Closing;
-        container.showResidentMessage(tutorialId(5), 4, Minigame::Answer::Ok, sideMessagePosition);
+        tellAndWait(5, 4, sideMessagePosition);
     } else if (isTutorialStep(FirstMatch)) {
         container.tutorialState = FreePlay;
-        container.showResidentMessage(tutorialId(4), 4, Minigame::Answer::None, sideMessagePosition);
+        tell(4, 4, sideMessagePosition);
     } else {
         container.removeResidentMessage();
         container.setExpression(3);

@@ -61,7 +61,7 @@ CutsCuts::Cut CutsCuts::buildCut(const CutDesc& desc) {
 
 void CutsCuts::onStart() {
     if (!isTutorialStep(Grab)) return;
-    minigame().showResidentMessage(tutorialId(1), -2, Minigame::Answer::None, firstMessagePosition);
+    tell(1, -2, firstMessagePosition);
     placeArrow(1, *builtCuts.front().shard, {0, 20});
 }
 
@@ -114,7 +114,7 @@ void CutsCuts::takeOut(Cut& cut, Vec2 at) {
 
 void CutsCuts::showDirection() {
     removeArrow(1);
-    minigame().showResidentMessage(tutorialId(2), -1, Minigame::Answer::None, firstMessagePosition);
+    tell(2, -1, firstMessagePosition);
     minigame().tutorialState = Pull;
 
     shoveArrow = addSprite({}, shoveArrowPosition);
@@ -131,17 +131,13 @@ void CutsCuts::advanceTutorial() {
     Minigame& container = minigame();
     if (isTutorialStep(Pull)) {
         removeShoveArrow();
-        container.showResidentMessage(tutorialId(3), 2, Minigame::Answer::None, laterMessagePosition);
+        tell(3, 2, laterMessagePosition);
         container.tutorialState = FreePlay;
     }
     if (isTutorialStep(FreePlay) && container.finished()) {
-        container.showResidentMessage(tutorialId(4), 4, Minigame::Answer::Ok, laterMessagePosition);
+        tellAndWait(4, 4, laterMessagePosition);
         container.tutorialState = Closing;
     }
-}
-
-void CutsCuts::onResidentClick() {
-    if (isTutorialStep(Closing)) minigame().onTutorialFinished();
 }
 
 }  // namespace cw

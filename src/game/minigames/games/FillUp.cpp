@@ -74,7 +74,7 @@ void FillUp::onShow() {
     // The lower a bottle stands, the nearer it is.
     bottleLayer->sortsByDepth = true;
     for (const Fill& fill : fills) addBottle(fill);
-    addSprite("fillup_kraan:minigames", minigame().back().bounds().topLeft() - bounds().topLeft() + tapOffset);
+    addSprite("fillup_kraan:minigames", backgroundOrigin() + tapOffset);
 
     minigame().goal = bottles.size();
     openBottle(fillSoundDelayMs);
@@ -93,7 +93,7 @@ void FillUp::addBottle(const Fill& fill) {
 }
 
 void FillUp::onStart() {
-    if (isTutorialStep(Introduction)) say(1, -1);
+    if (isTutorialStep(Introduction)) tellAndWait(1, -1, messagePosition);
 }
 
 void FillUp::nextBottle() {
@@ -153,14 +153,14 @@ void FillUp::followLevel() {
 
     const double heldLevel = math::lerp(heldDepth, bottle.zoneTop(), bottle.zoneBottom());
     if (!isTutorialStep(Watch) || bottle.surface().position.y - zoneOffset >= heldLevel) return;
-    minigame().showResidentMessage(tutorialId(2), -1, Minigame::Answer::None, messagePosition);
+    tell(2, -1, messagePosition);
     minigame().tutorialState = FirstStop;
 }
 
 void FillUp::overflow() {
     phase = Phase::Done;
     active().overflow(overflowMs);
-    if (isTutorialStep(OwnTry)) return say(6, -1);
+    if (isTutorialStep(OwnTry)) return tellAndWait(6, -1, messagePosition);
     minigame().doWrongEffect();
     after(overflowMs, [this] { reinitailizeBottle(); });
 }
@@ -169,18 +169,18 @@ void FillUp::onTouchBegin(Vec2) {
     if (!canStop()) return;
     phase = Phase::Done;
     if (level() == Level::Inside) return acceptBottle();
-    if (isTutorialStep(OwnTry)) return say(level() == Level::TooLow ? 4 : 5, -1);
+    if (isTutorialStep(OwnTry)) return tellAndWait(level() == Level::TooLow ? 4 : 5, -1, messagePosition);
     rejectBottle();
 }
 
 void FillUp::acceptBottle() {
     if (isTutorialStep(FirstStop)) {
-        say(3, -4);
+        tellAndWait(3, -4, messagePosition);
     } else {
         after(nextBottleDelayMs, [this] { nextBottle(); });
     }
     if (isTutorialStep(OwnTry)) {
-        say(7, -4);
+        tellAndWait(7, -4, messagePosition);
         minigame().tutorialState = Closing;
     }
     minigame().incMinigameScore();
@@ -214,10 +214,6 @@ void FillUp::reinitailizeBottle() {
                     {.position = exitPoint, .duration = swapMs, .ease = Ease::In, .call = swapForEmpty},
                     {.position = FillBottle::frontPlace, .duration = swapMs, .ease = Ease::Out},
                     {.call = [this] { openBottle(fillSoundDelayMs); }}});
-}
-
-void FillUp::say(int number, int expression) {
-    minigame().showResidentMessage(tutorialId(number), expression, Minigame::Answer::Ok, messagePosition);
 }
 
 void FillUp::onResidentClick() {

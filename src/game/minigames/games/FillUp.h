@@ -52,7 +52,6 @@ private:
     void acceptBottle();
     void rejectBottle();
     void reinitailizeBottle();
-    void say(int number, int expression);
 
     int discSlots = 1;
     Color zoneColor;

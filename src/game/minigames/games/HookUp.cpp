@@ -95,6 +95,7 @@ HookUp::Plug HookUp::buildPlug(int design, int index, int count) {
     // However short it is squeezed, the cable must not cover the design.
     plug.cable->layer = -1;
     plug.slot = addSlot(design);
+    keepInView(*plug.head);
 
     const auto addGraph = [&]() -> Sprite& {
         const Vec2 at{graphColumn.x, graphColumn.y + graphColumn.height * (index + 0.5) / count};
@@ -114,6 +115,7 @@ HookUp::Plug HookUp::buildPlug(int design, int index, int count) {
 Sprite& HookUp::addSlot(int design) {
     Sprite& slot = addSprite(imageOf("hookup_slot_open"), {}, anchors::center);
     slot.addSprite(imageOf("hookup_slot" + std::to_string(design)), {}, anchors::center);
+    keepInView(slot);
     return slot;
 }
 
@@ -222,7 +224,7 @@ void HookUp::onStart() {
 
 void HookUp::onResidentClick() {
     if (isTutorialStep(Introduction)) {
-        pointAtPlug(2, -2, {600, 201.2});
+        pointAtPlug(2, -2, {446.19, 201.2});
     } else if (isTutorialStep(Closing)) {
         minigame().onTutorialFinished();
     }

@@ -71,7 +71,7 @@ void MakePills::onShow() {
 
 void MakePills::onStart() {
     if (!isTutorialStep(FirstHole)) return;
-    minigame().showResidentMessage(tutorialId(1), -1, Minigame::Answer::None, messageByMould);
+    tell(1, -1, messageByMould);
     placeArrow(1, *mouldHoles.front().sprite, {0, 20});
 }
 
@@ -83,7 +83,7 @@ void MakePills::onTouchBegin(Vec2 at) {
     allHolesFilled = std::ranges::none_of(mouldHoles, &Hole::isEmpty);
     button->enabled = allHolesFilled;
     if (!allHolesFilled || !minigame().tutorialActive) return;
-    minigame().showResidentMessage(tutorialId(3), -4, Minigame::Answer::None, messageByButton);
+    tell(3, -4, messageByButton);
     placeArrow(3, *button, {0, 50});
     minigame().tutorialState = Press;
 }
@@ -91,7 +91,7 @@ void MakePills::onTouchBegin(Vec2 at) {
 void MakePills::fill(Hole& hole) {
     if (isTutorialStep(FirstHole)) {
         removeArrow(1);
-        minigame().showResidentMessage(tutorialId(2), -2, Minigame::Answer::None, messageBesideMould);
+        tell(2, -2, messageBesideMould);
         minigame().tutorialState = OtherHoles;
     }
     minigame().scoreEffect(*hole.sprite);
@@ -198,11 +198,7 @@ void MakePills::bounce(Pill& pill, double seconds) {
 
 void MakePills::onPlateRaised() {
     if (!minigame().tutorialActive) return;
-    minigame().showResidentMessage(tutorialId(4), 2, Minigame::Answer::Ok, messageByMould);
-}
-
-void MakePills::onResidentClick() {
-    minigame().onTutorialFinished();
+    tellAndWait(4, 2, messageByMould);
 }
 
 }  // namespace cw

@@ -30,7 +30,6 @@ protected:
     void onStart() override;
     void onTick(double ms) override;
     void onTouchBegin(Vec2 at) override;
-    void onResidentClick() override;
 
 private:
     struct Pill {

@@ -5,6 +5,7 @@
 #include "core/ClassInfo.h"
 #include "core/Curves.h"
 #include "game/minigames/Minigame.h"
+#include "game/minigames/boss/BossLines.h"
 
 namespace cw {
 namespace {
@@ -44,7 +45,7 @@ void Massage::onShow() {
 
 void Massage::onStart() {
     if (!isTutorialStep(TakeHold)) return;
-    minigame().showResidentMessage(tutorialId(1), -2, Minigame::Answer::None, firstSpot);
+    tell(1, -2, firstSpot);
     pointAtFront();
 }
 
@@ -56,7 +57,7 @@ void Massage::onTouchBegin(Vec2 at) {
     hasHold = updateTouch(at, acceptDistance, Push::OneStep);
     if (!hasHold || !(isTutorialStep(TakeHold) || isTutorialStep(TakeHoldAgain))) return;
     minigame().tutorialState = Trace;
-    minigame().showResidentMessage(tutorialId(2), -2, Minigame::Answer::None, tracingSpot);
+    tell(2, -2, tracingSpot);
     removeArrow(FrontArrow);
     placeArrow(EndArrow, line->endCap(), {0, 20});
 }
@@ -69,7 +70,7 @@ void Massage::onTouchEnd(Vec2) {
     hasHold = false;
     if (!isTutorialStep(Trace)) return;
     minigame().tutorialState = TakeHoldAgain;
-    minigame().showResidentMessage(tutorialId(3), -2, Minigame::Answer::None, tracingSpot);
+    tell(3, -2, tracingSpot);
     removeArrow(EndArrow);
     pointAtFront();
 }
@@ -96,12 +97,12 @@ void Massage::setProgress(double place) {
     minigame().incMinigameScore();
     if (!minigame().tutorialActive) return;
     minigame().tutorialState = Closing;
-    minigame().showResidentMessage(tutorialId(4), 4, Minigame::Answer::Ok, closingSpot);
+    tellAndWait(4, 4, closingSpot);
 }
 
 void Massage::onTick(double ms) {
     moveArrows(ms);
-    if (boss) advanceBossSteps();
+    if (boss) followBossProgress(*this, front);
 }
 
 void Massage::moveArrows(double ms) {
@@ -113,21 +114,6 @@ void Massage::moveArrows(double ms) {
         arrows[i]->rotation = point.rotation;
         arrows[i]->alpha = std::max(0.0, math::ncurve(math::inv_lerp(place, front, 1), arrowFadeShare));
     }
-}
-
-void Massage::advanceBossSteps() {
-    if (boss == 0 && front >= 0.01) {
-        boss = 1;
-        minigame().removeResidentMessage();
-        minigame().setResidentEmotion("recover");
-    } else if (boss == 1 && front >= 0.8) {
-        boss = 2;
-        minigame().setResidentEmotion("accusing");
-    }
-}
-
-void Massage::onResidentClick() {
-    minigame().onTutorialFinished();
 }
 
 }  // namespace cw

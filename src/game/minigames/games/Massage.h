@@ -26,7 +26,6 @@ protected:
     void onTouchBegin(Vec2 at) override;
     void onTouchMove(Vec2 at) override;
     void onTouchEnd(Vec2 at) override;
-    void onResidentClick() override;
 
 private:
     enum class Push { OneStep, AllTheWay };
@@ -35,7 +34,6 @@ private:
     bool updateTouch(Vec2 at, double dist, Push push);
     void setProgress(double place);
     void moveArrows(double ms);
-    void advanceBossSteps();
     void pointAtFront();
 
     double acceptDistance = 0;

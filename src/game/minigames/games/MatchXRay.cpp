@@ -14,7 +14,7 @@ constexpr double restingShadowDrop = 15;
 constexpr double liftedShadowDrop = 80;
 
 constexpr Vec2 arrowOffset{0, 160};
-constexpr Vec2 cornerMessagePosition{1900, 126};
+constexpr Vec2 cornerMessagePosition{1574.13, 126};
 constexpr Vec2 topMessagePosition{920.64, 91.98};
 enum TutorialStep { TakePiece = 1, FindPlace, FreePlay = 4 };
 
@@ -40,7 +40,7 @@ void MatchXRay::describe(ClassInfo<MatchXRay>& info) {
 
 void MatchXRay::onShow() {
     minigame().setBackground("matchxray_background");
-    addSprite(imageOf("matchxray_" + std::to_string(scanIdx)), toLocal(minigame().back().toGlobal({})));
+    addSprite(imageOf("matchxray_" + std::to_string(scanIdx)), backgroundOrigin());
 
     Random& random = engine().random;
     const auto count = static_cast<std::size_t>(random(num));
@@ -77,6 +77,8 @@ MatchXRay::Scan MatchXRay::buildScan(const Target& target, Vec2 start) {
     scan.piece = scanParent->addSprite(picture, {}, anchors::center);
     scan.highlight = hlParent->addSprite(picture, target.place, anchors::center);
     scan.highlight->blend = Blend::Additive;
+    keepInView(*scan.piece);
+    keepInView(*scan.highlight);
     positionScan(scan, start);
     return scan;
 }
@@ -156,14 +158,14 @@ void MatchXRay::onStart() {
 
 void MatchXRay::pointAtFirstPiece(int messageNumber, int expression, Vec2 at) {
     minigame().tutorialState = TakePiece;
-    minigame().showResidentMessage(tutorialId(messageNumber), expression, Minigame::Answer::None, at);
+    tell(messageNumber, expression, at);
     placeArrow(1, *allScans.front().piece, arrowOffset);
 }
 
 void MatchXRay::pointAtPlace(const Scan& scan) {
     minigame().tutorialState = FindPlace;
     removeArrow(1);
-    minigame().showResidentMessage(tutorialId(2), -3, Minigame::Answer::None, cornerMessagePosition);
+    tell(2, -3, cornerMessagePosition);
     placeArrow(2, *scan.highlight, arrowOffset);
 }
 
@@ -172,17 +174,13 @@ void MatchXRay::tutorialOnPlaced() {
     const bool wasFirst = std::exchange(container.tutorialState, FreePlay) == FindPlace;
     removeArrow(2);
     if (container.finished()) {
-        container.showResidentMessage(tutorialId(5), 4, Minigame::Answer::Ok, topMessagePosition);
+        tellAndWait(5, 4, topMessagePosition);
     } else if (wasFirst) {
-        container.showResidentMessage(tutorialId(4), -2, Minigame::Answer::None, topMessagePosition);
+        tell(4, -2, topMessagePosition);
     } else {
         container.removeResidentMessage();
         container.setExpression(3);
     }
-}
-
-void MatchXRay::onResidentClick() {
-    minigame().onTutorialFinished();
 }
 
 }  // namespace cw

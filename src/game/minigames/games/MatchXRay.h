@@ -29,7 +29,6 @@ protected:
     void onTouchBegin(Vec2 at) override;
     void onTouchMove(Vec2 at) override;
     void onTouchEnd(Vec2 at) override;
-    void onResidentClick() override;
 
 private:
     struct Target {

@@ -101,7 +101,7 @@ void ResetJoints::onStart() {
 
 void ResetJoints::askForGrab(int text, int expression, Vec2 spot) {
     minigame().tutorialState = Grab;
-    minigame().showResidentMessage(tutorialId(text), expression, Minigame::Answer::None, spot);
+    tell(text, expression, spot);
     removeArrow(Slide);
     placeArrow(Grab, *builtJoints.front().bone, {0, 20});
 }
@@ -118,7 +118,7 @@ void ResetJoints::onTouchBegin(Vec2 at) {
 
     if (!isTutorialStep(Grab)) return;
     minigame().tutorialState = Slide;
-    minigame().showResidentMessage(tutorialId(2), 1, Minigame::Answer::None, slidingSpot);
+    tell(2, 1, slidingSpot);
     removeArrow(Grab);
     placeArrow(Slide, *this, slideArrowOffset);
 }
@@ -148,7 +148,7 @@ void ResetJoints::putBack(Joint& joint) {
     if (!isTutorialStep(Slide)) return;
     removeArrow(Slide);
     minigame().tutorialState = Closing;
-    minigame().showResidentMessage(tutorialId(5), -4, Minigame::Answer::Ok, laterSpot);
+    tellAndWait(5, -4, laterSpot);
 }
 
 void ResetJoints::onTouchEnd(Vec2) {
@@ -161,10 +161,6 @@ void ResetJoints::onTouchEnd(Vec2) {
         std::exchange(joint->hurt, nullptr)->animate({{.alpha = 0, .duration = 800, .remove = true}});
     }
     if (isTutorialStep(Slide)) askForGrab(4, 1, laterSpot);
-}
-
-void ResetJoints::onResidentClick() {
-    minigame().onTutorialFinished();
 }
 
 }  // namespace cw

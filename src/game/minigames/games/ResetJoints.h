@@ -46,7 +46,6 @@ protected:
     void onTouchBegin(Vec2 at) override;
     void onTouchMove(Vec2 at) override;
     void onTouchEnd(Vec2 at) override;
-    void onResidentClick() override;
 
 private:
     Sprite& boneFor(const Value& entry);

@@ -56,6 +56,7 @@ void SearchMeds::onShow() {
     const int numDecoys = static_cast<int>(random(minDecoys, maxDecoys));
     toFind = unwinnable ? props.box.front() : random.pick(props.box);
     toFindBox = addSprite(imageOf("meds_" + toFind + "_ref"), prescriptionPosition, anchors::center);
+    keepInView(*toFindBox);
 
     std::vector<int> places = shuffledPlaces();
     places.resize(std::clamp<int>(numDecoys, 1, places.size()));
@@ -95,6 +96,7 @@ Button& SearchMeds::createDecoy(const std::string& medicine, int place, bool isE
         box.color = extraTint;
         box.sendToBack();
     }
+    keepInView(box);
     decoys.push_back(box);
     return box;
 }
@@ -105,21 +107,21 @@ void SearchMeds::enableBoxes(bool isEnabled) {
 
 void SearchMeds::onStart() {
     if (!isTutorialStep(Introduction)) return;
-    minigame().showResidentMessage(tutorialId(1), -3, Minigame::Answer::Ok, messageByPrescription);
+    tellAndWait(1, -3, messageByPrescription);
     placeArrow(1, *toFindBox, {0, 80});
 }
 
 void SearchMeds::onButtonClick(Button& box) {
     if (!hasStarted() || minigame().finished()) return;
     if (&box == correctBox.get()) return takeRightBox();
-    if (minigame().tutorialActive) return minigame().showResidentMessage(tutorialId(4), -3);
+    if (minigame().tutorialActive) return tell(4, -3);
     minigame().addPenalty(penaltyTime);
 }
 
 void SearchMeds::takeRightBox() {
     if (minigame().tutorialActive) {
         removeArrow(2);
-        minigame().showResidentMessage(tutorialId(3), -4, Minigame::Answer::Ok);
+        tellAndWait(3, -4);
         minigame().tutorialState = Closing;
     }
     playSample("pills:sound");
@@ -145,7 +147,7 @@ void SearchMeds::onResidentClick() {
     if (isTutorialStep(Closing)) return minigame().onTutorialFinished();
     if (!isTutorialStep(Introduction)) return;
     removeArrow(1);
-    minigame().showResidentMessage(tutorialId(2), -2, Minigame::Answer::None, messageByShelves);
+    tell(2, -2, messageByShelves);
     minigame().tutorialState = Search;
     enableBoxes(true);
     after(tutorialHintDelayMs, [this] {

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "game/minigames/FineSprite.h"
 #include "game/minigames/Minigame.h"
-#include "game/minigames/Resident.h"
 #include "game/minigames/games/TargetDot.h"
 
 namespace cw {
@@ -77,6 +76,7 @@ void Stitch::onShow() {
         wound.sprite->name = "wound" + std::to_string(builtWounds.size());
         for (const Vec2 point : stitchConfigs[desc.kind - 1]) {
             wound.dots.emplace_back(wound.sprite->add<TargetDot>())->position = point;
+            keepInView(*wound.dots.back());
         }
         minigame().goal += wound.dots.size();
     }
@@ -180,7 +180,7 @@ void Stitch::revealMarkers() {
 void Stitch::advanceTutorial(const Wound& wound) {
     const int step = wound.isDone() ? Closing : FirstPoint + static_cast<int>(wound.pointsMade);
     Minigame& container = minigame();
-    if (step > FreePlay && !wound.isDone()) return container.resident().makeWayFor(wound.currentDot().toGlobal({}));
+    if (step > FreePlay && !wound.isDone()) return;
 
     removeArrow(container.tutorialState);
     container.tutorialState = step;
@@ -192,10 +192,6 @@ void Stitch::advanceTutorial(const Wound& wound) {
     } else {
         placeArrow(step, wound.currentDot(), arrowOffset);
     }
-}
-
-void Stitch::onResidentClick() {
-    if (isTutorialStep(Closing)) minigame().onTutorialFinished();
 }
 
 }  // namespace cw

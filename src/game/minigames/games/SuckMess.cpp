@@ -180,16 +180,12 @@ void SuckMess::onFinish() {
     sucker->animate({{.y = -300, .duration = 500, .ease = Ease::Out, .remove = true}});
     if (!minigame().tutorialActive) return;
     minigame().tutorialState = Closing;
-    minigame().showResidentMessage(tutorialId(Closing), 4, Minigame::Answer::Ok, closingSpot);
+    tellAndWait(Closing, 4, closingSpot);
 }
 
 void SuckMess::enterTutorialStep(int step, int expression) {
     minigame().tutorialState = step;
-    minigame().showResidentMessage(tutorialId(step), expression, Minigame::Answer::None, messageSpot);
-}
-
-void SuckMess::onResidentClick() {
-    if (isTutorialStep(Closing)) minigame().onTutorialFinished();
+    tell(step, expression, messageSpot);
 }
 
 }  // namespace cw

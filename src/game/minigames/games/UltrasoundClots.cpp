@@ -97,7 +97,7 @@ Sprite& UltrasoundClots::addParasite(std::optional<Vec2> at) {
 
 void UltrasoundClots::onStart() {
     if (!isTutorialStep(GrabLens)) return;
-    minigame().showResidentMessage(tutorialId(1), -2, Minigame::Answer::None, firstSpot);
+    tell(1, -2, firstSpot);
     placeArrow(HandleArrow, *scanner->handle, arrowOffset);
 }
 
@@ -202,7 +202,7 @@ void UltrasoundClots::liftLensAway() {
 
     if (!minigame().tutorialActive) return;
     minigame().tutorialState = Closing;
-    minigame().showResidentMessage(tutorialId(7), -1, Minigame::Answer::Ok, laterSpot);
+    tellAndWait(7, -1, laterSpot);
 }
 
 void UltrasoundClots::ping(double distance, double ms) {
@@ -213,17 +213,8 @@ void UltrasoundClots::ping(double distance, double ms) {
 }
 
 void UltrasoundClots::countScanTime(double ms) {
-    Minigame& container = minigame();
-    container.incMinigameScore(ms);
-    const double progress = container.score / *scanTimeGoal;
-    if (boss == 0 && progress >= 0.01) {
-        boss = 1;
-        container.removeResidentMessage();
-        container.setResidentEmotion("recover");
-    } else if (boss == 1 && progress >= 0.5) {
-        boss = 2;
-        sayBossLine(container, {"panic", "BOSS_BATTLE_12"});
-    }
+    minigame().incMinigameScore(ms);
+    followBossProgress(*this, minigame().score / *scanTimeGoal, 0.5, {"panic", "BOSS_BATTLE_12"});
 }
 
 void UltrasoundClots::breedParasites(double ms) {
@@ -235,11 +226,7 @@ void UltrasoundClots::breedParasites(double ms) {
 
 void UltrasoundClots::enterTutorialStep(int step, int text, int expression) {
     minigame().tutorialState = step;
-    minigame().showResidentMessage(tutorialId(text), expression, Minigame::Answer::None, laterSpot);
-}
-
-void UltrasoundClots::onResidentClick() {
-    if (isTutorialStep(Closing)) minigame().onTutorialFinished();
+    tell(text, expression, laterSpot);
 }
 
 }  // namespace cw

@@ -49,7 +49,6 @@ protected:
     void onTouchBegin(Vec2 at) override;
     void onTouchMove(Vec2 at) override;
     void onTouchEnd(Vec2 at) override;
-    void onResidentClick() override;
 
 private:
     /// What the lens has met in one frame.

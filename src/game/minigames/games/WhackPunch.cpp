@@ -43,14 +43,6 @@ void WhackPunch::describe(ClassInfo<WhackPunch>& info) {
     info.field("punches", &WhackPunch::punches);
 }
 
-std::vector<Sprite*> WhackPunch::targets() const {
-    std::vector<Sprite*> open;
-    for (const Handle<Sprite>& target : openTargets) {
-        if (target) open.push_back(target.get());
-    }
-    return open;
-}
-
 void WhackPunch::onShow() {
     require(!punches.empty(), "There is nothing to punch");
     minigame().setBackground("background");
@@ -66,6 +58,7 @@ void WhackPunch::onShow() {
     counter = add<Label>({{"setup", "shadow80"}, {"pivot", "center"}});
     counter->anchor = Anchor::at(-counterMargin);
     updateCounter(false);
+    keepInView(*counter);
 }
 
 void WhackPunch::addSide(PadArm::Side which, Vec2 padRest, Vec2 puncherRest) {
@@ -90,8 +83,8 @@ void WhackPunch::updateCounter(bool animated) {
 
 void WhackPunch::onStart() {
     if (isTutorialStep(Introduction)) {
-        minigame().showResidentMessage(tutorialId(1), 2, Minigame::Answer::Ok, messagePosition);
         showTarget(punches.front(), true);
+        tellAndWait(1, 2, messagePosition);
         punchIndex = 1 % punches.size();
     } else if (randomize) {
         engine().random.shuffle(punches);
@@ -99,28 +92,8 @@ void WhackPunch::onStart() {
 }
 
 void WhackPunch::showTarget(Vec2 at, bool stay) {
-    Sprite& target = addSprite({}, at);
-    target.alpha = 0;
-    target.setScale(0.2);
-    Sprite& glow = target.addSprite(imageOf("whack_circle-red"), {}, anchors::center);
-    glow.blend = Blend::Additive;
-    glow.animate({{.blink = Blink{.startAlpha = 0.4, .timing = {.fade = 600}}, .ease = Ease::InOut}});
-    target.addSprite(imageOf("whack_circle-dotted"), {}, anchors::center);
-    openTargets.push_back(target);
-
-    std::vector<Step> life{{.alpha = 1, .scale = 1, .duration = 300, .ease = Ease::Over}};
-    if (!stay) {
-        life.push_back(
-            {.delay = removeDelay, .alpha = 0, .scale = 0, .duration = 200, .ease = Ease::Back, .remove = true});
-    }
-    target.animate(std::move(life));
+    keepInView(circles.show(*this, at, stay ? std::nullopt : std::optional(removeDelay)));
     after(150, [this] { playSample("highlight:sound", {.volume = 0.5}); });
-}
-
-void WhackPunch::dismissTarget(Sprite& target) {
-    std::erase_if(openTargets, [&](const Handle<Sprite>& open) { return !open || open.get() == &target; });
-    target.removeAllModifiers();
-    target.animate({{.alpha = 0, .scale = 0.2, .duration = 300, .ease = Ease::Back, .remove = true}});
 }
 
 void WhackPunch::onTick(double ms) {
@@ -146,19 +119,17 @@ void WhackPunch::runShake(double ms) {
 }
 
 void WhackPunch::onTouchBegin(Vec2 at) {
-    const std::vector<Sprite*> open = targets();
-    if (minigame().finished() || open.empty()) return;
-    const auto distanceTo = [at](const Sprite* target) { return math::distance(at, target->position); };
-    Sprite* target = std::ranges::min(open, {}, distanceTo);
-    const bool isGood = distanceTo(target) < acceptedRadius;
-    if (distanceTo(target) >= registerRadius || (!isGood && isTutorialStep(Introduction))) return;
+    GameNode* target = circles.nearest(at, registerRadius);
+    if (!target || minigame().finished()) return;
+    const bool isGood = math::distance(at, target->position) < acceptedRadius;
+    if (!isGood && isTutorialStep(Introduction)) return;
 
     if (isGood) {
         minigame().incMinigameScore();
         minigame().scoreEffect(target->position);
     }
     commitPunch({.target = target->position, .tap = at, .isGood = isGood, .reachesGoal = minigame().isWon()});
-    dismissTarget(*target);
+    circles.dismiss(*target);
 }
 
 void WhackPunch::commitPunch(const Punch& punch) {
@@ -192,28 +163,16 @@ void WhackPunch::throwFist(const Punch& punch) {
 void WhackPunch::land(const Punch& punch) {
     playSample("whackpunch_punch:sound");
     if (minigame().finished()) {
-        for (Sprite* target : targets()) dismissTarget(*target);
+        for (GameNode* target : targets()) circles.dismiss(*target);
     }
     hitPicture->animate({{.visible = true}, {.delay = 170, .visible = false}});
 
     const Vec2 padPoint = PadArm::makeValidY(punch.tap - ambrel->position) + ambrel->position;
-    if (!punch.isGood) return showCross(padPoint);
+    if (!punch.isGood) return showMissCross(*this, padPoint);
     updateCounter(true);
     animate({{.particle = Particle{.emitter = "flashing", .position = padPoint}}});
     shakeTimer = shakeTime;
     sides[sideIndex(punch.tap)].arm.recoil();
-}
-
-void WhackPunch::showCross(Vec2 at) {
-    Sprite& cross = addSprite("challenge_lost:game", at, anchors::center);
-    cross.alpha = 0;
-    cross.setScale(2.5);
-    const Blink twice{.startAlpha = 0, .endAlpha = 0.4, .timing = {.fadedIn = 200, .fadedOut = 100, .loops = 2}};
-    cross.animate({{.blink = twice, .ease = Ease::InOut, .remove = true}});
-
-    Sprite& copy = cross.addSprite(cross.imageId(), {}, anchors::center);
-    copy.blend = Blend::Additive;
-    copy.animate({{.alpha = 0.3, .scale = 1.5, .duration = 500}});
 }
 
 void WhackPunch::endPunch(const Punch& punch) {
@@ -225,16 +184,16 @@ void WhackPunch::advanceTutorial(const Punch& punch) {
     Minigame& container = minigame();
     if (punch.reachesGoal) {
         container.tutorialState = Closing;
-        container.showResidentMessage(tutorialId(5), 4, Minigame::Answer::Ok, messagePosition);
+        tellAndWait(5, 4, messagePosition);
         container.clickAnywhereToCloseOk = false;
         return;
     }
     if (container.tutorialState >= FreePlay) return;
     if (punch.isGood) {
         container.tutorialState = FreePlay;
-        container.showResidentMessage(tutorialId(3), 4, Minigame::Answer::None, messagePosition);
+        tell(3, 4, messagePosition);
     } else {
-        container.showResidentMessage(tutorialId(4), 3, Minigame::Answer::None, messagePosition);
+        tell(4, 3, messagePosition);
         showTarget(punches.front(), true);
     }
 }
@@ -242,7 +201,7 @@ void WhackPunch::advanceTutorial(const Punch& punch) {
 void WhackPunch::onResidentClick() {
     if (isTutorialStep(Introduction)) {
         minigame().tutorialState = FirstPunch;
-        minigame().showResidentMessage(tutorialId(2), 1, Minigame::Answer::None, messagePosition);
+        tell(2, 1, messagePosition);
     } else if (isTutorialStep(Closing)) {
         minigame().onTutorialFinished();
     }

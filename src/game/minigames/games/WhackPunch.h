@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/MinigameNode.h"
+#include "game/minigames/TapTargets.h"
 #include "game/minigames/games/PadArm.h"
 
 namespace cw {
@@ -14,7 +15,7 @@ public:
     static void describe(ClassInfo<WhackPunch>& info);
 
     /// Those that can be tapped, oldest first.
-    std::vector<Sprite*> targets() const;
+    std::vector<GameNode*> targets() const { return circles.open(); }
     const PadArm& armAt(Vec2 at) const { return sides[sideIndex(at)].arm; }
 
 protected:
@@ -43,13 +44,11 @@ private:
     std::size_t sideIndex(Vec2 at) const { return at.x < size().x / 2 ? 0 : 1; }
     void updateCounter(bool animated);
     void showTarget(Vec2 at, bool stay);
-    void dismissTarget(Sprite& target);
     void runTargetTimer(double ms);
     void runShake(double ms);
     void commitPunch(const Punch& punch);
     void throwFist(const Punch& punch);
     void land(const Punch& punch);
-    void showCross(Vec2 at);
     void endPunch(const Punch& punch);
     void advanceTutorial(const Punch& punch);
 
@@ -67,7 +66,7 @@ private:
     Handle<Sprite> hitPicture;
     std::vector<Side> sides;
     Handle<Label> counter;
-    std::vector<Handle<Sprite>> openTargets;
+    TapTargets circles;
     double nextPunchTimer = 0;
     std::size_t punchIndex = 0;
     int runningPunches = 0;

@@ -20,7 +20,7 @@ public:
         }
         const auto best =
             std::ranges::max_element(targets, {}, [this](const Sprite* bubble) { return urgencyAt(bubble->position); });
-        turn.hand.tap(turn.slips() ? *turn.random.pick(targets) : **best);
+        turn.hand.tapNearby((turn.slips() ? turn.random.pick(targets) : *best)->screenBounds().center());
     }
 
 private:

@@ -17,7 +17,7 @@ public:
     void act(const Turn& turn) override {
         const auto hole = std::ranges::find_if(game.holes(), &MakePills::Hole::isEmpty);
         if (hole == game.holes().end()) return turn.hand.tap(game.pressButton());
-        turn.hand.tap(game.toGlobal(hole->centre + (turn.slips() ? slipOffset : Vec2())));
+        turn.hand.tapNearby(game.toGlobal(hole->centre + (turn.slips() ? slipOffset : Vec2())));
     }
 };
 

@@ -44,20 +44,20 @@ std::unique_ptr<Solver> makeAdjustDripSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeAnaestheticSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeApplyCreamSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeBubbleTapSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeCheckScanSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeCheckStableSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeCutsCutsSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeFillUpSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeHeartbeatSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeHookUpSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeMakePillsSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeMassageSolver(MinigameNode& game);
+std::unique_ptr<Solver> makeMatchXRaySolver(MinigameNode& game);
 std::unique_ptr<Solver> makeResetJointsSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeSearchMedsSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeStitchSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeSuckMessSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeUltrasoundClotsSolver(MinigameNode& game);
-std::unique_ptr<Solver> makeCheckScanSolver(MinigameNode& game);
-std::unique_ptr<Solver> makeCheckStableSolver(MinigameNode& game);
-std::unique_ptr<Solver> makeCutsCutsSolver(MinigameNode& game);
-std::unique_ptr<Solver> makeHookUpSolver(MinigameNode& game);
-std::unique_ptr<Solver> makeMatchXRaySolver(MinigameNode& game);
 std::unique_ptr<Solver> makeWhackPunchSolver(MinigameNode& game);
 
 }  // namespace cw::playtest

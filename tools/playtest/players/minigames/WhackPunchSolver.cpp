@@ -10,7 +10,7 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        const std::vector<Sprite*> targets = game.targets();
+        const std::vector<GameNode*> targets = game.targets();
         if (targets.empty() || targets.front()->alpha < 0.9) return;
         const Vec2 miss{0, turn.slips() ? 130.0 : 0.0};
         turn.hand.tap(game.toGlobal(targets.front()->position + miss));
