@@ -140,6 +140,14 @@ const Expected laterEpisodes[] = {
     {"ep6_10_end_credits", "map"},
 };
 
+const Expected surgeryVisits[] = {
+    {"ep6_8_event_start", ""},
+    {"ep6_8_event_click1", "", "EP6_DAY8_EVENT_", "1..3"},
+    {"ep6_8_event_click2", "", "EP6_DAY8_EVENT_", "4..6"},
+    {"ep6_8_event_click3", "", "EP6_DAY8_EVENT_", "7..9"},
+    {"ep6_8_event_done", ""},
+};
+
 void PrintTo(const Expected& scene, std::ostream* out) {
     *out << scene.id;
 }
@@ -219,6 +227,7 @@ TEST(EndingTest, ASkipStillLeavesTheBattleToPlayAndItsDarknessLiftsAfterwards) {
     EXPECT_THAT(session.game.log.faults(), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));
+INSTANTIATE_TEST_SUITE_P(SurgeryVisits, CutsceneTest, testing::ValuesIn(surgeryVisits));
 
 TEST(IntroTest, TheSecondAnswerHasItsOwnLinesAndIsRemembered) {
     Session session(quickly, "intro");
