@@ -41,7 +41,8 @@ TEST_F(SurgeryTest, OnlyRoakeGoesWithoutBonuses) {
 TEST_F(SurgeryTest, TreatmentsAreProlongedOnceHoweverOftenTheChallengeIsPlayed) {
     const auto durations = [this] {
         std::vector<double> all;
-        for (const char* id : {"clear", "suck-it-up", "#cap", "set-machine"}) all.push_back(treatment(id).treatmentDuration);
+        for (const char* id : {"clear", "suck-it-up", "#cap", "set-machine"})
+            all.push_back(treatment(id).treatmentDuration);
         return all;
     };
     for (int play = 0; play < 2; ++play) {
