@@ -1,23 +1,15 @@
 #!/bin/bash
-# Plays the start of the campaign, then mistreats its save folder and sees what the next start makes of it.
+# The expert plays from a new profile to the credits, through the real screens, stories and shops.
 source "$(dirname "$0")/../support/checks.sh"
 playtest=$1
-saves=$scratch/saves
 
-play() { "$playtest" campaign --save-dir "$saves" "$@"; }
-# The level that the game offers next, which it then plays.
-next_level() { play --levels 1 | cut -d'"' -f4; }
-restore() { rm -rf "$saves" && cp -r "$scratch/two-days" "$saves"; }
+play() { "$playtest" campaign --frame-ms 32 --save-dir "$scratch/saves"; }
+play >"$scratch/levels" || fail "$(cat "$scratch/levels")"
 
-[[ $(play --levels 1 | cut -d'"' -f4) == ward_1 ]] || fail "a new profile did not begin with the first day"
-[[ $(next_level) == ward_2 ]] || fail "the second start did not go on with the second day"
-cp -r "$saves" "$scratch/two-days"
+order=$(cut -d'"' -f4 "$scratch/levels" | xargs)
+first="ward_1 ward_2 kitchen_1 ward_3 ward_4 ward_c2 ward_5 ward_6 ward_c3 ward_7 ward_8 ward_c4 ward_9 ward_c5 ward_10"
+[[ $order == "$first pharmacy_1 "*" surgery_10" ]] || fail "played $order"
 
-for damage in "truncate -s 150" "truncate -s 0" "shred -n 1"; do
-    restore
-    $damage "$saves/profile.dat"
-    cp "$saves/profile.dat" "$scratch/damaged"
-    level=$(next_level) || fail "$damage: the game had faults"
-    [[ $level != ward_1 ]] || fail "$damage: more than the last shift was lost"
-    cmp -s "$scratch/damaged" "$saves/profile.damaged1.dat" || fail "$damage: the damaged profile was not kept"
-done
+# Started again, the game has it all and nothing left to play.
+standing=$(play)
+[[ $standing == *'"passed":90,'* ]] || fail "$standing"

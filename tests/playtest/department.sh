@@ -15,9 +15,9 @@ for level in $levels; do
     line=$("$playtest" level "$level" --player "$player") || fail "$line"
     [[ $(field finished) == true ]] || fail "$line"
     case $player:$level in
-        expert:*_c*) (($(field score) >= $(field topThreshold))) || fail "short of the target: $line" ;;
+        expert:*_c* | expert:kitchen_*) (($(field score) >= $(field topThreshold))) || fail "short of the target: $line" ;;
         expert:*) [[ $(field stars) == 3 && $(field diamond) == true ]] || fail "short of three stars and the diamond: $line" ;;
-        casual:*_c*) ;;
+        casual:*_c* | casual:kitchen_*) ;;
         casual:*)
             (($(field stars) > 0)) || fail "no star: $line"
             (($(field stars) < 3)) || ((++three_star_days))
