@@ -36,20 +36,27 @@ std::unique_ptr<AutoPlayer> playerFor(const Options& options) {
     return std::make_unique<MinigamePlayer>(options.player, options.seed);
 }
 
+/// A game with a container of its own has neither a patient nor a tutorial.
+bool isTreatment(Game& game, const std::string& className) {
+    return !minigames::classFields(game, className).has("containerClass");
+}
+
+bool playsTutorial(Game& game, const Options& options, const std::string& className) {
+    return options.hasFlag("--tutorial") && isTreatment(game, className);
+}
+
 Line play(const Options& options, const std::string& className, std::optional<int> variation) {
     Session session(options, className);
     Game& game = session.game;
     game.scenes().showScene<LevelScene>({{"room", "ward"}});
 
     const Handle<MinigameTask> task = game.level()->taskSystem().queue<MinigameTask>(*game.level());
-    task->request = {className, variation, options.hasFlag("--tutorial")};
-    // A game with a container of its own is no treatment.
-    if (!minigames::classFields(game, className).has("containerClass")) {
+    task->request = {className, variation, playsTutorial(game, options, className)};
+    if (isTreatment(game, className)) {
         task->request.patient = admitPatient(game, variation.value_or(0));
     }
     if (className == "RandomGame") {
-        // The endless mode has no tutorial, and draws from the games of the episodes that have been reached.
-        task->request.tutorial = false;
+        // The endless mode draws from the games of the episodes that have been reached.
         game.player().unlockedEpisode = 6;
     }
     session.player = playerFor(options);
@@ -91,7 +98,7 @@ void run(const Options& options, Report& report) {
         const int count = static_cast<int>(minigames::variationsOf(lookup.game, className).size());
         const std::optional<int> asked = options.number("--variation");
         if (asked > count) throw UsageError(className + " has " + std::to_string(count) + " variations");
-        if (asked || count == 0 || options.hasFlag("--tutorial")) {
+        if (asked || count == 0 || playsTutorial(lookup.game, options, className)) {
             report.print(play(options, className, asked));
             continue;
         }
