@@ -21,7 +21,9 @@ namespace cw {
 Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {
     registerGameClasses(classes());
     startPlayer();
-    for (const char* module : {"script/Rooms", "script/Floaters"}) modules().dofile(module);
+    for (const char* module : {"script/Rooms", "script/Floaters", "script/Scores", "script/Shop"}) {
+        modules().dofile(module);
+    }
     loadBlueprints(*this);
     levelScripts = roomScripts();
 }

@@ -1,9 +1,15 @@
 #include "game/Profile.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 
 namespace cw {
 namespace {
+
+constexpr int mostStars = 3;
+/// The file can be edited by hand. Counts are kept this far below the largest `int`, so that adding to them is safe.
+constexpr int largestCount = 999'999'999;
 
 void forEachField(auto& profile, auto visit) {
     visit("episode", profile.episode);
@@ -28,7 +34,8 @@ void forEachField(auto& profile, auto visit) {
 }  // namespace
 
 LevelRecord LevelRecord::fromTable(const Table& saved) {
-    return {fieldOf(saved, "score", 0), fieldOf(saved, "stars", 0), fieldOf<bool>(saved, "diamond"),
+    return {std::clamp(fieldOf(saved, "score", 0), 0, largestCount),
+            std::clamp(fieldOf(saved, "stars", 0), 0, mostStars), fieldOf<bool>(saved, "diamond"),
             fieldOf<bool>(saved, "guineaPig")};
 }
 
@@ -40,6 +47,7 @@ Profile Profile::fromTable(const Table& saved) {
     Profile profile;
     forEachField(profile, [&](std::string_view key, auto& member) { readField(saved, key, member); });
     require(profile.properties != nullptr, "The profile's properties are not a table");
+    for (int* count : {&profile.money, &profile.nrProductsBurned}) *count = std::clamp(*count, 0, largestCount);
     return profile;
 }
 

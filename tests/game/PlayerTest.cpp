@@ -71,6 +71,15 @@ TEST_F(PlayerTest, OutlivesBeingKilledAtAnyMomentOfSaving) {
     }
 }
 
+TEST(Profile, BringsEditedNumbersBackIntoRange) {
+    const Value saved =
+        valueOf("{money = 2147483647, levels = {a = {stars = 2147483647}, b = {stars = -1, score = -5}}}");
+    const Profile profile = Profile::fromTable(saved.table());
+    EXPECT_EQ(profile.money, 999'999'999);
+    EXPECT_EQ(profile.levels.at("a").stars, 3);
+    EXPECT_EQ(profile.levels.at("b"), LevelRecord());
+}
+
 TEST(Difficulty, InterpolatesEachLevelAndHoldsAtTheEnds) {
     using Numbers = std::vector<double>;
     const Value flat = valueOf("{[0] = 10, [100] = 30}");
