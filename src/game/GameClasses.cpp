@@ -21,6 +21,7 @@
 #include "game/objects/Station.h"
 #include "game/objects/SupplyClasses.h"
 #include "game/objects/stations/DetourStation.h"
+#include "game/objects/stations/Gurney.h"
 #include "game/objects/stations/IVChair.h"
 #include "game/objects/stations/MRIStation.h"
 #include "game/objects/stations/Shower.h"
@@ -60,6 +61,7 @@ void registerPlaces(ClassRegistry& classes) {
     classes.deriveTesselClass<WorkStation>("WorkStation", "Station");
     classes.deriveTesselClass<Shower>("Shower", "WorkStation");
     classes.deriveTesselClass<DetourStation>("DetourStation", "WorkStation");
+    classes.deriveTesselClass<Gurney>("Gurney", "Station");
     classes.deriveTesselClass<IVChair>("IVChair", "WorkStation");
     classes.deriveTesselClass<MRIStation>("MRIStation", "WorkStation");
     classes.deriveTesselClass<Toilet>("Toilet", "Station");

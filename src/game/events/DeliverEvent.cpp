@@ -17,6 +17,8 @@ namespace {
 
 constexpr double remarkIntervalMs = 5000;
 constexpr double remarkMs = 2000;
+/// Work that takes no longer than this is over before a sound could be heard.
+constexpr double instantWorkMs = 100;
 
 std::vector<std::string> textsOf(const Value& list) {
     return list.isTable() ? fromValue<std::vector<std::string>>(list) : std::vector<std::string>();
@@ -128,8 +130,10 @@ void DeliverEvent::placeNextOrder(Bin& bin) {
     if (isCompleted()) return;
     bin.nextOrderTimer = engine().random(timeBetweenOrders);
     const auto drawn = bin.itemsToOrder.begin() + engine().random.index(bin.itemsToOrder.size());
-    bin.obj->order()->addProduct(*drawn);
+    const std::string product = *drawn;
     bin.itemsToOrder.erase(drawn);
+    bin.obj->order()->addProduct(product);
+    onNextOrder(bin, product);
     showOrder(bin);
 }
 
@@ -139,6 +143,7 @@ bool DeliverEvent::onWorkStart(Bin& bin, WorkTask& task) {
     const Tray* tray = level().getTray(task.worker());
     if (tray && bin.obj->order()->countItemsToDeliver(*tray) > 0) {
         playWork(*bin.obj, task, Direction::Up);
+        if (task.duration > instantWorkMs) bin.obj->loopSample(bin.obj->workSoundId);
     } else {
         bin.obj->doWrongAnimation(task);
     }
@@ -149,6 +154,7 @@ void DeliverEvent::onWorkFinish(Bin& bin, WorkTask& task) {
     Order& order = *bin.obj->order();
     const int before = order.numProductsLeft();
     if (Tray* tray = level().getTray(task.worker())) order.deliver(*tray);
+    bin.obj->stopLoopSample();
     task.worker().playDefaultAnimation();
     if (order.numProductsLeft() == before) return remarkOnWrongDelivery(bin, task.worker());
 

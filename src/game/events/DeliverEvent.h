@@ -31,6 +31,9 @@ public:
     static void describe(ClassInfo<DeliverEvent>& info);
     double getProgress() const override;
 
+    /// Hears of each order as it is placed.
+    Handler<void(Bin&, const std::string& product)> onNextOrder;
+
 protected:
     std::string_view matchingItemType() const override { return "DeliverObject"; }
     void onItemsGathered() override;

@@ -230,8 +230,10 @@ void Event::itemDone(EventItem& item) {
     if (completed || std::exchange(item.done, true)) return;
     lastItemDone = &item;
     ++itemsDone;
+    item.tellObject("onEventItemDone");
     if (item.bar) item.bar->finish();
     scoreItemDone(item.obj.get());
+    onEventStepDone(item);
     level().hooks.onEventStepDone(*this, item.obj.get());
     if (doneAnimation && item.obj) item.obj->playAnimation(doneAnimation->name, doneAnimation->options);
     hideHintArrow();
@@ -313,7 +315,8 @@ void Event::decide(bool isWin) {
 }
 
 void Event::onShiftFinishStart() {
-    won&& started ? eventWon() : eventLost();
+    if (won && started) return eventWon();
+    eventLost();
 }
 
 void Event::onShiftFinish() {

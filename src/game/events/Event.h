@@ -40,6 +40,9 @@ public:
     void showProgressBar();
     void hideProgressBar();
 
+    /// Hears of each item that is done, before the level does.
+    Handler<void(EventItem&)> onEventStepDone;
+
 protected:
     /// Makes an item of every object of exactly this class; empty for none.
     virtual std::string_view matchingItemType() const { return {}; }

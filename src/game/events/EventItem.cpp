@@ -1,5 +1,7 @@
 #include "game/events/EventItem.h"
 
+#include <array>
+
 #include "core/Convert.h"
 #include "core/TableOps.h"
 #include "engine/Engine.h"
@@ -13,6 +15,11 @@ namespace {
 constexpr std::string_view restoredFields[] = {"clickable",     "doHighlight",  "stationaryActive",
                                                "workAnimation", "workDuration", "workPos"};
 constexpr std::string_view fadeAnimation = "eventFade";
+
+void callIfPresent(std::string_view hook, GameNode& node, const Value& argument = {}) {
+    if (const Value function = node.getField(hook); function.isCallable())
+        function.call(std::array{Value(node), argument});
+}
 
 }  // namespace
 
@@ -67,6 +74,10 @@ GameNode* EventItem::swapObject() const {
     return swap.isString() ? obj->level().getChild(swap.string()) : swap.objectAs<GameNode>();
 }
 
+void EventItem::tellObject(std::string_view hook) const {
+    if (obj) callIfPresent(hook, *obj);
+}
+
 void EventItem::show(double fadeMs) {
     obj->clickable = obj->doHighlight = true;
     obj->cancelAnimation(fadeAnimation);
@@ -77,6 +88,7 @@ void EventItem::show(double fadeMs) {
     }
     obj->visible = true;
     if (obj->alpha < 1) obj->animate(std::string(fadeAnimation), {{.alpha = 1, .duration = fadeMs}});
+    tellObject("onEventShow");
 }
 
 void EventItem::hide(double fadeMs) {
@@ -86,9 +98,11 @@ void EventItem::hide(double fadeMs) {
     if (GameNode* swap = swapObject()) {
         obj->visible = false;
         swap->visible = true;
+        callIfPresent("onEventItemHidden", *swap, *obj);
     } else {
         obj->animate(std::string(fadeAnimation), {{.alpha = 0, .duration = fadeMs}, {.visible = false}});
     }
+    tellObject("onEventHide");
 }
 
 void EventItem::createProgressBar(std::string_view defaultBlueprint, Vec2 defaultOffset, double initialProgress) {

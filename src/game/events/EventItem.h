@@ -33,6 +33,9 @@ public:
     /// Lets the item be shown afresh.
     void reset();
 
+    /// Calls the object's method or function field of that name, if it has one.
+    void tellObject(std::string_view hook) const;
+
     /// Makes the object clickable and fades it in, in place of its swap object.
     void show(double fadeMs);
     void hide(double fadeMs);

@@ -79,7 +79,8 @@ void FixEvent::installHandlers(FixItem& item) {
     object.handlers.onClick = [&, this] {
         if (!hooks.event_onClick(object)) onItemClick(item);
     };
-    object.workHandlers.onWorkStart = [&, this](WorkTask& task) {
+    object.workHandlers.onWorkStart = [&, this](WorkTask& task) -> std::optional<bool> {
+        if (fixObject_onWorkStart) return fixObject_onWorkStart(object, task);
         const std::optional<bool> answer = hooks.event_onWorkStart(object, task);
         if (!answer) onWorkStart(item, task);
         return answer;
@@ -123,7 +124,8 @@ void FixEvent::onWorkStart(FixItem& item, WorkTask& task) {
         {.cycles = endless, .frameTime = own.play.frameTime > 0 ? own.play.frameTime : workAnimationFrameTime});
     task.duration = item.fixAmount - item.progress;
     item.fadeBar(1, barFadeDuration);
-    object.loopSample(object.workSoundId.empty() ? workSoundId : object.workSoundId);
+    const bool hasOwnSound = item.record.has("workSoundId") || !object.workSoundId.empty();
+    object.loopSample(hasOwnSound ? object.workSoundId : workSoundId);
 }
 
 bool FixEvent::onWorkUpdate(FixItem& item, WorkTask& task, double ms) {
@@ -141,7 +143,10 @@ void FixEvent::onWorkEnd(FixItem& item, WorkTask& task) {
     object.clickable = true;
     object.stopLoopSample();
     if (isStepDone) stepDone(item);
-    if (item.done) object.playSample(workFinishSound);
+    if (item.done) {
+        item.tellObject("stateChange");
+        object.playSample(workFinishSound);
+    }
     updateFixAppearance(item);
     if (isRunning()) onProgress();
     if (task.actor) object.characterOnWorkFinish(task);
@@ -157,13 +162,16 @@ void FixEvent::showStage(FixItem& item, double fraction) {
     const auto stages = fromValue<std::optional<std::vector<std::string>>>(item.setting("base_animations"));
     if (stages && !stages->empty()) {
         const std::string& stage = (*stages)[static_cast<std::size_t>(fraction * (stages->size() - 1))];
-        if (std::exchange(object.defaultAnimation, stage) != stage) object.playDefaultAnimation();
-        return;
+        if (std::exchange(object.defaultAnimation, stage) == stage) return;
+        object.playDefaultAnimation();
+        return item.tellObject("stateChange");
     }
     // An object that goes away when it is fixed needs no frame for that state.
     const int last = std::max(0, object.frameCount() - 1);
-    object.frame = std::min(last, static_cast<int>(fraction * (hideItemOnDone ? last + 1 : last)));
-    if (Object* linked = level().getObject(linkedObjectForFrameIncrease)) linked->frame = object.frame;
+    const int frame = std::min(last, static_cast<int>(fraction * (hideItemOnDone ? last + 1 : last)));
+    if (std::exchange(object.frame, frame) == frame) return;
+    if (Object* linked = level().getObject(linkedObjectForFrameIncrease)) linked->frame = frame;
+    item.tellObject("stateChange");
 }
 
 void FixEvent::restoreItem(EventItem& item) {

@@ -27,6 +27,9 @@ public:
     static void describe(ClassInfo<FixEvent>& info);
     double getProgress() const override;
 
+    /// Starts the work on every item in place of the event.
+    Handler<bool(Object&, WorkTask&)> fixObject_onWorkStart;
+
 protected:
     std::string_view matchingItemType() const override { return "FixableObject"; }
     void onItemsGathered() override;

@@ -32,8 +32,10 @@ void KeepItUpEvent::onItemShown(EventItem& shown) {
     DrainingItem& item = typed(shown);
     require(item.setting("drainDuration").isNumber(), "The event item '" + item.name() + "' has no drainDuration");
     item.obj->handlers.onClick = [this, &item] { onItemClick(item); };
-    item.obj->workHandlers.onWorkStart = [this, &item](WorkTask& task) { return onWorkStart(item, task), true; };
-    item.obj->workHandlers.onWorkUpdate = [](WorkTask&, double) { return false; };
+    item.obj->workHandlers.onWorkStart = [this, &item](WorkTask& task) { return onWorkStart(item, task); };
+    item.obj->workHandlers.onWorkUpdate = [this, &item](WorkTask& task, double ms) {
+        return event_onWorkUpdate(*item.obj, task, ms);
+    };
     item.obj->workHandlers.onWorkFinish = [this, &item](WorkTask& task) { onWorkFinish(item, task); };
     item.level = initialProgress;
     createProgressBar(item, item.level);
@@ -49,16 +51,19 @@ void KeepItUpEvent::onItemClick(DrainingItem& item) {
     hideHintArrow();
 }
 
-void KeepItUpEvent::onWorkStart(DrainingItem& item, WorkTask& task) {
-    if (item.drained) return;
+bool KeepItUpEvent::onWorkStart(DrainingItem& item, WorkTask& task) {
+    if (item.drained) return true;
+    if (const std::optional<bool> answer = event_onWorkStart(*item.obj, task)) return *answer;
     item.fadeBar(0, barFadeDuration);
     item.stopBlinkBar();
     item.draining = false;
     playWork(*item.obj, task, std::nullopt);
     level().hooks.onFillBarStart(level(), *item.obj);
+    return true;
 }
 
 void KeepItUpEvent::onWorkFinish(DrainingItem& item, WorkTask& task) {
+    if (event_onWorkFinish(*item.obj, task)) return;
     item.obj->characterOnWorkFinish(task);
     if (item.drained) return;
     item.level = 1;

@@ -25,6 +25,11 @@ public:
     /// The lowest bar.
     double getProgress() const override;
 
+    // Asked first; true, or any answer, takes over from the event's own handling of a refill.
+    Handler<std::optional<bool>(Object&, WorkTask&)> event_onWorkStart;
+    Handler<bool(Object&, WorkTask&, double ms)> event_onWorkUpdate;
+    Handler<bool(Object&, WorkTask&)> event_onWorkFinish;
+
 protected:
     void setupChallenge() override;
     void onItemShown(EventItem& item) override;
@@ -32,7 +37,7 @@ protected:
 
 private:
     void onItemClick(DrainingItem& item);
-    void onWorkStart(DrainingItem& item, WorkTask& task);
+    bool onWorkStart(DrainingItem& item, WorkTask& task);
     void onWorkFinish(DrainingItem& item, WorkTask& task);
     void resumeDraining(DrainingItem& item);
     void drain(DrainingItem& item, double ms);

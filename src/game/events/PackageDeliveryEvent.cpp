@@ -35,6 +35,7 @@ void queueTurn(Character& actor, Direction facing) {
 
 void PackageDeliveryEvent::describe(ClassInfo<PackageDeliveryEvent>& info) {
     using Self = PackageDeliveryEvent;
+    info.field("deliveryCharacters", &Self::deliveryCharacters);
     info.field("deliveryCharacter", &Self::deliveryCharacter);
     info.field("deliveryCharacterDesc", &Self::deliveryCharacterDesc);
     info.field("deliveryCharacterWalks", &Self::deliveryCharacterWalks);
@@ -93,6 +94,7 @@ void PackageDeliveryEvent::onStart() {
 }
 
 void PackageDeliveryEvent::gatherCouriers() {
+    for (const Value& actor : deliveryCharacters) addCourier(actor);
     const bool isList = deliveryCharacter.isTable() && !deliveryCharacter.table().list().empty();
     for (const Value& actor : isList ? deliveryCharacter.table().list() : std::vector{deliveryCharacter})
         addCourier(actor);
@@ -152,6 +154,7 @@ void PackageDeliveryEvent::waitForPickup(Character& courier) {
     courier.clickable = true;
     courier.handlers.onClick = [this, &courier] { onCourierClick(courier); };
     if (std::exchange(showHintOnStart, false)) showHint();
+    onWaitingForPickup(courier);
 }
 
 Object* PackageDeliveryEvent::getStorageObject() const {

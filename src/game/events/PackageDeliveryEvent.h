@@ -18,6 +18,9 @@ public:
     }
     double getProgress() const override;
 
+    /// Hears of each courier who starts to wait.
+    Handler<void(Character&)> onWaitingForPickup;
+
 protected:
     void onStart() override;
     void advance(double ms) override;
@@ -59,6 +62,7 @@ private:
     /// Queues a call that is dropped if the event has gone by then.
     void queueCall(Character& actor, Handler<void()> call);
 
+    std::vector<Value> deliveryCharacters;
     Value deliveryCharacter;
     Value deliveryCharacterDesc;
     bool deliveryCharacterWalks = true;

@@ -168,7 +168,6 @@ void PatientBadge::fillBalloon() {
 void PatientBadge::showClock() {
     const TreatmentFlow& flow = patient->treatment;
     const bool isTimed = flow.stage() == TreatmentFlow::Stage::Cure && patient->need()->showWorkClock;
-    if (isTimed) clock->position.y = isBalloonBelow ? balloonBelowHead + balloonBox.height : -balloonAboveHead;
     if (isTimed) clock->frame = static_cast<int>(flow.cureFraction() * clock->frameCount());
     if (isTimed) clock->position.y = isBalloonBelow ? balloonBelowHead + clock->size().y : -balloonAboveHead;
     if (clock->isAnimating() || (clock->scale.x > 0.5) == isTimed) return;

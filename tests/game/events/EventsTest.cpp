@@ -113,6 +113,20 @@ TEST_F(EventsTest, AHiddenObjectIsFoundThroughWhatStandsInFrontOfIt) {
     EXPECT_EQ(score(), 11);
 }
 
+TEST_F(EventsTest, AnObjectHearsWhatTheEventDoesWithIt) {
+    Event& event =
+        start(R"(class = "HiddenObjectEvent", autoStart = false, hideItemOnDone = true, items = {{obj = "jar"}})");
+    std::vector<std::string> heard;
+    for (const char* hook : {"onEventShow", "onEventItemDone", "onEventHide"})
+        object("jar").setField(
+            hook, Value::function([&heard, hook](Arguments) -> Value { return heard.emplace_back(hook); }));
+    event.onEventStepDone = [&](EventItem& item) { heard.push_back(item.name()); };
+    level().fireTrigger("startEvent");
+    run(100);
+    tap(object("jar"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"onEventShow", "onEventItemDone", "jar", "onEventHide"}));
+}
+
 TEST_F(EventsTest, BarsThatAreKeptUpWinWhenTheTimeIsOver) {
     const Event& event =
         start(R"(class = "KeepItUpEvent", duration = 12000, items = {{obj = "jar", drainDuration = 8000}})");

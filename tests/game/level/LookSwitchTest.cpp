@@ -39,6 +39,24 @@ TEST_F(DepartmentTest, ThePastReachesTheIconsOnlyAtTheStartOfAShift) {
     EXPECT_EQ(iconOf("diagnose"), Value("treatment#diagnose"));
 }
 
+TEST_F(DepartmentTest, TheGurneyRollsInWithItsRiderAndLetsThemOffAtFullSize) {
+    open("emergency", {});
+    Station& gurney = object<Station>("gurney");
+    const Vec2 bay = gurney.position;
+    const Vec2 ownScale = hero().scale;
+    level().shiftStart();
+    for (const double rideMs : {1000.0, 100.0}) {
+        gurney.place(hero());
+        run(rideMs);
+        EXPECT_EQ(gurney.position == bay, rideMs > 100);
+        EXPECT_EQ(hero().position, gurney.position);
+        gurney.leave(hero());
+        EXPECT_EQ(hero().scale, ownScale);
+        run(1200);
+        EXPECT_EQ(gurney.alpha, 0);
+    }
+}
+
 TEST_F(DepartmentTest, BedsTakeOverOnlyFromTheGurneyAlsoWhenALevelChainsTheHook) {
     int starts = 0;
     open("emergency", [&](LevelDescription& description) {
