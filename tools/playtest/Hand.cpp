@@ -11,6 +11,7 @@ namespace cw::playtest {
 namespace {
 
 constexpr double tapHoldMs = 50;
+constexpr double longFrameMs = 100;
 constexpr double nearbyTapIntervalMs = 450;
 
 /// Takes as much of `needed` from `available` as there is, and gives what was taken.
@@ -64,14 +65,14 @@ void Hand::wait(double ms) {
 void Hand::press(Vec2 at) {
     motions.emplace_back([this, at](double& msLeft) {
         place = at;
-        msSincePress = 0;
         down = Rect{0, 0, engine.getUnitWidth(), engine.getUnitHeight()}.contains(at);
         if (down) {
             send(InputEvent::Type::PointerMove);
             send(InputEvent::Type::PointerDown);
         }
-        // The game gets a frame to see the press before the hand goes on.
-        msLeft = 0;
+        // The game gets a frame to see the press before the hand goes on, unless a whole tap fits into that frame.
+        if (msLeft <= longFrameMs) msLeft = 0;
+        msSincePress = msLeft;
         return true;
     });
 }
