@@ -77,9 +77,11 @@ public:
     /// Builds the animation of that id, creating its missing actors; null when there is none. A text field of a step
     /// that is a key of `params` stands for that parameter. Given a `root`, it builds under that one.
     TasksAnimation* createAnimation(std::string_view id, const Table& params = {}, TasksAnimation* root = nullptr);
-    /// Plays a list of descriptions one after another; `actors` are its parameters.
+    /// Plays a list of descriptions one after another; `actors` are its parameters. The two flags become fields of the
+    /// animation; the scheduler itself treats all animations alike.
     TasksAnimation& createSequentialAnimation(const Table& taskList, std::string_view name = {},
-                                              const Table& actors = {});
+                                              const Table& actors = {}, bool exclusive = false,
+                                              bool allowAutoSkip = false);
     /// An animation without steps.
     TasksAnimation& newAnimation(const Table& desc = {}, const Table& values = {});
     /// Builds a list under a group. The lists of nested groups alternate between running together and in sequence.

@@ -60,9 +60,11 @@ TasksAnimation* TaskSystem::createAnimation(std::string_view id, const Table& pa
     return root;
 }
 
-TasksAnimation& TaskSystem::createSequentialAnimation(const Table& taskList, std::string_view name,
-                                                      const Table& actors) {
-    TasksAnimation& root = newAnimation({{"name", name.empty() ? "seq. animation" : name}}, actors);
+TasksAnimation& TaskSystem::createSequentialAnimation(const Table& taskList, std::string_view name, const Table& actors,
+                                                      bool exclusive, bool allowAutoSkip) {
+    TasksAnimation& root = newAnimation(
+        {{"name", name.empty() ? "seq. animation" : name}, {"exclusive", exclusive}, {"allowAutoSkip", allowAutoSkip}},
+        actors);
     createTaskTree(root, taskList, actors, false);
     return root;
 }
