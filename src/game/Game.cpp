@@ -21,7 +21,7 @@ namespace cw {
 Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {
     registerGameClasses(classes());
     startPlayer();
-    for (const char* module : {"script/Rooms", "script/Floaters", "script/Scores", "script/Shop"}) {
+    for (const char* module : {"script/Rooms", "script/Floaters", "script/Scores", "script/Shop", "script/Trophies"}) {
         modules().dofile(module);
     }
     loadBlueprints(*this);

@@ -11,11 +11,13 @@
 #include "game/level/GameLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/level/RoamingLevel.h"
+#include "game/level/RoamingScene.h"
 #include "game/minigames/MinigameCatalog.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Computer.h"
 #include "game/objects/Counter.h"
+#include "game/objects/FetchObject.h"
 #include "game/objects/ProgressBar.h"
 #include "game/objects/ShakeGenerator.h"
 #include "game/objects/Station.h"
@@ -43,6 +45,7 @@ namespace {
 
 void registerLevels(ClassRegistry& classes) {
     classes.deriveTesselClass<LevelScene>("LevelScene", "Scene");
+    classes.deriveTesselClass<RoamingScene>("RoamingScene", "LevelScene");
     classes.deriveTesselClass<BaseLevel>("BaseLevel", "GameNode");
     classes.deriveTesselClass<GameLevel>("GameLevel", "BaseLevel");
     classes.deriveTesselClass<RoamingLevel>("RoamingLevel", "BaseLevel");
@@ -52,6 +55,7 @@ void registerObjects(ClassRegistry& classes) {
     classes.deriveTesselClass<SpriteExt>("SpriteExt", "Sprite");
     classes.deriveTesselClass<Object>("Object", "SpriteExt");
     classes.deriveTesselClass<Station>("Station", "Object");
+    classes.deriveTesselClass<FetchObject>("FetchObject", "Object");
     classes.deriveTesselClass<ShakeGenerator>("ShakeGenerator", "Object");
     classes.deriveTesselClass<ProgressBar>("ProgressBar", "SpriteExt");
     classes.deriveTesselClass<BalloonDialog>("BalloonDialog", "GameNode");

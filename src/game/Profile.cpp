@@ -21,6 +21,9 @@ void forEachField(auto& profile, auto visit) {
     visit("money", profile.money);
     visit("guineaPigsFound", profile.guineaPigsFound);
     visit("nrProductsBurned", profile.nrProductsBurned);
+    visit("patientsServed", profile.patientsServed);
+    visit("longestComboChain", profile.longestComboChain);
+    visit("trophies", profile.trophies);
     visit("introduced", profile.introduced);
     visit("promotionsShown", profile.promotionsShown);
     visit("difficultyFrac", profile.difficultyFrac);

@@ -38,6 +38,11 @@ struct Profile {
     std::vector<std::string> guineaPigsFound;
     /// The cooked products that nobody took in time.
     int nrProductsBurned = 0;
+    int patientsServed = 0;
+    /// The highest that `GameStats::comboCheckoutChain` has been.
+    int longestComboChain = 0;
+    /// Those that have been awarded, such as "TROPHY_1".
+    std::vector<std::string> trophies;
     /// The features whose unlock dialog has been shown.
     std::vector<std::string> introduced;
     /// The dialogs of script/scenes/Promotions that have had their turn.

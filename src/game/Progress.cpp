@@ -30,6 +30,7 @@ Progress::Totals Progress::totals(std::optional<int> episode) const {
         sum.diamonds += result.diamond;
         sum.guineaPigs += result.guineaPig;
         sum.passed += result.stars > 0;
+        sum.challengesPassed += level.isChallenge() && result.stars > 0;
     }
     return sum;
 }

@@ -20,6 +20,7 @@ public:
         int guineaPigs = 0;
         /// Levels with at least one star.
         int passed = 0;
+        int challengesPassed = 0;
     };
 
     explicit Progress(Game& game);

@@ -28,6 +28,7 @@ constexpr double hopMs = 170;
 }  // namespace
 
 void Character::describe(ClassInfo<Character>& info) {
+    info.field("fetchObject", &Character::fetchObject);
     info.field("traits", &Character::traits);
     info.field("gender", &Character::gender);
     info.field("walkSpeed", &Character::walkSpeed);

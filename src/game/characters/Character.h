@@ -65,6 +65,8 @@ public:
     /// During a shift, a character whom a story has left off the picture walks back to `positionLock`.
     bool doWalkToLock = false;
     Vec2 positionLock;
+    /// The name of the `FetchObject` that the heroine has been sent for.
+    std::string fetchObject;
 
 protected:
     Vec2 contentSize() const override;

@@ -20,7 +20,8 @@ public:
         game.globals.set("levelDesc", description.fields);
         loadBaseValues();
         applyLayer("script/rooms/defaults/", roomDefault);
-        game.modules().dofile("script/rooms/layouts/" + description.id.room, !fields().has("objects"));
+        const std::string layout = fieldOf(fields(), "layoutFile", "script/rooms/layouts/" + description.id.room);
+        game.modules().dofile(layout, !fields().has("objects"));
 
         const Table knownTypes = characterTypes();
         if (!script.empty()) applyLayer("script/levels/", script);

@@ -14,7 +14,7 @@ class Game;
 ///
 /// 1. script/Values
 /// 2. script/rooms/defaults/<room>_game, or <room>_roam outside a shift
-/// 3. script/rooms/layouts/<room>
+/// 3. script/rooms/layouts/<room>, or the `layoutFile` that the room default names
 /// 4. script/levels/<name>
 ///
 /// The first must exist, and so must the layout unless the room default brings the `objects`.

@@ -51,6 +51,15 @@ struct LevelHooks {
     Handler<bool(BaseLevel&, std::string_view answer, std::string_view dialogId, Object& speaker)> onMessageClick;
     Handler<void(BaseLevel&, GameNode* balloon)> ZQ_onMessageDialogClicked;
 
+    // For a `RoamingScene`.
+    /// The heroine stands in the room.
+    Hook onRoamingStarted;
+    Handler<void(BaseLevel&, std::string_view tutorialId)> handleTutorial;
+    /// The heroine walks to a new decoration and remarks on it.
+    Handler<void(BaseLevel&, std::string_view textId, Object&)> animateBuy;
+    /// Hides the decorations that the player does not own.
+    Hook removeBoxes;
+
     // For the shift's event. The objects are those of its items.
     Handler<void(BaseLevel&, int score)> ZQ_eventScore;
     Handler<void(LevelEvent&, Object*)> onEventStepDone;

@@ -1,6 +1,7 @@
 #include "game/level/RoomLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "core/Convert.h"
@@ -32,6 +33,26 @@ void fillSections(Table& desc, const Value& section) {
     }
 }
 
+/// The scene editor's key for an object: the 32-bit FNV-1 hash of its name.
+std::string keyOf(std::string_view name) {
+    std::uint32_t hash = 2166136261;
+    for (const unsigned char byte : name) hash = (hash * 16777619) ^ byte;
+    return "___" + std::to_string(hash);
+}
+
+/// A layout lists descriptions, or keeps the scene editor's records under their keys.
+std::vector<Table> entriesOf(const Table& objects) {
+    std::vector<Table> entries;
+    for (const Value& listed : objects.list()) entries.push_back(listed.table());
+    for (const auto& [key, record] : objects.fields()) {
+        const std::string& name = record["name"].string();
+        require(key.toString() == keyOf(name), "The layout's key for '" + name + "' must be " + keyOf(name));
+        entries.push_back(record["variations"].table().list().at(0).table());
+        entries.back().set("name", name);
+    }
+    return entries;
+}
+
 }  // namespace
 
 std::vector<Table> selectRoomObjects(const Table& levelDesc, const LevelId& level,
@@ -39,7 +60,7 @@ std::vector<Table> selectRoomObjects(const Table& levelDesc, const LevelId& leve
     std::vector<Table> selected;
     Table unusedOverrides = fieldOf(levelDesc, "overrides", Table());
     for (const char* listName : {"objects", "extraObjects"}) {
-        for (const Table& entry : fieldOf(levelDesc, listName, std::vector<Table>())) {
+        for (const Table& entry : entriesOf(fieldOf(levelDesc, listName, Table()))) {
             const auto name = fieldOf<std::string>(entry, "name");
             const Value& override = levelDesc["overrides"][name];
             unusedOverrides.set(name, {});

@@ -23,6 +23,7 @@ public:
     /// the nearest place on it.
     std::vector<Vec2> findPath(Vec2 from, Vec2 to) const;
     bool isFree(Vec2 point) const;
+    Vec2 nearestFreePoint(Vec2 point) const;
     /// Walls and padded footprints.
     const std::vector<Rect>& obstacles() const { return padded; }
 
@@ -32,7 +33,6 @@ private:
     void linkCorners();
     void dropEnclosedCorners();
     bool isConnected(Vec2 point) const;
-    Vec2 nearestFreePoint(Vec2 point) const;
     std::vector<Vec2> shortestWay(Vec2 from, Vec2 to) const;
     void cutDetourAtStart(std::vector<Vec2>& path) const;
 

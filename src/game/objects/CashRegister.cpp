@@ -105,6 +105,8 @@ void CashRegister::countCombo(std::size_t patients) {
     if (patients >= 3) {
         level().hooks.ZQ_incCombo3Person(level());
         stats.incComboCheckoutChain();
+        int& longest = game().player().longestComboChain;
+        longest = std::max(longest, stats.comboCheckoutChain);
     } else if (patients == 2) {
         stats.resetComboCheckoutChain();
         level().hooks.ZQ_incCombo2Person(level());

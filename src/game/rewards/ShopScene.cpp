@@ -10,6 +10,7 @@
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/rewards/Shop.h"
+#include "game/rewards/TrophyNotice.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/Flourishes.h"
 
@@ -109,6 +110,7 @@ void ShopScene::buy(const Ware& ware) {
     }
     refresh();
     slamDown(card.child("owned"), "sound_cash_register_end:sound", "minigame_good");
+    announceNewTrophies(*this);
 }
 
 void ShopScene::refresh() {

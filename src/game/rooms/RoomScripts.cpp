@@ -4,6 +4,7 @@
 #include "game/rooms/Pharmacy.h"
 #include "game/rooms/Physio.h"
 #include "game/rooms/Radiology.h"
+#include "game/rooms/Roaming.h"
 #include "game/rooms/StorySearches.h"
 #include "game/rooms/Surgery.h"
 #include "game/rooms/Ward.h"
@@ -16,6 +17,10 @@ LevelScripts roomScripts() {
         {"ep3_3_end_flashback", searches::addSpotSearch},
         {"radiology_2", radiology::addNightmare},
         {"radiology_c5", radiology::addPemmysErrands},
+        {"ambulance_roam", roaming::addAmbulanceHooks},
+        {"diamond_scene_roam", roaming::addLoungeHooks},
+        {"hallway_roam", roaming::addHallwayHooks},
+        {"toilet_female_roam", roaming::addToiletHooks},
         {"ward_game", ward::addRoomHooks},
         {"ward_1", ward::addTeaching},
         {"ward_4", ward::addWendlesRemarks},

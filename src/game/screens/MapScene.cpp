@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/rewards/TrophyNotice.h"
 #include "game/screens/MapPage.h"
 #include "game/screens/Promotions.h"
 
@@ -58,6 +59,7 @@ void MapScene::onEntered() {
     // Another try, which warns again if the disk is still full.
     if (Player& player = Game::of(*this).player(); player.saveError()) player.save();
     if (!topDialog()) openDuePromotion(*this);
+    announceNewTrophies(*this);
 }
 
 int MapScene::episode() const {

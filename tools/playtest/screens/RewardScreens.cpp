@@ -4,8 +4,12 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/rewards/DiamondScene.h"
+#include "game/rewards/Presents.h"
 #include "game/rewards/Shop.h"
 #include "game/rewards/ShopScene.h"
+#include "game/rewards/TrophyNotice.h"
+#include "game/rewards/TrophyScene.h"
 
 namespace cw::playtest {
 namespace {
@@ -21,12 +25,45 @@ void showShopBefore(Game& game, const LevelId& level) {
     game.scenes().showScene<ShopScene>(desc);
 }
 
+void winEverything(Game& game) {
+    Progress progress(game);
+    for (const LevelId& level : progress.levels()) {
+        progress.record(level, {500, 3, !level.isChallenge(), true});
+        game.player().foundMouse(level.name);
+        Shop shop(game);
+        for (const Ware& ware : shop.page(level.episode)) game.player().addUpgrade(ware.id);
+    }
+    const Presents presents(game);
+    for (const Present& present : presents.all()) game.player().addUpgrade(present.upgrade);
+    game.player().patientsServed = game.player().longestComboChain = game.player().nrProductsBurned = 1000;
+}
+
+template <class T>
+void addEmptyAndFull(std::vector<Screen>& screens, const std::string& name) {
+    const auto show = [name](Game& game) { game.scenes().showScene<T>(game.scenes().createScene(name)); };
+    screens.push_back({name, show});
+    screens.push_back({name + ":full", [show](Game& game) {
+                           winEverything(game);
+                           show(game);
+                       }});
+}
+
 }  // namespace
 
 std::vector<Screen> rewardScreens(Game& catalogue) {
     std::vector<Screen> screens;
-    screens.push_back(
-        {"shop", [](Game& game) { game.scenes().showScene<ShopScene>(game.scenes().createScene("shop")); }});
+    addEmptyAndFull<ShopScene>(screens, "shop");
+    addEmptyAndFull<DiamondScene>(screens, "diamond");
+    addEmptyAndFull<TrophyScene>(screens, "trophy");
+    screens.push_back({"trophy_notice", [](Game& game) {
+                           winEverything(game);
+                           announceNewTrophies(game.scenes().showScene<ShopScene>(game.scenes().createScene("shop")));
+                       }});
+    for (const std::string room : {"hallway", "toilet_female", "ambulance"}) {
+        screens.push_back({"roam:" + room, [room](Game& game) {
+                               game.scenes().showScene<RoamingScene>({{"room", room}});
+                           }});
+    }
     for (const LevelId& level : LevelId::all(catalogue.globals)) {
         if (level.slot == 1)
             screens.push_back({"shop:" + level.room, [level](Game& game) { showShopBefore(game, level); }});

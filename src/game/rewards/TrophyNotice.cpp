@@ -1,0 +1,38 @@
+#include "game/rewards/TrophyNotice.h"
+
+#include "engine/scenes/Scene.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/Label.h"
+#include "game/Game.h"
+#include "game/rewards/Trophies.h"
+#include "game/rewards/TrophyObject.h"
+
+namespace cw {
+namespace {
+
+constexpr double slideMs = 350;
+constexpr double noticeMs = 3200;
+
+}  // namespace
+
+void announceNewTrophies(Scene& scene) {
+    if (scene.getChild("trophy_notice")) return;
+    Game& game = Game::of(scene);
+    const std::optional<Trophy> trophy = Trophies(game).awardNext();
+    if (!trophy) return;
+
+    GameNode& notice = scene.newChild(game.globals["blueprints"]["trophy_notice"].table());
+    notice.layer = Scene::overlayLayer;
+    notice.child<Label>("trophy_name").setTextId(trophy->id);
+    notice.child<TrophyObject>("figurine").show(*trophy, true);
+    const auto makeWay = [&scene, &notice] {
+        notice.remove();
+        announceNewTrophies(scene);
+    };
+    notice.z = -notice.size().y;
+    notice.animate({{.z = 0, .duration = slideMs, .ease = Ease::Out},
+                    {.delay = noticeMs, .z = notice.z, .duration = slideMs, .ease = Ease::In, .call = makeWay}});
+    game.sound().playSample("star_reached:sound");
+}
+
+}  // namespace cw
