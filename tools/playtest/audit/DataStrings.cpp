@@ -32,6 +32,7 @@ std::vector<std::string> dataModules(const fs::path& dataDir) {
 /// The scripts of rooms and levels fill in a description that their loader hands them with the earlier layers in it.
 void prepareDescriptionFor(Game& game, const std::string& module) {
     game.globals.set("levelDesc", Table());
+    if (module.starts_with("images/trophy/")) game.modules().dofile("script/rooms/defaults/trophy_roam");
     const bool isLevel = module.starts_with("script/levels/");
     if (isLevel || module.starts_with("script/rooms/defaults/")) game.modules().dofile("script/Values");
     if (!isLevel) return;
