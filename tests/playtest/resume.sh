@@ -21,3 +21,9 @@ for damage in "truncate -s 150" "truncate -s 0" "shred -n 1"; do
     [[ $level != ward_1 ]] || fail "$damage: more than the last shift was lost"
     cmp -s "$scratch/damaged" "$saves/profile.damaged1.dat" || fail "$damage: the damaged profile was not kept"
 done
+
+# With no room on the disk the shift is played all the same, and what was saved before stays whole.
+restore
+level=$(trap '' XFSZ && ulimit -f 0 && next_level 2>&1)
+[[ $level == *"Error writing file"*kitchen_1 ]] || fail "full disk: $level"
+cmp -s "$scratch/two-days/profile.dat" "$saves/profile.dat" || fail "full disk: the profile was changed"

@@ -52,7 +52,7 @@ void RoamingScene::addSign(const Table& sign) {
     };
 }
 
-void RoamingScene::showTutorialStep(BaseLevel& level, std::string_view stepId) {
+void RoamingScene::quarn_handleTutorial(BaseLevel& level, std::string_view stepId) {
     Player& player = level.game().player();
     if (!level.hero || player.hasSeenTutorial(stepId)) return;
     player.markTutorialSeen(stepId);

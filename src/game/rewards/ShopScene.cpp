@@ -20,7 +20,7 @@ namespace {
 constexpr int cardsPerRow = 4;
 constexpr Vec2 cardSpacing{488, 564};
 constexpr double msBetweenCards = 35;
-constexpr Vec2 pictureBox{380, 200};
+constexpr Vec2 pictureBox{380, 184};
 /// A room's small things would blur beyond this.
 constexpr double largestPictureScale = 1.6;
 constexpr double tabSpacing = 146;

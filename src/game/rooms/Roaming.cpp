@@ -113,7 +113,7 @@ void addLoungeHooks(LevelDescription& description) {
 }
 
 void addHallwayHooks(LevelDescription& description) {
-    description.hooks.handleTutorial = RoamingScene::showTutorialStep;
+    description.hooks.handleTutorial = RoamingScene::quarn_handleTutorial;
 }
 
 void addToiletHooks(LevelDescription& description) {
