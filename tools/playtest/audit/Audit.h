@@ -57,7 +57,7 @@ void checkPeople(Audit& audit);
 void checkSounds(Audit& audit);
 void checkStyles(Audit& audit);
 void checkTextKeys(Audit& audit);
-/// The glyphs of every pack, and with `--all-languages` the keys that a pack lacks.
+/// The glyphs of every pack, and the keys and placeholders that a pack lacks.
 void checkLanguagePacks(Audit& audit);
 /// The labels of every screen, in every language; `--lang` narrows that to one other than English.
 void checkScreens(Audit& audit);

@@ -29,17 +29,26 @@ void flagGlyphs(Audit& audit, const std::u32string& missing, const std::string& 
     }
 }
 
+int placeholdersIn(std::string_view text) {
+    int count = 0;
+    for (std::size_t at = text.find("%s"); at != text.npos; at = text.find("%s", at + 1)) ++count;
+    return count;
+}
+
 void checkPack(Audit& audit, const std::string& language, const Table& english) {
     Game& game = audit.game;
     game.texts().setLanguage(language);
     for (const auto& [key, text] : game.globals["texts"].table().fields()) {
         flagGlyphs(audit, game.fonts().missingGlyphs(text.toString()), language + ": " + key.toString());
     }
-    if (!audit.options.hasFlag("--all-languages")) return;
     for (const auto& entry : english.fields()) {
         const std::string key = entry.first.toString();
-        if (game.texts().hasText(key)) continue;
-        audit.flag("text", language + "/" + key, fmt::format("The pack \"{}\" lacks \"{}\"", language, key));
+        const std::string id = language + "/" + key;
+        if (!game.texts().hasText(key)) {
+            audit.flag("text", id, fmt::format("The pack \"{}\" lacks \"{}\"", language, key));
+        } else if (placeholdersIn(game.globals["texts"][key].toString()) != placeholdersIn(entry.second.toString())) {
+            audit.flag("placeholder", id, "Its placeholders are not those of the English text");
+        }
     }
 }
 

@@ -21,8 +21,7 @@ void run(const Options& options, Report& report) {
 Command auditCommand() {
     return {.name = "audit",
             .help = "Lists what the data names and the build lacks, and each text that overflows its place",
-            .flags = {{"--all-languages", "Also lists the texts that fall back to English"},
-                      {"--no-screens", "Opens no screens, which is much quicker"}},
+            .flags = {{"--no-screens", "Opens no screens, which is much quicker"}},
             .run = run};
 }
 
