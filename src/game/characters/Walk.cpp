@@ -1,5 +1,7 @@
 #include "game/characters/Walk.h"
 
+#include <utility>
+
 #include "core/Curves.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
@@ -21,13 +23,21 @@ Direction facingAlong(Vec2 way) {
 
 }  // namespace
 
-Walk::Walk(Character& walker, Vec2 target, bool ignoreBlocking) : character(walker) {
+Walk::Walk(Character& walker, Vec2 target, bool ignoreBlocking) : character(walker), goesStraight(ignoreBlocking) {
+    setOut(target);
+    lastPosition = walker.position;
+}
+
+void Walk::setOut(Vec2 target) {
+    Character& walker = *character;
+    path.clear();
+    next = 1;
     if (math::distance(walker.position, target) <= withinReach) {
         walker.position = target;
         return;
     }
     walker.startWalking();
-    path = ignoreBlocking ? std::vector{walker.position, target} : walker.level().findPath(walker.position, target);
+    path = goesStraight ? std::vector{walker.position, target} : walker.level().findPath(walker.position, target);
     chooseFacings();
     walker.direction = facings[next];
 }
@@ -50,6 +60,17 @@ void Walk::chooseFacings() {
 
 bool Walk::advance(double ms) {
     if (!character || hasArrived()) return true;
+    if (std::exchange(lastPosition, character->position) != character->position) {
+        wasInterrupted = true;
+        return false;
+    }
+    if (std::exchange(wasInterrupted, false)) setOut(path.back());
+    const bool isOver = step(ms);
+    lastPosition = character->position;
+    return isOver;
+}
+
+bool Walk::step(double ms) {
     double stride = character->currentWalkSpeed() * ms / 1000;
     Vec2& position = character->position;
     for (; next < path.size(); ++next) {

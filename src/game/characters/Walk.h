@@ -10,7 +10,8 @@ namespace cw {
 
 class Character;
 
-/// One walk of a character, from where they stand to a point of the room.
+/// One walk of a character, from where they stand to a point of the room. While something else moves them, such
+/// as a second walk, it waits, and then sets out afresh from where they are.
 class Walk {
 public:
     Walk(Character& walker, Vec2 target, bool ignoreBlocking = false);
@@ -24,6 +25,8 @@ public:
     void abort();
 
 private:
+    void setOut(Vec2 target);
+    bool step(double ms);
     void chooseFacings();
 
     Handle<Character> character;
@@ -31,6 +34,9 @@ private:
     /// For each point of the path, the way the character faces on the way to it.
     std::vector<Direction> facings;
     std::size_t next = 1;
+    bool goesStraight;
+    Vec2 lastPosition;
+    bool wasInterrupted = false;
 };
 
 }  // namespace cw

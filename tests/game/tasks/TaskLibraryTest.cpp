@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/level/InventoryBar.h"
 #include "game/level/LevelEvent.h"
 #include "game/objects/Station.h"
@@ -268,6 +270,18 @@ TEST_F(TaskTest, AnExtraIsRemovedOnlyAfterWalkingOut) {
     playToEnd();
     EXPECT_FALSE(extra);
     EXPECT_EQ(ann.position, (Vec2{900, 800}));
+}
+
+TEST_F(TaskTest, TwoWalksInOppositeDirectionsTakeTurns) {
+    ann.position = {900, 800};
+    play(R"({class = "WalkToTask", actor = "ann", target = {x = 300, y = 800}})");
+    run(100);
+    ann.addTask(table(R"({class = "WalkToTask", target = {x = 1500, y = 800}})"));
+    std::set<double> reached;
+    EXPECT_TRUE(runUntil([&] {
+        if (ann.position.x == 300 || ann.position.x == 1500) reached.insert(ann.position.x);
+        return reached.size() == 2;
+    }));
 }
 
 TEST_F(TaskTest, AStationaryCharacterWalksToTheWaitPosition) {
