@@ -13,7 +13,7 @@
 #include "game/level/BaseLevel.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Files.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/story/Cutscenes.h"
 
 namespace cw::playtest {
@@ -191,21 +191,21 @@ class CutsceneTest : public testing::TestWithParam<Expected> {};
 
 TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
     const Expected& scene = GetParam();
-    Session watching(quickly, scene.id);
+    PlayRun watching(quickly, scene.id);
     const CutsceneResult watched = playCutscene(watching, scene.id, {});
     EXPECT_THAT(watching.game.log.faults(), IsEmpty());
     ASSERT_TRUE(watched.finished);
     EXPECT_EQ(watched.lines, keysOf(scene.family, scene.endings));
     EXPECT_EQ(watched.next.value_or(""), scene.next);
 
-    Session skipping(quickly, scene.id);
+    PlayRun skipping(quickly, scene.id);
     const CutsceneResult skipped = playCutscene(skipping, scene.id, {.skips = true});
     EXPECT_THAT(skipping.game.log.faults(), IsEmpty());
     ASSERT_TRUE(skipped.finished);
     EXPECT_EQ(skipped.next, watched.next);
     EXPECT_LE(skipped.lines.size(), 1u);
     // An event sets itself up in the first frames of the shift.
-    for (Session* session : {&watching, &skipping}) session->run(3 * quickly.frameMs);
+    for (PlayRun* playRun : {&watching, &skipping}) playRun->run(3 * quickly.frameMs);
     EXPECT_THAT(stateOf(*skipping.game.level()), testing::ContainerEq(stateOf(*watching.game.level())));
 }
 
@@ -214,43 +214,43 @@ INSTANTIATE_TEST_SUITE_P(Episode2, CutsceneTest, testing::ValuesIn(episode2));
 INSTANTIATE_TEST_SUITE_P(LaterEpisodes, CutsceneTest, testing::ValuesIn(laterEpisodes));
 
 TEST(EndingTest, ASkipStillLeavesTheBattleToPlayAndItsDarknessLiftsAfterwards) {
-    Session session(quickly, "ending");
-    ASSERT_EQ(playCutscene(session, "ep6_10_end", {.skips = true}).next, "ep6_10_end_hallway");
-    const Scene& scene = *session.game.scenes().current();
+    PlayRun playRun(quickly, "ending");
+    ASSERT_EQ(playCutscene(playRun, "ep6_10_end", {.skips = true}).next, "ep6_10_end_hallway");
+    const Scene& scene = *playRun.game.scenes().current();
     const auto isAboveTheStory = [](const GameNode* node) { return node->layer >= Scene::dialogLayer; };
     EXPECT_TRUE(std::ranges::any_of(scene.children(), isAboveTheStory));
 
-    session.player = nullptr;
-    session.run(500);
-    EXPECT_EQ(session.game.level()->id().room, "hallway");
+    playRun.player = nullptr;
+    playRun.run(500);
+    EXPECT_EQ(playRun.game.level()->id().room, "hallway");
     EXPECT_FALSE(std::ranges::any_of(scene.children(), isAboveTheStory));
-    EXPECT_THAT(session.game.log.faults(), IsEmpty());
+    EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));
 INSTANTIATE_TEST_SUITE_P(SurgeryVisits, CutsceneTest, testing::ValuesIn(surgeryVisits));
 
 TEST(IntroTest, TheSecondAnswerHasItsOwnLinesAndIsRemembered) {
-    Session session(quickly, "intro");
-    EXPECT_EQ(playCutscene(session, "intro", {.answer = "no"}).lines,
+    PlayRun playRun(quickly, "intro");
+    EXPECT_EQ(playCutscene(playRun, "intro", {.answer = "no"}).lines,
               keysOf("INTRO_", "1..8 CHOICE 9-b 10-b 11-b 14 14B 15..21"));
-    EXPECT_TRUE(session.game.player().isChosen("INTRO_CHOICE", "no"));
+    EXPECT_TRUE(playRun.game.player().isChosen("INTRO_CHOICE", "no"));
 }
 
 TEST(IntroTest, LeadsThroughTheOpeningIntoTheFirstShift) {
-    Session session(quickly, "intro");
-    playCutscene(session, "intro", {.skips = true});
-    EXPECT_FALSE(fieldOf<bool>(*session.game.player().properties, "hasSeenIntro"));
+    PlayRun playRun(quickly, "intro");
+    playCutscene(playRun, "intro", {.skips = true});
+    EXPECT_FALSE(fieldOf<bool>(*playRun.game.player().properties, "hasSeenIntro"));
 
-    ASSERT_TRUE(session.runUntil([&] { return session.game.level()->isPlaying; }, {}));
-    EXPECT_EQ(session.game.level()->id().name, "ward_1");
-    EXPECT_TRUE(fieldOf<bool>(*session.game.player().properties, "hasSeenIntro"));
-    EXPECT_THAT(session.game.log.faults(), IsEmpty());
+    ASSERT_TRUE(playRun.runUntil([&] { return playRun.game.level()->isPlaying; }, {}));
+    EXPECT_EQ(playRun.game.level()->id().name, "ward_1");
+    EXPECT_TRUE(fieldOf<bool>(*playRun.game.player().properties, "hasSeenIntro"));
+    EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
 
 TEST(CutsceneFilesTest, AreInTheSerializersForm) {
     constexpr int entryFieldLevel = 3;
-    Session session({}, "files");
-    const std::vector<std::string> modules = session.game.modules().list("script/animations");
+    PlayRun playRun({}, "files");
+    const std::vector<std::string> modules = playRun.game.modules().list("script/animations");
     ASSERT_FALSE(modules.empty());
     for (const std::string& module : modules) {
         const std::string text = readFile(installedDataDir() + "/" + module + ".tbl").value();

@@ -11,7 +11,7 @@
 #include "game/level/LevelScene.h"
 #include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelStartDialog.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/audit/Audit.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/screens/Screens.h"
@@ -67,10 +67,10 @@ void checkLabels(Audit& audit, GameNode& root, const std::string& place) {
 }
 
 void checkScreen(Audit& audit, const std::string& screen, const std::string& language) {
-    Session session(narrowScreenIn(language), screen);
-    Game& game = session.game;
+    PlayRun playRun(narrowScreenIn(language), screen);
+    Game& game = playRun.game;
     openScreen(game, screen);
-    session.run(settleMs);
+    playRun.run(settleMs);
 
     const std::string place = language + "/" + screen;
     if (Scene* scene = game.scenes().current()) checkLabels(audit, *scene, place);
@@ -79,9 +79,9 @@ void checkScreen(Audit& audit, const std::string& screen, const std::string& lan
 
 /// The places that show another text on every day: the start dialog, the challenge's card and the unlock dialog.
 void checkDays(Audit& audit, const std::string& language) {
-    Session session(narrowScreenIn(language), "days");
-    Game& game = session.game;
-    GameLevel& level = startShift(session, "ward_1");
+    PlayRun playRun(narrowScreenIn(language), "days");
+    Game& game = playRun.game;
+    GameLevel& level = startShift(playRun, "ward_1");
     Scene& scene = level.levelScene();
     const auto checkDialog = [&](Dialog& dialog) {
         checkLabels(audit, dialog, language + "/" + dialog.name);

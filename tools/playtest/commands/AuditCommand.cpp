@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/audit/Audit.h"
 #include "playtest/commands/Commands.h"
 
@@ -10,10 +10,10 @@ constexpr std::array checks{
 };
 
 void run(const Options& options, Report& report) {
-    Session session({}, "audit");
-    Audit audit(options, session.game, report);
-    for (const auto check : checks) session.game.log.guard([&] { check(audit); });
-    for (const std::string& fault : session.game.log.faults()) audit.flag("data", fault, fault);
+    PlayRun playRun({}, "audit");
+    Audit audit(options, playRun.game, report);
+    for (const auto check : checks) playRun.game.log.guard([&] { check(audit); });
+    for (const std::string& fault : playRun.game.log.faults()) audit.flag("data", fault, fault);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/Canvas.h"
 #include "game/level/GameLevel.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/players/ShiftPlayer.h"
@@ -72,18 +72,18 @@ public:
     }
 
 private:
-    void print(const std::string& figure, double value, const char* unit, const Session& session) {
-        report.print({figure, {{"value", std::round(value * 100) / 100}, {"unit", unit}}, session.game.log.faults()});
+    void print(const std::string& figure, double value, const char* unit, const PlayRun& playRun) {
+        report.print({figure, {{"value", std::round(value * 100) / 100}, {"unit", unit}}, playRun.game.log.faults()});
     }
 
     void measureStart() {
-        std::optional<Session> session;
+        std::optional<PlayRun> playRun;
         const double ms = msTakenBy([&] {
-            session.emplace(options, "bench").game.start();
-            session->step();
-            session->game.capture();
+            playRun.emplace(options, "bench").game.start();
+            playRun->step();
+            playRun->game.capture();
         });
-        print("startMs", ms, "ms", *session);
+        print("startMs", ms, "ms", *playRun);
     }
 
     double emptyWindowMb() const {
@@ -96,65 +96,65 @@ private:
     /// Returns the level with the most patients.
     std::string visitEveryLevelTwice() {
         const double baselineMb = emptyWindowMb();
-        Session session(options, "bench");
+        PlayRun playRun(options, "bench");
         std::pair<std::size_t, std::string> busiest;
         double slowestLoadMs = 0;
         double peakMb = 0;
         std::array<double, 2> mbAfterPass{};
         for (double& mb : mbAfterPass) {
-            for (const std::string& name : levelIds(session.game)) {
+            for (const std::string& name : levelIds(playRun.game)) {
                 const double loadMs = msTakenBy([&] {
-                    busiest = std::max(busiest, {startShift(session, name).triggers->list().size(), name});
-                    session.game.buildFrame();
+                    busiest = std::max(busiest, {startShift(playRun, name).triggers->list().size(), name});
+                    playRun.game.buildFrame();
                 });
                 slowestLoadMs = std::max(slowestLoadMs, loadMs);
-                session.run(visitMs);
-                session.game.capture();
+                playRun.run(visitMs);
+                playRun.game.capture();
                 peakMb = std::max(peakMb, mb = residentMb());
             }
         }
-        print("levelLoadMs", slowestLoadMs, "ms", session);
-        print("memoryMb", peakMb - baselineMb, "MB", session);
-        print("memoryGrowthMb", mbAfterPass[1] - mbAfterPass[0], "MB", session);
+        print("levelLoadMs", slowestLoadMs, "ms", playRun);
+        print("memoryMb", peakMb - baselineMb, "MB", playRun);
+        print("memoryGrowthMb", mbAfterPass[1] - mbAfterPass[0], "MB", playRun);
         return busiest.second;
     }
 
     /// Calls `playFrame` until the shift is over.
-    void playShift(Session& session, const std::string& name, const Handler<void()>& playFrame) const {
-        const GameLevel& level = startShift(session, name);
-        session.player = std::make_unique<ShiftPlayer>(PlayerKind::Expert, options.seed);
-        while (level.phase() != GameLevel::Phase::Finished && session.simulatedMs() < longestShiftMs) playFrame();
+    void playShift(PlayRun& playRun, const std::string& name, const Handler<void()>& playFrame) const {
+        const GameLevel& level = startShift(playRun, name);
+        playRun.player = std::make_unique<ShiftPlayer>(PlayerKind::Expert, options.seed);
+        while (level.phase() != GameLevel::Phase::Finished && playRun.simulatedMs() < longestShiftMs) playFrame();
     }
 
     void measureSimulation(const std::string& name) {
-        Session session({.seed = options.seed, .frameMs = options.frameMs}, name);
-        const double ms = msTakenBy([&] { playShift(session, name, [&] { session.step(); }); });
-        print("simulationSpeed", session.simulatedMs() / ms, "times real time", session);
+        PlayRun playRun({.seed = options.seed, .frameMs = options.frameMs}, name);
+        const double ms = msTakenBy([&] { playShift(playRun, name, [&] { playRun.step(); }); });
+        print("simulationSpeed", playRun.simulatedMs() / ms, "times real time", playRun);
     }
 
     void measureFrames(const std::string& name) {
-        Session session(options, name);
-        Window& window = session.game.window();
+        PlayRun playRun(options, name);
+        Window& window = playRun.game.window();
         const ReferenceFrame reference(window);
         std::vector<double> cpuMs;
         std::vector<double> ratios;
         std::size_t drawCalls = 0;
-        playShift(session, name, [&] {
+        playShift(playRun, name, [&] {
             const DrawList* frame = nullptr;
             cpuMs.push_back(msTakenBy([&] {
-                session.step();
-                frame = &session.game.buildFrame();
+                playRun.step();
+                frame = &playRun.game.buildFrame();
             }));
             drawCalls = std::max(drawCalls, frame->batches.size());
-            if (session.simulatedMs() < (ratios.size() + 1) * drawEveryMs) return;
+            if (playRun.simulatedMs() < (ratios.size() + 1) * drawEveryMs) return;
             // Reading the picture back is no part of a frame.
             const double readBackMs = msTakenBy([&] { window.capture({}); });
             const double frameMs = cpuMs.back() + msTakenBy([&] { window.capture(*frame); }) - readBackMs;
             ratios.push_back(frameMs / (msTakenBy([&] { window.capture(reference.list); }) - readBackMs));
         });
-        print("frameCpuP99", percentile(cpuMs, 0.99), "ms", session);
-        print("drawCalls", drawCalls, "a frame", session);
-        print("frameRatio", percentile(ratios, 0.5), "reference frames", session);
+        print("frameCpuP99", percentile(cpuMs, 0.99), "ms", playRun);
+        print("drawCalls", drawCalls, "a frame", playRun);
+        print("frameRatio", percentile(ratios, 0.5), "reference frames", playRun);
     }
 
     Options options;

@@ -8,7 +8,7 @@
 #include "game/screens/DayScene.h"
 #include "game/screens/MapScene.h"
 #include "game/shift/Shift.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/players/CampaignPlayer.h"
@@ -22,42 +22,42 @@ constexpr double patienceMs = 900'000;
 
 class Campaign {
 public:
-    Campaign(const Options& options, Report& output) : session(options, "campaign"), report(output) {
+    Campaign(const Options& options, Report& output) : playRun(options, "campaign"), report(output) {
         auto owned = std::make_unique<CampaignPlayer>(options.player, options.seed,
                                                       options.number("--episodes").value_or(unlimited));
         player = owned.get();
-        session.player = std::move(owned);
+        playRun.player = std::move(owned);
     }
 
     void play(int levelLimit) {
-        session.game.start();
+        playRun.game.start();
         int played = 0;
         bool isUnderWay = runUntil([this] { return isOnMap() || finishedDay(); });
-        while (isUnderWay && played < levelLimit && (finishedDay() || player->nextLevel(session.game))) {
+        while (isUnderWay && played < levelLimit && (finishedDay() || player->nextLevel(playRun.game))) {
             isUnderWay = playLevel();
             ++played;
         }
         if (isUnderWay && played < levelLimit) checkNothingIsLeft();
-        const Line closing = session.finish(standing());
+        const Line closing = playRun.finish(standing());
         if (played == 0 || closing.faults.size() > faultsReported) print(closing);
     }
 
 private:
     bool runUntil(const Handler<bool()>& isDone) {
         const auto progress = [this] {
-            const auto* level = dynamic_cast<GameLevel*>(session.game.level());
+            const auto* level = dynamic_cast<GameLevel*>(playRun.game.level());
             return level ? level->shift().result().score + level->shift().result().patients : -1.0;
         };
-        return session.runUntil(isDone, {progress, patienceMs});
+        return playRun.runUntil(isDone, {progress, patienceMs});
     }
 
     bool isOnMap() {
-        SceneManager& scenes = session.game.scenes();
+        SceneManager& scenes = playRun.game.scenes();
         return dynamic_cast<MapScene*>(scenes.current()) && !scenes.isChangingScene();
     }
 
     DayScene* finishedDay() {
-        auto* day = dynamic_cast<DayScene*>(session.game.scenes().current());
+        auto* day = dynamic_cast<DayScene*>(playRun.game.scenes().current());
         return day && day->phase() == DayScene::Phase::Results ? day : nullptr;
     }
 
@@ -65,29 +65,29 @@ private:
     bool playLevel() {
         if (!runUntil([this] { return finishedDay() != nullptr; })) return false;
         const LevelId id = finishedDay()->levelId();
-        auto fields = shiftFields(session, dynamic_cast<GameLevel&>(finishedDay()->level()));
-        fields.emplace_back("money", session.game.player().money);
-        fields.emplace_back("upgrades", Shop(session.game).ownedCount());
+        auto fields = shiftFields(playRun, dynamic_cast<GameLevel&>(finishedDay()->level()));
+        fields.emplace_back("money", playRun.game.player().money);
+        fields.emplace_back("upgrades", Shop(playRun.game).ownedCount());
         player->countAttempt(id);
         const bool isBack = runUntil([this] { return isOnMap(); });
-        print({id.name, std::move(fields), session.game.log.faults()});
+        print({id.name, std::move(fields), playRun.game.log.faults()});
         return isBack;
     }
 
     void checkNothingIsLeft() {
-        const Progress progress(session.game);
+        const Progress progress(playRun.game);
         const LevelId& furthest = progress.furthest();
-        if (furthest.episode > session.options.number("--episodes").value_or(unlimited) || progress.isStoryComplete())
+        if (furthest.episode > playRun.options.number("--episodes").value_or(unlimited) || progress.isStoryComplete())
             return;
-        session.game.log.fault("The player did not get past " + furthest.name);
+        playRun.game.log.fault("The player did not get past " + furthest.name);
     }
 
     std::vector<std::pair<std::string, Value>> standing() {
-        const Progress::Totals totals = Progress(session.game).totals();
+        const Progress::Totals totals = Progress(playRun.game).totals();
         return {{"passed", totals.passed},
                 {"stars", totals.stars},
                 {"diamonds", totals.diamonds},
-                {"money", session.game.player().money}};
+                {"money", playRun.game.player().money}};
     }
 
     /// Each fault goes on the first line after it.
@@ -97,7 +97,7 @@ private:
         report.print(line);
     }
 
-    Session session;
+    PlayRun playRun;
     Report& report;
     CampaignPlayer* player;
     std::size_t faultsReported = 0;

@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/story/Cutscenes.h"
 
@@ -6,20 +6,20 @@ namespace cw::playtest {
 namespace {
 
 std::vector<std::string> knownIds() {
-    Session session({}, "cutscenes");
-    return cutsceneIds(session.game);
+    PlayRun playRun({}, "cutscenes");
+    return cutsceneIds(playRun.game);
 }
 
 Line play(const Options& options, const std::string& id) {
-    Session session(options, id);
+    PlayRun playRun(options, id);
     const StoryPlayer::Habits habits{.skips = options.hasFlag("--skip"),
                                      .answer = options.hasFlag("--second-answer") ? "no" : "yes"};
     CutsceneResult result;
-    session.game.log.guard([&] { result = playCutscene(session, id, habits); });
+    playRun.game.log.guard([&] { result = playCutscene(playRun, id, habits); });
 
     Table lines;
     for (const std::string& key : result.lines) lines.push(key);
-    return session.finish(
+    return playRun.finish(
         {{"finished", result.finished}, {"lines", lines}, {"next", result.next ? Value(*result.next) : Value()}});
 }
 

@@ -1,6 +1,6 @@
 #include "engine/Modules.h"
 #include "game/level/LevelDescription.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 
 namespace cw::playtest {
@@ -17,21 +17,21 @@ Value withoutCode(const Value& value) {
 
 void printLevels(const Options& options, Report& report) {
     std::vector<std::string> names;
-    for (const LevelId& id : LevelId::all(Session(options, "levels").game.globals)) names.push_back(id.name);
+    for (const LevelId& id : LevelId::all(PlayRun(options, "levels").game.globals)) names.push_back(id.name);
 
     for (const std::string& name : options.selectIds(names, "level")) {
-        Session session(options, name);
-        Game& game = session.game;
+        PlayRun playRun(options, name);
+        Game& game = playRun.game;
         Value description;
         game.log.guard(
             [&] { description = LevelDescription::ofShift(game, *LevelId::find(game.globals, name)).fields; });
-        report.print(session.finish({{"value", withoutCode(description)}}));
+        report.print(playRun.finish({{"value", withoutCode(description)}}));
     }
 }
 
 void printGlobals(const Options& options, Report& report) {
-    Session session(options, "globals");
-    Game& game = session.game;
+    PlayRun playRun(options, "globals");
+    Game& game = playRun.game;
     // Some globals only come with the first level or story.
     game.log.guard([&] { LevelDescription::ofShift(game, LevelId::all(game.globals).front()); });
     for (const std::string& module : game.modules().list("script/animations")) {

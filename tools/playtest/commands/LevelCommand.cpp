@@ -7,7 +7,7 @@
 #include "game/level/GameLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/shift/Shift.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/ShiftPlayer.h"
 
@@ -22,25 +22,25 @@ void reach(Player& player, const LevelId& id) {
 }
 
 Line play(const Options& options, const std::string& name) {
-    Session session(options, name);
-    const GameLevel& level = startShift(session, name);
-    session.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
+    PlayRun playRun(options, name);
+    const GameLevel& level = startShift(playRun, name);
+    playRun.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
 
     const ShiftResult& result = level.shift().result();
     const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
-    session.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
-    return session.finish(shiftFields(session, level));
+    playRun.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
+    return playRun.finish(shiftFields(playRun, level));
 }
 
 void run(const Options& options, Report& report) {
-    Session lookup({}, "levels");
+    PlayRun lookup({}, "levels");
     for (const std::string& name : options.selectIds(levelIds(lookup.game), "level")) report.print(play(options, name));
 }
 
 }  // namespace
 
-GameLevel& startShift(Session& session, const std::string& name) {
-    Game& game = session.game;
+GameLevel& startShift(PlayRun& playRun, const std::string& name) {
+    Game& game = playRun.game;
     reach(game.player(), *LevelId::find(game.globals, name));
     LevelScene& scene = game.scenes().showScene<LevelScene>({{"level", name}, {"startShift", true}});
     // A stray tap of the monkey's must not end the run.
@@ -48,7 +48,7 @@ GameLevel& startShift(Session& session, const std::string& name) {
     return dynamic_cast<GameLevel&>(scene.level());
 }
 
-std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level) {
+std::vector<std::pair<std::string, Value>> shiftFields(const PlayRun& playRun, const GameLevel& level) {
     const ShiftResult& result = level.shift().result();
     const auto* event = dynamic_cast<const Event*>(level.event.get());
     return {{"finished", level.phase() == GameLevel::Phase::Finished},
@@ -60,8 +60,8 @@ std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, c
             {"guineaPig", result.foundGuineaPig},
             {"diamond", result.diamond},
             {"event", event ? Value(event->isWon() ? "won" : "lost") : Value()},
-            {"simulatedMs", session.simulatedMs()},
-            {"wallMs", session.wallMs()}};
+            {"simulatedMs", playRun.simulatedMs()},
+            {"wallMs", playRun.wallMs()}};
 }
 
 std::vector<std::string> levelIds(Game& game) {

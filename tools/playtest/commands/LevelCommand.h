@@ -12,12 +12,12 @@ class GameLevel;
 
 namespace cw::playtest {
 
-class Session;
+class PlayRun;
 
 /// Opens the level with its shift running, for a player who has just reached it.
-GameLevel& startShift(Session& session, const std::string& name);
+GameLevel& startShift(PlayRun& playRun, const std::string& name);
 /// What a `level` line tells of a shift.
-std::vector<std::pair<std::string, Value>> shiftFields(const Session& session, const GameLevel& level);
+std::vector<std::pair<std::string, Value>> shiftFields(const PlayRun& playRun, const GameLevel& level);
 /// The levels that have a script, in the order of play.
 std::vector<std::string> levelIds(Game& game);
 

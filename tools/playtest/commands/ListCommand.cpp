@@ -1,5 +1,5 @@
 #include "engine/Modules.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/commands/MinigameCommand.h"
@@ -27,8 +27,8 @@ Ids kinds() {
 
 void run(const Options& options, Report& report) {
     for (const std::string& kind : options.selectIds(kinds(), "list")) {
-        Session session(options, kind);
-        for (const std::string& id : listers.at(kind)(session.game)) report.print({id, {}, session.game.log.faults()});
+        PlayRun playRun(options, kind);
+        for (const std::string& id : listers.at(kind)(playRun.game)) report.print({id, {}, playRun.game.log.faults()});
     }
 }
 

@@ -9,7 +9,7 @@
 #include "game/minigames/Minigame.h"
 #include "game/minigames/MinigameTask.h"
 #include "game/minigames/endless/RandomMinigame.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/MinigamePlayer.h"
 #include "playtest/players/Monkey.h"
@@ -46,8 +46,8 @@ bool playsTutorial(Game& game, const Options& options, const std::string& classN
 }
 
 Line play(const Options& options, const std::string& className, std::optional<int> variation) {
-    Session session(options, className);
-    Game& game = session.game;
+    PlayRun playRun(options, className);
+    Game& game = playRun.game;
     game.scenes().showScene<LevelScene>({{"room", "ward"}});
 
     const Handle<MinigameTask> task = game.level()->taskSystem().queue<MinigameTask>(*game.level());
@@ -59,7 +59,7 @@ Line play(const Options& options, const std::string& className, std::optional<in
         // The endless mode draws from the games of the episodes that have been reached.
         game.player().unlockedEpisode = 6;
     }
-    session.player = playerFor(options);
+    playRun.player = playerFor(options);
 
     bool won = false;
     int hearts = 0;
@@ -78,14 +78,14 @@ Line play(const Options& options, const std::string& className, std::optional<in
             if (!variation) variation = container->game().variation;
         }
         const bool needsHelp = options.player == PlayerKind::Idle || options.player == PlayerKind::Monkey;
-        if (needsHelp && session.simulatedMs() > takeOverMs && !std::exchange(isTakenOver, true)) {
-            session.player = std::make_unique<MinigamePlayer>(PlayerKind::Expert, options.seed);
-            session.hand.pace = Pace::of(PlayerKind::Expert);
+        if (needsHelp && playRun.simulatedMs() > takeOverMs && !std::exchange(isTakenOver, true)) {
+            playRun.player = std::make_unique<MinigamePlayer>(PlayerKind::Expert, options.seed);
+            playRun.hand.pace = Pace::of(PlayerKind::Expert);
         }
         return !task;
     };
-    const bool finished = session.runUntil(watch, {.progress = [&] { return progress; }, .limitMs = 3'600'000});
-    return session.finish({{"variation", toValue(variation)},
+    const bool finished = playRun.runUntil(watch, {.progress = [&] { return progress; }, .limitMs = 3'600'000});
+    return playRun.finish({{"variation", toValue(variation)},
                            {"finished", finished},
                            {"won", won},
                            {"hearts", hearts},
@@ -93,7 +93,7 @@ Line play(const Options& options, const std::string& className, std::optional<in
 }
 
 void run(const Options& options, Report& report) {
-    Session lookup({}, "minigames");
+    PlayRun lookup({}, "minigames");
     for (const std::string& className : options.selectIds(minigameIds(lookup.game), "minigame")) {
         const int count = static_cast<int>(minigames::variationsOf(lookup.game, className).size());
         const std::optional<int> asked = options.number("--variation");

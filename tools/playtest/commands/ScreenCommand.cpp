@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/Monkey.h"
 #include "playtest/screens/Screens.h"
@@ -10,21 +10,21 @@ constexpr int settleMs = 2000;
 constexpr int monkeyMs = 30'000;
 
 Line showScreen(const Options& options, const std::string& name) {
-    Session session(options, name);
-    openScreen(session.game, name);
+    PlayRun playRun(options, name);
+    openScreen(playRun.game, name);
 
     const bool isMonkey = options.player == PlayerKind::Monkey;
-    if (isMonkey) session.player = std::make_unique<Monkey>(options.seed);
+    if (isMonkey) playRun.player = std::make_unique<Monkey>(options.seed);
     const double durationMs = options.number("--for").value_or(isMonkey ? monkeyMs : settleMs);
-    session.run(std::max(durationMs, options.shotAtMs.value_or(0)));
+    playRun.run(std::max(durationMs, options.shotAtMs.value_or(0)));
 
     // Drawing has faults of its own to find, even when no picture is taken.
-    session.game.draw();
-    return session.finish();
+    playRun.game.draw();
+    return playRun.finish();
 }
 
 void run(const Options& options, Report& report) {
-    Session catalogue(options, "screens");
+    PlayRun catalogue(options, "screens");
     const std::vector<std::string> names = screenNames(catalogue.game);
     for (const std::string& name : options.selectIds(names, "screen")) report.print(showScreen(options, name));
 }

@@ -15,7 +15,7 @@
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/Object.h"
 #include "playtest/Hand.h"
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 #include "playtest/players/MinigamePlayer.h"
 
 namespace cw::playtest {
@@ -97,14 +97,14 @@ std::vector<std::string> cutsceneIds(Game& game) {
     return ids;
 }
 
-CutsceneResult playCutscene(Session& session, const std::string& id, StoryPlayer::Habits habits) {
-    Game& game = session.game;
+CutsceneResult playCutscene(PlayRun& playRun, const std::string& id, StoryPlayer::Habits habits) {
+    Game& game = playRun.game;
     const LevelId level = levelOf(game, id);
     Progress(game).openUpTo(level);
     Progress(game).enter(level);
     const Handle<LevelScene> scene = game.scenes().showScene<LevelScene>({{"level", level.name}, {"animation", id}});
     const Handle<TasksAnimation> cutscene = scene->level().taskSystem().animations().back();
-    session.player = std::make_unique<Audience>(habits);
+    playRun.player = std::make_unique<Audience>(habits);
 
     CutsceneResult result;
     LineWatcher watcher;
@@ -115,7 +115,7 @@ CutsceneResult playCutscene(Session& session, const std::string& id, StoryPlayer
         if (game.scenes().isChangingScene()) result.next = "map";
         return !cutscene || result.next == "map";
     };
-    result.finished = session.runUntil(isOver, {.progress = [&] { return double(watcher.lines.size()); }});
+    result.finished = playRun.runUntil(isOver, {.progress = [&] { return double(watcher.lines.size()); }});
     result.lines = std::move(watcher.lines);
     return result;
 }

@@ -8,7 +8,7 @@
 
 namespace cw::playtest {
 
-class Session;
+class PlayRun;
 
 /// Loads every cutscene file, and gives the ids in natural order.
 std::vector<std::string> cutsceneIds(Game& game);
@@ -23,6 +23,6 @@ struct CutsceneResult {
 
 /// Plays one cutscene, in the level that it belongs to, until it is over or the scene changes. A balloon that leaves
 /// the screen or covers its speaker's face is a fault.
-CutsceneResult playCutscene(Session& session, const std::string& id, StoryPlayer::Habits habits);
+CutsceneResult playCutscene(PlayRun& playRun, const std::string& id, StoryPlayer::Habits habits);
 
 }  // namespace cw::playtest

@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/PlayRun.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +6,7 @@
 
 namespace cw::playtest {
 
-Session::Session(const Options& runOptions, std::string runId)
+PlayRun::PlayRun(const Options& runOptions, std::string runId)
     : options(runOptions),
       id(std::move(runId)),
       camera(options, id),
@@ -21,7 +21,7 @@ Session::Session(const Options& runOptions, std::string runId)
     game.log.lowestPriority = Log::Priority::Error;
 }
 
-void Session::step() {
+void PlayRun::step() {
     if (player && hand.isIdle()) game.log.guard([&] { player->act(game, hand); });
     game.pollInput();
     hand.update(options.frameMs);
@@ -30,12 +30,12 @@ void Session::step() {
     camera.watch(game, clockMs);
 }
 
-void Session::run(double ms) {
+void PlayRun::run(double ms) {
     const double endMs = clockMs + ms;
     while (clockMs < endMs && !game.hasQuit()) step();
 }
 
-bool Session::runUntil(const Handler<bool()>& isDone, const Watchdog& watchdog) {
+bool PlayRun::runUntil(const Handler<bool()>& isDone, const Watchdog& watchdog) {
     const double startMs = clockMs;
     double lastChangeMs = clockMs;
     double lastProgress = watchdog.progress();
@@ -54,11 +54,11 @@ bool Session::runUntil(const Handler<bool()>& isDone, const Watchdog& watchdog) 
     return true;
 }
 
-double Session::wallMs() const {
+double PlayRun::wallMs() const {
     return std::round(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startTime).count());
 }
 
-Line Session::finish(std::vector<std::pair<std::string, Value>> fields) {
+Line PlayRun::finish(std::vector<std::pair<std::string, Value>> fields) {
     camera.finish(game);
     return {id, std::move(fields), game.log.faults()};
 }

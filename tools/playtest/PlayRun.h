@@ -15,7 +15,7 @@
 namespace cw::playtest {
 
 /// One run of the game on a simulated clock, with a hand to play it and a camera to watch. It starts with no scene.
-class Session {
+class PlayRun {
 public:
     /// When a run counts as stuck.
     struct Watchdog {
@@ -25,7 +25,7 @@ public:
         double limitMs = 3'600'000;
     };
 
-    Session(const Options& runOptions, std::string runId);
+    PlayRun(const Options& runOptions, std::string runId);
 
     /// One frame: the player decides if its hand is free, the hand moves, the game goes on, the camera looks.
     void step();
