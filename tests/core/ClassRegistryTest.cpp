@@ -73,8 +73,13 @@ TEST_F(ClassRegistryTest, KnowsTheChainOfClasses) {
     EXPECT_TRUE(unregistered.derivesFrom("Lamp"));
     EXPECT_FALSE(unregistered.derivesFrom("Desk"));
     EXPECT_EQ(classes.getTopMostQuarnClassName("DeskLamp"), "Lamp");
+    EXPECT_EQ(classes.getTopMostQuarnClassName("Lamp"), "Lamp");
     EXPECT_EQ(classes.getTopMostQuarnClassName(5), "");
+    EXPECT_THAT([&] { classes.getTopMostQuarnClassName("Desk"); },
+                ThrowsMessage<Fault>("Could not find parent class of Desk (for Desk)"));
     EXPECT_EQ(&classes.deriveTesselClass<DeskLamp>("DeskLamp", "Lamp"), unregistered.getClass());
+    classes.deriveTesselClass<NightLamp>("NightLamp", "DeskLamp");
+    EXPECT_EQ(classes.getTopMostQuarnClassName("NightLamp"), "Lamp");
 
     EXPECT_THAT([&] { classes.deriveTesselClass<Lamp>("A", "A"); }, ThrowsMessage<Fault>("A == A"));
     EXPECT_THAT([&] { classes.deriveTesselClass<Lamp>("A", "B"); },

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Arguments.h"
 #include "core/Strings.h"
 #include "core/TableOps.h"
 #include "support/Data.h"
@@ -43,6 +44,21 @@ TEST(TableOps, EditsTheListPartAndLeavesTheRest) {
     EXPECT_EQ(table::tostring(list), R"({"B","C",1,"B",key="A"})");
     EXPECT_EQ(table::tostring(table::copy_unique(list)), R"({"B","C",1,"A"})");
     EXPECT_EQ(table::max_index(valueOf("{[2] = 0, [7] = 'x', s = 1}").table()), std::pair(7.0, Value("x")));
+}
+
+TEST(TableOps, UnpacksAListToFourOrTenArguments) {
+    const auto unpacked = [](std::size_t count) {
+        std::vector<Value> items;
+        for (std::size_t i = 1; i <= count; ++i) items.emplace_back(static_cast<double>(i));
+        return unpack10(Table::listOf(items));
+    };
+    EXPECT_THAT(unpacked(2), ElementsAre(Value(1), Value(2), Value(), Value()));
+    EXPECT_EQ(unpacked(0).size(), 4u);
+    EXPECT_EQ(unpacked(4).size(), 4u);
+    EXPECT_EQ(unpacked(5).size(), 10u);
+    EXPECT_TRUE(unpacked(5)[5].isAbsent());
+    EXPECT_EQ(unpacked(12).size(), 12u);
+    EXPECT_EQ(unpacked(12)[11], Value(12));
 }
 
 TEST(Strings, SplitsAndMatchesAtTheEdges) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "core/Convert.h"
 #include "core/Expression.h"
 #include "engine/Modules.h"
 #include "engine/profile/Settings.h"
@@ -12,7 +15,13 @@
 namespace cw {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Lt;
+using testing::SizeIs;
 
 class StartupTest : public EngineTest {
 protected:
@@ -30,6 +39,43 @@ TEST_F(StartupTest, ExpressionTextReachesTheEngine) {
                              "OV.hasText('FIRST_NAME_ROOKIE_MALE5')", "pathSettings.anglePerArcPoint == math.pi / 8"}) {
         EXPECT_EQ(tryParse(engine, text), Value(true)) << text;
     }
+    EXPECT_EQ(tryParse(engine, "OV._iOS(1, 2)"), Value(2));
+    engine.globals.set("iOS", true);
+    EXPECT_EQ(tryParse(engine, "OV._iOS(1, 2)"), Value(1));
+}
+
+TEST_F(StartupTest, ARangeTableWithOnlyALowerBoundIsASingleBound) {
+    const auto drawn = [&](const char* text) {
+        std::set<double> numbers;
+        for (int i = 0; i < 500; ++i) numbers.insert(tryParse(engine, text).number());
+        return numbers;
+    };
+    EXPECT_THAT(drawn("math.Random({min = 2})"), ElementsAre(1, 2));
+    EXPECT_THAT(drawn("math.Random({3})"), ElementsAre(1, 2, 3));
+    EXPECT_THAT(drawn("math.Random({min = 0.5})"), AllOf(SizeIs(500), Each(AllOf(Ge(0), Lt(0.5)))));
+    EXPECT_THAT(drawn("math.Random({})"), AllOf(SizeIs(500), Each(AllOf(Ge(0), Lt(1)))));
+    EXPECT_THAT(drawn("math.Random({2, 4})"), ElementsAre(2, 3, 4));
+}
+
+TEST_F(StartupTest, StartsEveryComponentOfTheListInItsOrder) {
+    const Value components = engine.modules().dofile("script/Application");
+    std::vector<std::string> names;
+    for (const Value& component : components.table().list()) {
+        names.push_back(fieldOf<std::string>(component.table(), "name"));
+    }
+    EXPECT_THAT(names,
+                ElementsAre("Log", "Application", "CheckInstance", "Tessel", "DownloadManager", "HardwareCheck",
+                            "AnimTree", "GameTree", "Random", "SettingsManager", "GameWindow", "Renderer", "DebugMenu",
+                            "InputHandler", "SoundManager", "SceneManager", "ResourceManager", "ParticleManager",
+                            "TaskManager", "ComponentMover", "CheatManager", "RunScripts", "PlayerManager", "iCloud"));
+}
+
+TEST_F(StartupTest, TheConstantsKeepTheTextsThatAreThere) {
+    engine.globals["texts"].table().set("KEPT", "kept");
+    engine.modules().dofile("script/Constants");
+    EXPECT_EQ(engine.texts().getText("KEPT"), "kept");
+    EXPECT_TRUE(engine.texts().hasText("GAME_TITLE"));
+    EXPECT_TRUE(engine.texts().hasText("FIRST_NAME_ROOKIE_MALE1"));
 }
 
 TEST_F(StartupTest, EveryLanguagePackLoads) {
@@ -57,12 +103,16 @@ TEST_F(StartupTest, SettingsOutlastARestartAndDamagedOnesDoNoHarm) {
 
 TEST_F(StartupTest, AFetchReplacesDefaultsAndReportsThem) {
     RemoteConfig& config = engine.services().remoteConfig;
+    for (const char* key : {"do_facebook_login", "show_disclaimer", "doEmailUpsell"}) {
+        EXPECT_EQ(config.value(key), Value(true)) << key;
+    }
     put("remote-config.json", "[broken");
     config.fetch();
     put("remote-config.json", R"({"do_facebook_login": false})");
     config.fetch();
     EXPECT_EQ(config.value("do_facebook_login"), Value(false));
     EXPECT_EQ(config.value("show_disclaimer"), Value(true));
+    EXPECT_EQ(config.value("doEmailUpsell"), Value(true));
     EXPECT_THAT(readFile(engine.saveDir() + "/analytics.log").value(), HasSubstr("\"do_facebook_login_false\""));
 }
 
