@@ -51,7 +51,7 @@ TEST_F(EndlessModeTest, ARunIsSavedAtItsEndAndAgainWithItsName) {
 }
 
 TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
-    HighScores full(saveFolder.path(), 10, 8);
+    HighScores full(saveFolder.path(), 10, 8, engine.log);
     for (int i = 0; i < 9; ++i) full.add({"BEST", 100});
     full.save(engine.log);
     open({"RandomGame"});
@@ -69,7 +69,12 @@ TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
         "secretScores[2000000000] = {name = \"FAR\", score = 7}\n"
         "secretScores[2] = {name = \"%s\\rTOO LONG A NAME\", score = \"9\", games = 1e300}\n"
         "secretScores[3] = secretScores[3] or {}\nsecretScores[3].name = \"CUT\nsecretScores[3].score = 8\n");
-    HighScores scores(saveFolder.path(), 3, 8);
+    std::vector<std::string> warnings;
+    engine.log.outputs.push_back([&](Log::Priority priority, std::string_view message) {
+        if (priority == Log::Priority::Warning) warnings.emplace_back(message);
+    });
+    HighScores scores(saveFolder.path(), 3, 8, engine.log);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("secretscores.dat' are damaged: ")));
     std::vector<std::string> rows;
     for (const auto& entry : scores.entries())
         rows.push_back(entry.name + "=" + std::to_string(entry.score.value_or(-1)));
@@ -77,6 +82,12 @@ TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
 
     EXPECT_EQ(scores.add({"", 7}), 2u);
     EXPECT_EQ(scores.add({"", 7}), std::nullopt);
+
+    scores.save(engine.log);
+    HighScores rewritten(saveFolder.path(), 3, 8, engine.log);
+    EXPECT_EQ(rewritten.entries().size(), 3u);
+    EXPECT_EQ(warnings.size(), 1u) << "a file the game wrote reads without damage";
+    engine.log.outputs.pop_back();
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
+#include <utility>
 
 #include "core/Convert.h"
 #include "core/Curves.h"
+#include "core/Log.h"
 #include "core/Serializer.h"
 #include "core/TableReader.h"
 #include "game/minigames/endless/NameKeyboard.h"
@@ -16,14 +18,18 @@ namespace {
 
 constexpr std::string_view rootName = "secretScores";
 
-/// One line at a time, so that a damaged line costs no more than itself.
-Value readLines(std::string_view text) {
+/// One line at a time, so that a damaged line costs no more than itself. The first damage is logged, as a damaged
+/// profile's is; a file that was edited into ruin would flood the log with the rest.
+Value readLines(std::string_view text, const std::string& path, Log& log) {
     Table scope;
+    bool logged = false;
     for (const auto line : text | std::views::split('\n')) {
         try {
             readTableText({line.begin(), line.end()}, rootName, scope);
-        } catch (const Fault&) {
-            continue;
+        } catch (const Fault& damage) {
+            if (!std::exchange(logged, true)) {
+                log.warning("The high scores '" + path + "' are damaged: " + damage.what());
+            }
         }
     }
     return scope[rootName];
@@ -43,9 +49,9 @@ std::string nameFrom(const Value& value, std::size_t maxLength) {
 
 }  // namespace
 
-HighScores::HighScores(const std::string& saveDir, std::size_t maxEntries, std::size_t maxNameLength)
+HighScores::HighScores(const std::string& saveDir, std::size_t maxEntries, std::size_t maxNameLength, Log& log)
     : path(saveDir + (saveDir.empty() ? "" : "/") + "secretscores.dat"), capacity(maxEntries) {
-    const Value saved = readLines(readFile(path).value_or(""));
+    const Value saved = readLines(readFile(path).value_or(""), path, log);
     if (!saved.isTable()) return;
     saved.table().forEach([&](const Value& key, const Value& entry) {
         if (!key.isNumber() || !entry.isTable() || entry.table().empty()) return;

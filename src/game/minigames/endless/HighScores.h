@@ -19,8 +19,8 @@ public:
     };
 
     /// Reads the file in that folder. It is the player's to edit, so it is only parsed, and whatever makes no sense in
-    /// it is passed over.
-    HighScores(const std::string& saveDir, std::size_t maxEntries, std::size_t maxNameLength);
+    /// it is passed over; the first line that cannot be read is logged.
+    HighScores(const std::string& saveDir, std::size_t maxEntries, std::size_t maxNameLength, Log& log);
 
     /// Gives the entry's place in the table, or nothing when it is not good enough. An equal score stays ahead of it.
     std::optional<std::size_t> add(Entry entry);

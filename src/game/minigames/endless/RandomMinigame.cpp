@@ -132,7 +132,7 @@ void RandomMinigame::showArrival(int total) {
 }
 
 void RandomMinigame::onGameOverAnimationFinished() {
-    secretScores.emplace(engine().saveDir(), maxSecretScores, maxScoreNameLength);
+    secretScores.emplace(engine().saveDir(), maxSecretScores, maxScoreNameLength, engine().log);
     placeOfRun = banked > 0 ? secretScores->add({"", banked, gamesPlayed}) : std::nullopt;
     secretScores->save(engine().log);
     animate({{.particle = Particle{"flashing", size() / 2, 1.5}},
