@@ -131,8 +131,9 @@ void Character::hopFrom(Vec2 point) {
 
 void Character::onActorWorkStart(WorkTask& task, bool success) {
     const Object* object = task.workObject();
-    if (!success || !object || object->workSoundId.empty()) return;
-    object->workSoundLooping ? loopSample(object->workSoundId) : playSample(object->workSoundId);
+    const std::string sound = object ? object->workSoundId.value_or("") : "";
+    if (!success || sound.empty()) return;
+    object->workSoundLooping ? loopSample(sound) : playSample(sound);
 }
 
 void Character::onActorWorkFinish(WorkTask&) {

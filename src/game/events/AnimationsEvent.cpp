@@ -80,9 +80,12 @@ bool AnimationsEvent::handleTrigger(std::string_view trigger, Table& meta) {
 }
 
 void AnimationsEvent::onArrived() {
-    if (!eventObject || ownClick || checkUpStatus == Status::WalkingOut) return;
+    if (!eventObject || ownClick || checkUpStatus == Status::WalkingOut || checkUpStatus == Status::WalkOut) return;
     eventObject->clickable = true;
-    ownClick = std::exchange(eventObject->handlers.onClick, [this] { onVisitorClick(); });
+    ownClick = std::exchange(eventObject->handlers.onClick, [this, visitor = eventObject] {
+        if (!visitor) return;
+        eventObject_onClick ? eventObject_onClick(*visitor) : onVisitorClick();
+    });
 }
 
 void AnimationsEvent::dismissVisitor() {
@@ -113,7 +116,7 @@ void AnimationsEvent::onServed() {
 }
 
 void AnimationsEvent::timeOutWalkOut() {
-    checkUpStatus = Status::WalkingOut;
+    checkUpStatus = Status::WalkOut;
     ++currentCheckUpId;
     dismissVisitor();
     if (!playStep("leave")) onGoneUnserved();

@@ -16,6 +16,9 @@ public:
     double getProgress() const override { return (currentCheckUpId - 1.0) / nrOfAnimations; }
     bool handleTrigger(std::string_view trigger, Table& meta) override;
 
+    /// Serves a click on the visitor in place of the event.
+    Handler<void(Object& visitor)> eventObject_onClick;
+
 protected:
     void setupChallenge() override;
     void advance(double ms) override;
@@ -24,7 +27,8 @@ protected:
     void eventEnd() override { dismissVisitor(); }
 
 private:
-    enum class Status { Offscreen, CheckingUp, Clicked, WalkingOut };
+    /// A served visitor is walking out; one whose visit timed out has walked out.
+    enum class Status { Offscreen, CheckingUp, Clicked, WalkingOut, WalkOut };
 
     bool useTimers() const { return pause.max > 0; }
     /// Plays the step's cutscene for this visit, or else for any; returns whether there is one.

@@ -30,6 +30,8 @@ void DeliverButton::init(const Table& desc) {
     deactivateOnWorkFinish = true;
     if (removeTrayHandler.isAbsent()) removeTrayHandler = "self";
     IngredientButton::init(desc);
+    // The event's own start says what these buttons are for.
+    setField("introductionTextId", "none");
 }
 
 void DeliverEvent::describe(ClassInfo<DeliverEvent>& info) {
@@ -55,7 +57,7 @@ void DeliverEvent::onItemsGathered() {
 std::vector<std::string> DeliverEvent::productsWantedBy(const Bin& bin) const {
     std::vector<std::string> wanted = textsOf(bin.setting("acceptedProducts"));
     if (bin.record.has("acceptedProducts")) {
-        std::erase_if(wanted, [this](const std::string& product) { return !level().isValidProduct(product); });
+        wanted = calculateProductsToOrder(std::move(wanted));
     } else if (bin.setting("acceptedProducts").isAbsent()) {
         level().forEachDescendant<DeliverButton>(
             [&](DeliverButton& button) { wanted.push_back(button.getIngredientNameForLogic()); });
@@ -66,23 +68,36 @@ std::vector<std::string> DeliverEvent::productsWantedBy(const Bin& bin) const {
     return wanted;
 }
 
+std::vector<std::string> DeliverEvent::calculateProductsToOrder(std::vector<std::string> products) const {
+    std::erase_if(products, [this](const std::string& product) { return !level().isValidProduct(product); });
+    return products;
+}
+
 void DeliverEvent::setUpBin(Bin& bin) {
     require(bin.obj != nullptr, "This object is still a string: '" + bin.name() + "' level: nil");
     bin.preserve();
     Object& object = *bin.obj;
     object.clickable = true;
+    object.setField("preventOrderHints", true);
     object.handlers.onClick = [&object] { object.onClickAddWorkTask(); };
     object.workHandlers.onWorkStart = [this, &bin](WorkTask& task) { return onWorkStart(bin, task); };
     object.workHandlers.onWorkUpdate = [](WorkTask&, double) { return false; };
     object.workHandlers.onWorkFinish = [this, &bin](WorkTask& task) { onWorkFinish(bin, task); };
     Order& order = object.createOrder();
     order.orderMaxSlotCount = maxItemsInOrderBalloon.value_or(order.orderMaxSlotCount);
-
-    bin.itemsToOrder = productsWantedBy(bin);
+    initOrder(bin);
     for (const std::string& product : bin.itemsToOrder) level().addPossibleProduct(product);
     totalItemsToFind += static_cast<int>(bin.itemsToOrder.size());
-    bin.nextOrderTimer = timeBeforeFirstOrder.value_or(engine().random(timeBetweenOrders));
     if (allProductsAtOnce) order.setProducts(std::exchange(bin.itemsToOrder, {}));
+}
+
+void DeliverEvent::initOrder(Bin& bin) {
+    bin.itemsToOrder = productsWantedBy(bin);
+    bin.nextOrderTimer = timeBeforeFirstOrder ? *timeBeforeFirstOrder : getNextOrderTime();
+}
+
+double DeliverEvent::getNextOrderTime() {
+    return engine().random(timeBetweenOrders);
 }
 
 void DeliverEvent::setupChallenge() {
@@ -122,13 +137,17 @@ void DeliverEvent::advance(double ms) {
         if (bin->obj->order()->numProductsLeft() >= maxItemsInOrderAtTheSameTime) continue;
         if ((*bin->nextOrderTimer -= ms) > 0) continue;
         bin->nextOrderTimer.reset();
-        afterAnimation("deliverOrderStart", {}, [this, bin] { placeNextOrder(*bin); });
+        onNewOrderStart(*bin);
     }
+}
+
+void DeliverEvent::onNewOrderStart(Bin& bin) {
+    afterAnimation("deliverOrderStart", {}, [this, &bin] { placeNextOrder(bin); });
 }
 
 void DeliverEvent::placeNextOrder(Bin& bin) {
     if (isCompleted()) return;
-    bin.nextOrderTimer = engine().random(timeBetweenOrders);
+    bin.nextOrderTimer = getNextOrderTime();
     const auto drawn = bin.itemsToOrder.begin() + engine().random.index(bin.itemsToOrder.size());
     const std::string product = *drawn;
     bin.itemsToOrder.erase(drawn);
@@ -143,7 +162,7 @@ bool DeliverEvent::onWorkStart(Bin& bin, WorkTask& task) {
     const Tray* tray = level().getTray(task.worker());
     if (tray && bin.obj->order()->countItemsToDeliver(*tray) > 0) {
         playWork(*bin.obj, task, Direction::Up);
-        if (task.duration > instantWorkMs) bin.obj->loopSample(bin.obj->workSoundId);
+        if (task.duration > instantWorkMs) bin.obj->loopSample(bin.obj->workSoundId.value_or(""));
     } else {
         bin.obj->doWrongAnimation(task);
     }
@@ -159,28 +178,58 @@ void DeliverEvent::onWorkFinish(Bin& bin, WorkTask& task) {
     if (order.numProductsLeft() == before) return remarkOnWrongDelivery(bin, task.worker());
 
     showOrder(bin);
-    creditDelivery(bin, before - order.numProductsLeft());
-    if (order.numProductsLeft() > 0) return;
-    const bool isFinished = bin.itemsToOrder.empty();
-    tasks().createAnimation(isFinished ? "deliverAllDelivered" : "deliverOrderDelivered");
-    if (isFinished) itemDone(bin);
+    const int left = order.numProductsLeft();
+    const int delivered = before - left;
+    creditDelivery(bin, delivered);
+    onDeliverProducts(bin, delivered, left + static_cast<int>(bin.itemsToOrder.size()), left == 0);
+    if (left == 0 && bin.itemsToOrder.empty()) onDeliverItemDone(bin);
+}
+
+void DeliverEvent::onDeliverProducts(Bin&, int, int totalProductsLeft, bool balloonEmpty) {
+    if (totalProductsLeft == 0) {
+        tasks().createAnimation("deliverAllDelivered");
+    } else if (balloonEmpty) {
+        tasks().createAnimation("deliverOrderDelivered");
+    }
 }
 
 void DeliverEvent::creditDelivery(Bin& bin, int count) {
     bin.obj->playSample(deliverProductSound);
     remainingItemsToFind -= count;
-    if (doCreditsForItemDelivered) scoreItemDone(bin.obj.get(), count);
+    if (doCreditsForItemDelivered) creditsForItemDelivered(bin, count);
     onProgress();
+}
+
+void DeliverEvent::creditsForItemDelivered(Bin& bin, int numDelivered) {
+    scoreItemDone(bin.obj.get(), numDelivered);
+}
+
+void DeliverEvent::onDeliverItemDone(Bin& bin) {
+    bin.obj->clickable = false;
+    itemDone(bin);
 }
 
 void DeliverEvent::remarkOnWrongDelivery(Bin& bin, Character& worker) {
     if (bin.showMessageTimer > 0) return;
     bin.showMessageTimer = remarkIntervalMs;
     const Tray* tray = level().getTray(worker);
-    const Value textId = bin.setting("badDeliveryMsgId");
+    const Value textId = getMessageId(bin);
     if (!tray || tray->products().empty() || textId.isAbsent()) return;
     worker.addTaskAtFront(
         {{"class", "MessageTask"}, {"textId", textId}, {"duration", remarkMs}, {"needsClick", false}});
+}
+
+Value DeliverEvent::getMessageId(const Bin& bin) const {
+    return bin.setting("badDeliveryMsgId");
+}
+
+void DeliverEvent::onItemDone(EventItem* item) {
+    Event::onItemDone(item);
+    if (!isWon()) return;
+    // The restore has given the bins their own clickability; a won event takes no more deliveries.
+    for (Bin* bin : typedItems()) {
+        if (bin->obj) bin->obj->clickable = false;
+    }
 }
 
 void DeliverEvent::restoreItem(EventItem& item) {

@@ -43,6 +43,23 @@ protected:
     int getNumItemsTodoTotal() const override;
     bool areAllItemsDone() const override;
     void restoreItem(EventItem& item) override;
+    void onItemDone(EventItem* item) override;
+
+    // The steps that a kind of deliver event may do its own way.
+
+    /// Of the names given, those that the room can make.
+    virtual std::vector<std::string> calculateProductsToOrder(std::vector<std::string> products) const;
+    /// Fills the bin's list of what it will order, and sets its first order's time.
+    virtual void initOrder(Bin& bin);
+    virtual double getNextOrderTime();
+    /// Announces the bin's next order and places it once the announcement is over.
+    virtual void onNewOrderStart(Bin& bin);
+    virtual void onDeliverProducts(Bin& bin, int numDelivered, int totalProductsLeft, bool balloonEmpty);
+    /// Scores what was delivered; the count of what is left falls whether or not it scores.
+    virtual void creditsForItemDelivered(Bin& bin, int numDelivered);
+    virtual void onDeliverItemDone(Bin& bin);
+    /// The text key of the heroine's remark on a wrong delivery; absent for none.
+    virtual Value getMessageId(const Bin& bin) const;
 
 private:
     std::vector<std::string> productsWantedBy(const Bin& bin) const;

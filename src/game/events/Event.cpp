@@ -51,6 +51,7 @@ void Event::describe(ClassInfo<Event>& info) {
     info.field("hintObject", &Event::hintObject);
     info.field("inactivityHintObject", &Event::inactivityHintObject);
     info.field("floaterPosition", &Event::floaterPosition);
+    info.field("trackProgress", &Event::trackProgress);
     info.field("bar", &Event::bar);
     info.field("barPos", &Event::barPos);
     info.field("eventStartParams", &Event::eventStartParams);
@@ -94,6 +95,7 @@ void Event::onInitialized() {
         if (initObjectsHidden && item->obj) item->obj->visible = false;
     }
     onItemsGathered();
+    if (!trackProgress) trackProgress = getNumStepsTodo() == 1;
     setupChallenge();
 }
 
@@ -230,6 +232,8 @@ void Event::itemDone(EventItem& item) {
     if (completed || std::exchange(item.done, true)) return;
     lastItemDone = &item;
     ++itemsDone;
+    // The object's own pointer would promise work that is over.
+    if (item.obj && !item.obj->getField("useCustomCursor").isAbsent()) item.obj->setField("useCustomCursor", false);
     item.tellObject("onEventItemDone");
     if (item.bar) item.bar->finish();
     scoreItemDone(item.obj.get());
@@ -250,16 +254,20 @@ void Event::onItemDone(EventItem* item) {
 }
 
 void Event::sayThanks(const EventItem* item) {
+    // Only an item of several steps tells its step; a one-step item thanks like any item done.
+    const bool tellsStep = item && item->numSteps() > 1;
     const std::string id =
-        "eventThanks" + std::to_string(itemsDone) + (item ? "_" + std::to_string(item->stepsDone) : "");
+        "eventThanks" + std::to_string(itemsDone) + (tellsStep ? "_" + std::to_string(item->stepsDone) : "");
     if (!tasks().createAnimation(id, sequenceThanksParams))
         tasks().createAnimation("eventThanks", sequenceThanksParams);
 }
 
 Vec2 Event::getFloaterPosition(const Object* object) const {
-    if (object) return object->floaterPosition();
+    if (object && object->floaterOffset) return object->floaterPosition();
     if (floaterPosition) return *floaterPosition;
     if (floatersFromHero) return level().hero->floaterPosition();
+    // Over the object's head rather than over another item's: a step of one item is not the last item done.
+    if (object) return object->floaterPosition();
     if (lastItemDone && lastItemDone->obj) return lastItemDone->obj->floaterPosition();
     engine().log.info("Could not figure out a floater position. Picking the middle of the screen...");
     return fallbackFloaterPosition;

@@ -131,6 +131,8 @@ private:
     int scoreOneDone = 0;
     int scoreAllDone = 0;
     std::optional<int> numItemsTodo;
+    /// Whether the shift follows this event's progress; by default when there is one step to do.
+    std::optional<bool> trackProgress;
     Value hintObject;
     Value inactivityHintObject;
     std::string bar = "progressbar_default";

@@ -12,8 +12,8 @@
 namespace cw {
 namespace {
 
-constexpr std::string_view restoredFields[] = {"clickable",     "doHighlight",  "stationaryActive",
-                                               "workAnimation", "workDuration", "workPos"};
+constexpr std::string_view restoredFields[] = {"clickable",    "doHighlight", "stationaryActive", "workAnimation",
+                                               "workDuration", "workPos",     "workCharacter"};
 constexpr std::string_view fadeAnimation = "eventFade";
 
 void callIfPresent(std::string_view hook, GameNode& node, const Value& argument = {}) {

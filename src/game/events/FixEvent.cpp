@@ -124,8 +124,7 @@ void FixEvent::onWorkStart(FixItem& item, WorkTask& task) {
         {.cycles = endless, .frameTime = own.play.frameTime > 0 ? own.play.frameTime : workAnimationFrameTime});
     task.duration = item.fixAmount - item.progress;
     item.fadeBar(1, barFadeDuration);
-    const bool hasOwnSound = item.record.has("workSoundId") || !object.workSoundId.empty();
-    object.loopSample(hasOwnSound ? object.workSoundId : workSoundId);
+    object.loopSample(object.workSoundId.value_or(workSoundId));
 }
 
 bool FixEvent::onWorkUpdate(FixItem& item, WorkTask& task, double ms) {

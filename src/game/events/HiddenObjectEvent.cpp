@@ -2,12 +2,24 @@
 
 namespace cw {
 
+void HiddenObjectEvent::onItemsGathered() {
+    // Set before the objects are preserved, the handler is what they keep after the event.
+    for (const auto& item : items()) {
+        if (item->obj) installClick(*item);
+    }
+}
+
 void HiddenObjectEvent::onItemShown(EventItem& item) {
     // Lighting up under the pointer would give it away.
     item.obj->doHighlight = false;
+    installClick(item);
+}
+
+void HiddenObjectEvent::installClick(EventItem& item) {
     item.obj->handlers.onClick = [this, &item] {
+        if (!hasStarted() || !item.obj->visible) return;
         itemDone(item);
-        item.obj->playSample(item.obj->workSoundId);
+        item.obj->playSample(item.obj->workSoundId.value_or(""));
     };
 }
 

@@ -14,7 +14,12 @@ public:
 class HiddenObjectEvent : public Event {
 protected:
     std::string_view matchingItemType() const override { return "HiddenObject"; }
+    void onItemsGathered() override;
     void onItemShown(EventItem& item) override;
+
+private:
+    /// A found object still answers a click with its sound, and counts no more.
+    void installClick(EventItem& item);
 };
 
 }  // namespace cw

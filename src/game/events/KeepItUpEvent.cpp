@@ -58,7 +58,8 @@ bool KeepItUpEvent::onWorkStart(DrainingItem& item, WorkTask& task) {
     item.stopBlinkBar();
     item.draining = false;
     playWork(*item.obj, task, std::nullopt);
-    level().hooks.onFillBarStart(level(), *item.obj);
+    const LevelHooks& hooks = level().hooks;
+    hooks.onFillBarStart ? hooks.onFillBarStart(level(), *item.obj) : void(task.stayActive = true);
     return true;
 }
 

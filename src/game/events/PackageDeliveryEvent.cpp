@@ -49,6 +49,7 @@ void PackageDeliveryEvent::describe(ClassInfo<PackageDeliveryEvent>& info) {
     info.field("deliveryStartPosition", &Self::deliveryStartPosition);
     info.field("deliveryPosition", &Self::deliveryPosition);
     info.field("pickupPosition", &Self::pickupPosition);
+    info.field("deliveryCharacterWorkPosOffset", &Self::deliveryCharacterWorkPosOffset);
     info.field("deliveryDirection", &Self::deliveryDirection);
     info.field("deliveryAnimation", &Self::taking, &Taking::animation);
     info.field("deliveryAnimationDirection", &Self::taking, &Taking::direction);
@@ -172,7 +173,7 @@ void PackageDeliveryEvent::onCourierClick(Character& courier) {
 
     Character& hero = *level().hero;
     Object* storage = getStorageObject();
-    queueTaking(hero, storage);
+    queueTaking(hero, courier, storage);
     queueCall(hero, [this, &courier] { onDeliveryPickedUp(courier); });
     carryDelivery(hero, true);
     if (storage) {
@@ -187,8 +188,9 @@ void PackageDeliveryEvent::onCourierClick(Character& courier) {
     queueCall(hero, [this] { onItemDone(nullptr); });
 }
 
-void PackageDeliveryEvent::queueTaking(Character& hero, bool goesOnToStorage) {
-    queueWalk(hero, pickupPosition.value_or(deliveryPosition), false, taking.direction);
+void PackageDeliveryEvent::queueTaking(Character& hero, const Character& courier, bool goesOnToStorage) {
+    const Vec2 pickup = courier.workPos.value_or(deliveryPosition + deliveryCharacterWorkPosOffset);
+    queueWalk(hero, pickupPosition.value_or(pickup), false, taking.direction);
     if (taking.duration <= 0 && taking.cycles <= 0) return;
     hero.addTask({{"class", "PlayAnimationTask"},
                   {"wait", true},

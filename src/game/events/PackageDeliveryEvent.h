@@ -54,7 +54,7 @@ private:
     void beginTrip();
     void waitForPickup(Character& courier);
     void onCourierClick(Character& courier);
-    void queueTaking(Character& hero, bool goesOnToStorage);
+    void queueTaking(Character& hero, const Character& courier, bool goesOnToStorage);
     void queueStoring(Character& hero, Object& storage);
     void onDeliveryPickedUp(Character& courier);
     void returnFromDelivery(Character& courier, bool success);
@@ -82,6 +82,8 @@ private:
     Vec2 deliveryStartPosition;
     Vec2 deliveryPosition;
     std::optional<Vec2> pickupPosition;
+    /// Where the heroine stands to take a package from a courier without a `workPos` of its own, from where it waits.
+    Vec2 deliveryCharacterWorkPosOffset;
     Direction deliveryDirection = Direction::Down;
     Taking taking;
     std::string storageObject;

@@ -25,7 +25,7 @@ bool InstantIngredientButton::onClick() {
     if (!checkStock()) return true;
     if (notifyObject) fillNotifyObject();
     showEffect();
-    playSample(workSoundId);
+    playSample(workSoundId.value_or(""));
     if (stock.usesStock) incStock(*this, -1);
     if (state() == State::Inactive && !deactivateOnWorkFinish) setIngredientState(State::Prepare);
     if (!trigger.empty()) fireTriggers();
@@ -35,7 +35,7 @@ bool InstantIngredientButton::onClick() {
 void InstantIngredientButton::fillNotifyObject() {
     incStock(*notifyObject, worth, throwCopy(level(), imageId(), getProductCenter(), centerInRoom(*notifyObject)));
     setIngredientState(State::Inactive);
-    if (!floaterId.empty() && fixedFloaterPosition) level().createGenericFloater(floaterId, floaterPosition(), name);
+    if (!floaterId.empty() && floaterOffset) level().createGenericFloater(floaterId, floaterPosition(), name);
 }
 
 void InstantIngredientButton::showEffect() {

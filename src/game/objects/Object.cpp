@@ -52,7 +52,7 @@ void Object::describe(ClassInfo<Object>& info) {
     info.field("valueAdders", &Object::valueModifiers, &ValueModifiers::adders);
     info.property(
         "floaterPosition", [](const Object& self) { return std::optional(self.floaterPosition()); },
-        [](Object& self, std::optional<Vec2> point) { self.fixedFloaterPosition = point; });
+        [](Object& self, std::optional<Vec2> offset) { self.floaterOffset = offset; });
 
     info.field("wrongDuration", &Object::wrong, &Refusal::duration);
     info.field("wrongAnimation", &Object::wrong, &Refusal::animation);
@@ -220,6 +220,10 @@ Vec2 Object::headTop() const {
 
 Vec2 Object::headPosition() const {
     return level().toRoom(*this, headTop());
+}
+
+Vec2 Object::floaterPosition() const {
+    return floaterOffset ? level().toRoom(*this) + *floaterOffset : headPosition();
 }
 
 Overhead& Object::createOverhead(const Table& desc) {

@@ -133,8 +133,8 @@ public:
     /// Where balloons and overheads point at, in the object's own space and in the room.
     virtual Vec2 headTop() const;
     Vec2 headPosition() const;
-    /// In the room: the description's `floaterPosition`, or else the head's.
-    Vec2 floaterPosition() const { return fixedFloaterPosition.value_or(headPosition()); }
+    /// In the room: the object's place moved by its `floaterOffset`, or else the head's.
+    Vec2 floaterPosition() const;
     /// Replaces the icon over the object; Overhead.h has the description.
     Overhead& createOverhead(const Table& desc);
     void removeOverhead(bool animated = true);
@@ -154,9 +154,10 @@ public:
 
     /// In room units.
     std::optional<Vec2> workPos;
-    std::optional<Vec2> fixedFloaterPosition;
-    /// Played by the working character.
-    std::string workSoundId;
+    /// From the object's position; data gives it as `floaterPosition`, which reads back as the point in the room.
+    std::optional<Vec2> floaterOffset;
+    /// Played by the working character. An empty one, unlike none, silences what an event would play.
+    std::optional<std::string> workSoundId;
     bool workSoundLooping = false;
     bool isDoingWrongAnimation = false;
     /// The object brightens under the pointer.

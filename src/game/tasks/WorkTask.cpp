@@ -7,6 +7,7 @@ namespace cw {
 
 void WorkTask::describe(ClassInfo<WorkTask>& info) {
     info.field("target", &WorkTask::target);
+    info.field("stayActive", &WorkTask::stayActive);
     info.property("workObject", [](const WorkTask& task) { return Handle(task.workObject()); });
 }
 

@@ -21,6 +21,9 @@ public:
     /// The actor has arrived, and the object has accepted the work.
     bool isWorking() const { return stage == Stage::Working; }
 
+    /// Set on a refill that nothing in the room remarks on. Nothing in the game reads it yet; it is there for scripts.
+    bool stayActive = false;
+
 protected:
     /// Returns whether the work starts.
     virtual bool startWork(Object& object);

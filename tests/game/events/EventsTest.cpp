@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <functional>
+
 #include "game/challenges/ChallengeManager.h"
 #include "game/events/AnimationsEvent.h"
 #include "game/events/DeliverEvent.h"
@@ -6,6 +10,7 @@
 #include "game/events/PackageDeliveryEvent.h"
 #include "game/level/Order.h"
 #include "game/shift/Shift.h"
+#include "game/tasks/WorkTask.h"
 #include "support/LevelTest.h"
 
 namespace cw {
@@ -41,27 +46,67 @@ protected:
                                 usesStock = true, maxStock = 2})";
 };
 
-TEST_F(EventsTest, NeglectLosesEveryKindAndGivesTheObjectsBack) {
-    for (const std::string_view settings : {
-             std::string_view(R"(class = "AnimationsEvent", eventObjectId = "jar")"),
-             std::string_view(R"(class = "FixEvent", items = {{obj = "jar", workDuration = 5}})"),
-             std::string_view(R"(class = "HiddenObjectEvent", items = {{obj = "jar"}})"),
-             std::string_view(R"(class = "KeepItUpEvent", items = {{obj = "jar", drainDuration = 2000}})"),
-             std::string_view(R"(class = "DeliverEvent", items = {{obj = "jar", itemsToOrder = {"#pill2"}}})"),
-             packages,
-         }) {
-        SCOPED_TRACE(settings);
-        const Event& event = start(settings, deliverRoom);
-        run(12'000);
-        level().finishShift();
-        EXPECT_TRUE(event.isCompleted());
-        EXPECT_FALSE(event.isWon());
-        EXPECT_EQ(challengeState(), Challenge::State::Failed);
-        EXPECT_EQ(score(), 0);
-        const Object& jar = object("jar");
-        EXPECT_FALSE(jar.handlers.onClick);
-        EXPECT_FALSE(jar.workHandlers.onWorkFinish);
-        EXPECT_EQ(jar.workStyle().duration, 1000);
+TEST_F(EventsTest, EveryKindIsWonByPlayingOrLostByNeglectAndGivesTheObjectsBack) {
+    // The jar starts unclickable and unlit, so that what an event switches on shows if it is left on.
+    const std::string room = std::string(deliverRoom) + R"(
+        levelDesc.objects[2].clickable = false
+        levelDesc.objects[2].doHighlight = false)";
+    struct Kind {
+        std::string_view settings;
+        std::function<void()> play;
+        /// A found hidden object keeps answering clicks.
+        bool keepsClick = false;
+    };
+    const Kind kinds[] = {
+        {R"(class = "AnimationsEvent", eventObjectId = "jar", nrOfAnimations = 1)", [&] { tap(object("jar")); }},
+        {R"(class = "FixEvent", fixAmount = 500, items = {{obj = "jar"}})", [&] { workAt("jar"); }},
+        {R"(class = "HiddenObjectEvent", items = {{obj = "jar", workCharacter = "chair"}})",
+         [&] { tap(object("jar")); }, true},
+        {R"(class = "KeepItUpEvent", duration = 6000, items = {{obj = "jar", drainDuration = 4000}})",
+         [&] {
+             run(2000);
+             workAt("jar");
+             run(4000);
+         }},
+        {R"(class = "DeliverEvent", countItemsToFind = false, items = {{obj = "jar", itemsToOrder = {"#pill2"}}})",
+         [&] { level().fireTrigger("eventStep"); }},
+        {std::string_view(packages.data(), packages.size()),
+         [&] {
+             auto& event = dynamic_cast<PackageDeliveryEvent&>(*level().event);
+             for (int taken = 0; taken < 2; ++taken) {
+                 ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+                 tap(*event.waitingCourier());
+                 ASSERT_TRUE(runQueueOf(hero()));
+             }
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool plays : {true, false}) {
+            SCOPED_TRACE(std::string(kind.settings) + (plays ? ", played" : ", neglected"));
+            const Event& event = start(kind.settings, room);
+            if (plays) {
+                kind.play();
+                EXPECT_TRUE(event.isWon());
+                EXPECT_GE(score(), 10);
+            } else {
+                run(12'000);
+            }
+            level().finishShift();
+            run(100);
+            EXPECT_TRUE(event.isCompleted());
+            EXPECT_EQ(event.isWon(), plays);
+            EXPECT_EQ(challengeState(), plays ? Challenge::State::Won : Challenge::State::Failed);
+            if (!plays) {
+                EXPECT_EQ(score(), 0);
+            }
+            const Object& jar = object("jar");
+            EXPECT_FALSE(jar.clickable);
+            EXPECT_FALSE(jar.doHighlight);
+            EXPECT_EQ(static_cast<bool>(jar.handlers.onClick), kind.keepsClick);
+            EXPECT_FALSE(jar.workHandlers.onWorkFinish);
+            EXPECT_EQ(jar.workStyle().duration, 1000);
+            EXPECT_TRUE(jar.getField("workCharacter").isAbsent());
+        }
     }
 }
 
@@ -188,6 +233,86 @@ TEST_F(EventsTest, ABinIsServedFromTheTray) {
         EXPECT_DOUBLE_EQ(event.getProgress(), delivered / 2.0);
     }
     EXPECT_TRUE(event.isWon());
+    EXPECT_FALSE(object("jar").clickable);
+}
+
+TEST_F(EventsTest, ABinThatIsNotShownYetStillTakesItsDelivery) {
+    const Event& event = start(R"(class = "DeliverEvent", showItemsOnStart = false, timeBeforeFirstOrder = 0,
+                                  items = {{obj = "jar", acceptedProducts = {}, itemsToOrder = {"#pill2"}}})",
+                               deliverRoom);
+    ASSERT_EQ(object("jar").order()->numProductsLeft(), 1);
+    workAt("pills");
+    workAt("jar");
+    EXPECT_TRUE(event.isWon());
+    EXPECT_EQ(score(), 12);
+}
+
+TEST_F(EventsTest, AScoreStartsAtTheObjectsOwnPointThenTheEventsThenOverTheObject) {
+    struct Case {
+        std::string_view item;
+        std::string_view event;
+        Vec2 expected;
+    };
+    // The object's point is an offset from where it stands; the event's is a point in the room.
+    for (const Case& each : {
+             Case{"floaterPosition = {x = -200, y = -100}", "floaterPosition = {x = 700, y = 700}", {1400, 800}},
+             Case{"", "floaterPosition = {x = 700, y = 700}", {700, 700}},
+             Case{"", "", {1600, 758}},
+         }) {
+        SCOPED_TRACE(std::string(each.item) + " / " + std::string(each.event));
+        start(fmt::format(R"(class = "HiddenObjectEvent", scoreAllDone = 0, items = {{{{obj = "jar", {}}}}}, {})",
+                          each.item, each.event));
+        tap(object("jar"));
+        const auto& floaters = level().floaterLayer().children();
+        ASSERT_EQ(floaters.size(), 1u);
+        EXPECT_EQ(floaters.front()->position, each.expected);
+        if (!each.item.empty()) {
+            EXPECT_EQ(fromValue<Vec2>(object("jar").getField("floaterPosition")), each.expected);
+        }
+    }
+}
+
+TEST_F(EventsTest, ARepairThatVanishesWhenDoneEndsOnItsLastFrame) {
+    const Event& event =
+        start(R"(class = "FixEvent", fixAmount = 1000, hideItemOnDone = true, items = {{obj = "jar"}})");
+    const Object& jar = object("jar");
+    const int frames = jar.frameCount();
+    ASSERT_GT(frames, 1);
+    tap(jar);
+    ASSERT_TRUE(runUntil([&] { return event.getProgress() >= 0.5; }));
+    // Without a frame for the fixed state, half the work is half the frames.
+    EXPECT_EQ(jar.frame, frames / 2);
+    ASSERT_TRUE(runQueueOf(hero()));
+    EXPECT_TRUE(event.isWon());
+    EXPECT_EQ(jar.frame, frames - 1);
+}
+
+TEST_F(EventsTest, AnObjectsEmptyWorkSoundSilencesTheRepair) {
+    for (const bool silenced : {false, true}) {
+        SCOPED_TRACE(silenced);
+        const Event& event = start(R"(class = "FixEvent", workSoundId = "write:sound", items = {{obj = "jar"}})",
+                                   silenced ? R"(levelDesc.objects[2].workSoundId = "")" : "");
+        tap(object("jar"));
+        ASSERT_TRUE(runUntil([&] { return event.getProgress() > 0; }));
+        EXPECT_EQ(object("jar").isLoopingSample(), !silenced);
+    }
+}
+
+TEST_F(EventsTest, ARefillThatNothingRemarksOnIsMarkedToStayActive) {
+    for (const bool remarked : {false, true}) {
+        SCOPED_TRACE(remarked);
+        start(R"(class = "KeepItUpEvent", items = {{obj = "jar", drainDuration = 8000}})");
+        int remarks = 0;
+        if (remarked) level().hooks.onFillBarStart = [&](BaseLevel&, Object&) { ++remarks; };
+        tap(object("jar"));
+        const auto refill = [&] {
+            const std::vector<WorkTask*> work = tasks().tasksOf<WorkTask>(hero());
+            return work.empty() || !work.front()->isWorking() ? nullptr : work.front();
+        };
+        ASSERT_TRUE(runUntil([&] { return refill() != nullptr; }));
+        EXPECT_EQ(refill()->stayActive, !remarked);
+        EXPECT_EQ(remarks, remarked ? 1 : 0);
+    }
 }
 
 }  // namespace
