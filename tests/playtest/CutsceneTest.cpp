@@ -229,6 +229,18 @@ TEST(EndingTest, ASkipStillLeavesTheBattleToPlayAndItsDarknessLiftsAfterwards) {
 INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));
 INSTANTIATE_TEST_SUITE_P(SurgeryVisits, CutsceneTest, testing::ValuesIn(surgeryVisits));
 
+TEST(StealTest, EmptiesTheButtonItRobsAndLeavesTheOther) {
+    for (const auto& [scene, robbed, spared] :
+         {std::tuple{"ep1_c2_steal1", "pill1", "pill2"}, std::tuple{"ep1_c2_steal2", "pill2", "pill1"}}) {
+        SCOPED_TRACE(scene);
+        PlayRun playRun(quickly, scene);
+        ASSERT_TRUE(playCutscene(playRun, scene, {}).finished);
+        const BaseLevel& room = *playRun.game.level();
+        EXPECT_EQ(room.getObject(robbed)->stock.count, 0);
+        EXPECT_GT(room.getObject(spared)->stock.count, 0);
+    }
+}
+
 TEST(IntroTest, TheSecondAnswerHasItsOwnLinesAndIsRemembered) {
     PlayRun playRun(quickly, "intro");
     EXPECT_EQ(playCutscene(playRun, "intro", {.answer = "no"}).lines,
