@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << "cresswyn: " << failure.what() << '\n';
-        return line ? EXIT_FAILURE : cw::wrongUsage;
+        if (!line) return cw::wrongUsage;
+        cw::showFailure(failure.what());
+        return EXIT_FAILURE;
     }
 }

@@ -39,4 +39,9 @@ std::string installedDataDir() {
     return !std::filesystem::exists(beside) && std::filesystem::exists(shared) ? shared : beside;
 }
 
+void showFailure(const std::string& reason) {
+    // The reason has gone to the error output too, so a box that cannot be shown loses nothing.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cresswyn - Dawnward", reason.c_str(), nullptr);
+}
+
 }  // namespace cw

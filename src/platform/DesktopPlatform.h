@@ -17,4 +17,8 @@ public:
 /// The folder "data" beside the running program.
 std::string installedDataDir();
 
+/// Puts the reason the game ended in a box, for a player who started it from the desktop and sees no error output.
+/// Without a display there is no box, and nothing else happens.
+void showFailure(const std::string& reason);
+
 }  // namespace cw

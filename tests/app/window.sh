@@ -47,8 +47,27 @@ shows() {
 }
 
 start_game
-refuses 1 "$game" --save-dir "$scratch/saves"
-grep -q "already running" "$scratch/err" || fail "a second instance said: $(cat "$scratch/err")"
+# A player who starts it again from the desktop sees no error output, so a box says it as well.
+"$game" --save-dir "$scratch/saves" >"$scratch/out" 2>"$scratch/err" &
+second_pid=$!
+# The box's name is of a type that a search by name passes over, so every window is looked at.
+find_box() {
+    for box in $(xdotool search --onlyvisible --class ''); do
+        [[ $box != "$window" && $(xdotool getwindowname "$box") == Cresswyn* ]] && return 0
+    done
+    return 1
+}
+eventually find_box || fail "a second instance showed no box"
+closes_box() {
+    xdotool key --window "$box" Return 2>/dev/null || true
+    sleep 0.5
+    ! kill -0 $second_pid 2>/dev/null
+}
+eventually closes_box || fail "Return did not close the box"
+code=0
+wait $second_pid || code=$?
+((code == 1)) || fail "a second instance ended with $code"
+[[ ! -s $scratch/out && $(cat "$scratch/err") == *"already running"* ]] || fail "a second instance said: $(cat "$scratch/err")"
 
 for case in "800 600 0 0" "1500 540 270 0" "700 900 0 187" "1280 720 0 0"; do
     read -r width height bar top <<<"$case"
