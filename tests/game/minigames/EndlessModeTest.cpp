@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/Button.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
+#include "game/minigames/endless/HighScoreBoard.h"
+#include "game/minigames/endless/NameKeyboard.h"
 #include "game/minigames/endless/RandomMinigame.h"
 #include "platform/Files.h"
 #include "support/MinigameTest.h"
@@ -61,6 +65,26 @@ TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
     container->child("finale").forEachDescendant<GameNode>([&](const GameNode& part) {
         EXPECT_LE(part.screenBounds().bottom(), engine.getUnitHeight() + 1) << part.toString();
     });
+}
+
+TEST_F(EndlessModeTest, ARowShowsJustItsNumberAndAnUnreadableScoreIsLeftOut) {
+    write(
+        "secretScores = secretScores or {}\nsecretScores[1] = {name = \"BEST\", score = 1234}\n"
+        "secretScores[2] = {name = \"ODD\", score = \"lots\"}\n");
+    open({"RandomGame"});
+    winGame();
+    loseRun();
+    std::vector<std::string> rows;
+    container->child("finale").forEachDescendant<HighScoreBoard>([&](HighScoreBoard& board) {
+        board.forEachDescendant<Label>([&](const Label& label) {
+            if (!label.ancestor<NameKeyboard>()) rows.push_back(label.text());
+        });
+    });
+    using testing::Contains;
+    EXPECT_THAT(rows, Contains(engine.texts().toNumberString(1234)));
+    EXPECT_THAT(rows, Contains("BEST"));
+    EXPECT_THAT(rows, testing::Not(Contains("ODD")));
+    EXPECT_THAT(rows, testing::Not(Contains(testing::HasSubstr(engine.texts().getText("SCORE")))));
 }
 
 TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
