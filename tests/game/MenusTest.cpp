@@ -163,7 +163,7 @@ TEST_F(MenusTest, TheMapMovesOnAfterADepartmentsLastDayButStaysForAReplay) {
     }
 }
 
-TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThem) {
+TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThemAndContinueStandsInTheMiddle) {
     LevelDoneDialog& dialog = LevelDoneDialog::open(scene(), level("ward_2"), {.score = 110, .stars = 2});
     for (const auto& [star, score] : {std::pair{"1star", "60"}, {"2star", "100"}}) {
         ASSERT_TRUE(runUntil([&, star = star] { return dialog.child(star).visible; }, 5000));
@@ -172,6 +172,10 @@ TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThem) {
     ASSERT_TRUE(runUntil([&] { return dialog.isSettled(); }, 5000));
     EXPECT_FALSE(dialog.child("3star").visible);
     EXPECT_THAT(dialog.child<Label>("money").text(), HasSubstr("110"));
+
+    const Rect onward = dialog.child("continue").screenBounds(), again = dialog.child("replay").screenBounds();
+    EXPECT_NEAR(onward.center().x, dialog.child("score_window").screenBounds().center().x, 1);
+    EXPECT_LT(again.right(), onward.x) << "replay stands to the left of continue, clear of it";
 }
 
 TEST_F(MenusTest, PromotionsComeOnceEachWhereAskedForAndNeverToANewPlayer) {
