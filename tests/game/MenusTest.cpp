@@ -213,11 +213,19 @@ TEST_F(MenusTest, OnlyAWholeAddressIsSignedUp) {
 }
 
 TEST_F(MenusTest, AFailedSaveIsShownAndTriedAgainOnTheMap) {
+    resizeWindow(1024, 768);
+    const MapScene& map = showMap();
     const std::string temporary = game.saveDir() + "/profile.dat.tmp";
     ASSERT_EQ(::symlink("/dev/full", temporary.c_str()), 0);
     game.player().money = 77;
     game.player().save();
-    EXPECT_TRUE(scene().getChild("save_failure"));
+    ASSERT_TRUE(map.getChild("save_failure"));
+    run(500);
+    // On the narrowest screen it still leaves the map's tallies and purse in sight.
+    for (const char* tally : {"guinea_pigs", "money"}) {
+        EXPECT_FALSE(map.child("save_failure").screenBounds().overlaps(map.child(tally).parent()->screenBounds()))
+            << tally;
+    }
 
     ::unlink(temporary.c_str());
     EXPECT_FALSE(showMap().getChild("save_failure"));
