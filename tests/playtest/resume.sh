@@ -27,3 +27,21 @@ restore
 level=$(trap '' XFSZ && ulimit -f 0 && next_level 2>&1)
 [[ $level == *"Error writing file"*kitchen_1 ]] || fail "full disk: $level"
 cmp -s "$scratch/two-days/profile.dat" "$saves/profile.dat" || fail "full disk: the profile was changed"
+
+# Killed at moments that a fixed seed picks, while it saves or not, the game starts again and has lost no more than the
+# shift that was under way: the expert never plays a day twice, so the next day it plays is one it has not finished.
+rm -rf "$saves"
+RANDOM=17
+finished=" "
+for round in {1..8}; do
+    "$playtest" campaign --save-dir "$saves" --levels 6 >"$scratch/killed" &
+    delay_ms=$((200 + RANDOM % 2800))
+    sleep "$((delay_ms / 1000)).$(printf %03d $((delay_ms % 1000)))"
+    kill -KILL $!
+    wait $! 2>/dev/null || true
+    finished+="$(cut -d'"' -f4 "$scratch/killed" | xargs) "
+    level=$(next_level) || fail "killed after $delay_ms ms, the game had faults at the next start"
+    [[ $finished != *" $level "* ]] || fail "killed after $delay_ms ms, the game offered $level again:$finished"
+    finished+="$level "
+done
+[[ -z $(find "$saves" -name '*damaged*' -o -name '*.tmp') ]] || fail "the kills left behind: $(ls "$saves")"
