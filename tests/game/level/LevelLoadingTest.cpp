@@ -99,6 +99,14 @@ TEST_F(LevelLoadingTest, TheLayoutDiffersByLevelDayAndUpgrade) {
     EXPECT_THAT(faultOf([&] { openLevel("levelDesc.overrides = {jra = false}"); }), testing::HasSubstr("'jra'"));
 }
 
+TEST_F(LevelLoadingTest, AnEditorRecordIsKeyedByTheFnv1HashOfItsName) {
+    openLevel(
+        R"(levelDesc.objects["___3439293640"] = {name = "janitor", variations = {{class = "SpriteExt", x = 5}}})");
+    EXPECT_EQ(level().child("janitor").position.x, 5);
+    EXPECT_THAT(faultOf([&] { openLevel(R"(levelDesc.objects["___1"] = {name = "", variations = {{}}})"); }),
+                testing::HasSubstr("must be ___2166136261"));
+}
+
 TEST_F(LevelLoadingTest, ResolvesActorsAndCreatesThemOnlyWhenAllowed) {
     openLevel();
     const auto create = [&](const char* text) { return level().resolveActor(text, {.allowCreate = true}); };

@@ -65,5 +65,27 @@ TEST_F(ShopTest, RowsAddMultiplyOrDivideAndKeepToTheirObjectsAndRoom) {
     EXPECT_DOUBLE_EQ(level().calcValue("queueHealthDurationMultiplier"), 1);
 }
 
+TEST_F(ShopTest, AnUpgradeMayChangeSeveralValuesObjectsOrTheCleaner) {
+    const auto emergencyValues = [&] {
+        openShift("emergency_9");
+        std::vector<double> values{level().calcValue("counterHealthDurationMultiplier"),
+                                   level().calcValue("queueHealthDurationMultiplier")};
+        for (const char* bed : {"bed1", "bed2", "bed3", "bed4"})
+            values.push_back(object(bed).calcValue("healthDropMultiplier", 1));
+        return values;
+    };
+    const std::vector<double> before = emergencyValues();
+    game.player().upgrades = {"upgrade_counterHealthDropTime", "upgrade_emergency_monitors",
+                              "upgrade_walkSpeed_cleaner"};
+    const std::vector<double> after = emergencyValues();
+    const double factors[] = {1.5, 1.5, 0.8, 0.8, 0.8, 0.8};
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_DOUBLE_EQ(after[i], before[i] * factors[i]) << i;
+
+    openShift("physio_9");
+    const Character& cleaner = *level().cleaner;
+    EXPECT_DOUBLE_EQ(cleaner.calcValue("walkSpeed"), 1.2 * cleaner.walkSpeed);
+    EXPECT_DOUBLE_EQ(hero().calcValue("walkSpeed"), hero().walkSpeed) << "the row is the cleaner's alone";
+}
+
 }  // namespace
 }  // namespace cw
