@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Class.h"
 #include "core/Convert.h"
 #include "core/Expression.h"
 #include "core/TableOps.h"
@@ -19,6 +20,18 @@ constexpr std::array triggerKeys{"trigger", "triggers", "delay", "type", "root",
 
 double delayOf(const Value& entry) {
     return fieldOf(entry.table(), "delay", 0.0);
+}
+
+/// A cutscene's `TriggerTask` hands itself over as the meta. What the step reads itself (its class, actor, timing and
+/// skip flags) is the step's, not the patient's, and is dropped before `params` can name a class of its own.
+void dropFieldsOfTheStep(Table& meta) {
+    const TesselObject* step = meta["root"].object();
+    if (!step || !step->getClass()) return;
+    std::vector<std::string> own{"class", "comment"};
+    for (const auto& [key, value] : meta.fields()) {
+        if (key.isString() && step->getClass()->findAccessors(key.string())) own.push_back(key.string());
+    }
+    for (const std::string& key : own) meta.set(key, {});
 }
 
 bool hasFailedReservation(const Value& clock) {
@@ -81,6 +94,7 @@ double PatientSpawner::progress() const {
 }
 
 void PatientSpawner::handleSpawn(Table& meta) {
+    dropFieldsOfTheStep(meta);
     if (meta["params"].isString()) {
         const Value params = tryParseAsTable(level.engine(), meta["params"]);
         if (params.isTable()) table::copy_into(meta, params.table());

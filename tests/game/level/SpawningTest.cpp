@@ -64,6 +64,21 @@ TEST_F(SpawningTest, OnlyAPatientFromTheListUsesUpADealtType) {
     EXPECT_EQ(level().patients().size(), 2u);
 }
 
+TEST_F(SpawningTest, AStoryStepThatSendsForAPatientKeepsItsOwnFieldsToItself) {
+    openLevel("levelDesc.triggers = {{delay = 1000}}");
+    tasks().createSequentialAnimation(table(R"({{class = "TriggerTask", trigger = "spawn", actor = "hero",
+        skippable = false, condition = "true", duration = 300, hearts = 5,
+        params = "{name = 'kid', traits = 'room1_kid_male'}"}})"));
+    run(frameMs);
+    const Patient& kid = object<Patient>("kid");
+    EXPECT_EQ(kid.className(), "Patient");
+    EXPECT_EQ(kid.traits, "room1_kid_male");
+    EXPECT_EQ(kid.hearts.count, 5);
+    for (const char* key : {"actor", "isScripted", "skippable", "condition", "duration", "root"}) {
+        EXPECT_TRUE(kid.getField(key).isAbsent()) << key;
+    }
+}
+
 TEST_F(SpawningTest, TheShiftClosesAWhileAfterTheLastPatientHasLeft) {
     openLevel("levelDesc.triggers = {{delay = 0, x = 300, todo = {'#pill1'}}}").shiftStart();
     run(10'000);
