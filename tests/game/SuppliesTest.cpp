@@ -1,4 +1,5 @@
 #include "game/Player.h"
+#include "game/level/LevelEvent.h"
 #include "game/level/Order.h"
 #include "game/level/Products.h"
 #include "game/level/Tray.h"
@@ -96,6 +97,36 @@ TEST_F(SuppliesTest, AHiddenTrayTakesNoTapsAndAProductPutBackReturnsItsWorth) {
     tap(tray().placeCenter(0));
     EXPECT_EQ(onTray(), Names{});
     EXPECT_EQ(button("pill1").stock.count, 2);
+}
+
+TEST_F(SuppliesTest, TheEventDecidesOnAProductPutBackUnlessItsSourceHalts) {
+    struct Listener : LevelEvent {
+        void onInitialized() override {}
+        void onShiftStart() override {}
+        void onShiftFinishStart() override {}
+        bool handleTrigger(std::string_view, Table&) override { return false; }
+        std::optional<TrayRemoval> onRemoveProductFromTray(Tray&, const TrayProduct& product) override {
+            asked.push_back(product.name);
+            return answer;
+        }
+        Names asked;
+        std::optional<TrayRemoval> answer;
+    };
+    struct HaltingButton : IngredientButton {
+        TrayRemoval onRemoveProductFromTray(Tray&, const TrayProduct&) override { return {true, true}; }
+    };
+    open("ward", R"("#pill1")");
+    Listener& listener = level().add<Listener>();
+    level().event = listener;
+    const TrayProduct pill{.name = "#pill1", .source = button("pill1")};
+    EXPECT_TRUE(level().onRemoveProductFromTray(tray(), pill)) << "a silent event leaves it to the source";
+    listener.answer = TrayRemoval{.handled = false};
+    EXPECT_FALSE(level().onRemoveProductFromTray(tray(), pill));
+    EXPECT_FALSE(level().onRemoveProductFromTray(tray(), {.name = "#none"}));
+
+    HaltingButton& halting = level().gameLayer().add<HaltingButton>(table(R"({name = "halting"})"));
+    EXPECT_TRUE(level().onRemoveProductFromTray(tray(), {.name = "#pill2", .source = halting}));
+    EXPECT_EQ(listener.asked, (Names{"#pill1", "#pill1", "#none"}));
 }
 
 TEST_F(SuppliesTest, ASingleFireButtonTakesOneTaskAndWakesWhenItsProductComesBack) {

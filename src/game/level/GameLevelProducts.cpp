@@ -68,8 +68,10 @@ void GameLevel::onTaskStart(Task& task) {
 }
 
 bool GameLevel::onRemoveProductFromTray(Tray& tray, const TrayProduct& product) {
-    const bool isHandled = product.source && product.source->onRemoveProductFromTray(tray, product);
-    return event ? event->onRemoveProductFromTray(tray, product).value_or(isHandled) : isHandled;
+    const TrayRemoval bySource =
+        product.source ? product.source->onRemoveProductFromTray(tray, product) : TrayRemoval{};
+    if (bySource.halt || !event) return bySource.handled;
+    return event->onRemoveProductFromTray(tray, product).value_or(bySource).handled;
 }
 
 bool GameLevel::onDeliver(Order& order, const Names& productsDelivered, Object& owner) {

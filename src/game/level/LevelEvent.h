@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/nodes/GameNode.h"
+#include "game/level/Tray.h"
 
 namespace cw {
 
 class Object;
 class Order;
-class Tray;
-struct TrayProduct;
 
 /// What a level asks of its event, the side task of a shift. It is built from the description's `eventDesc` as a child
 /// of the level, so it ticks with the room.
@@ -23,8 +22,9 @@ public:
     virtual bool handleTrigger(std::string_view trigger, Table& meta) = 0;
     /// A click on a speech balloon that neither its task, its speaker nor the level handled; true means handled.
     virtual bool onMessageClick(std::string_view, std::string_view, Object&) { return false; }
-    /// A product was tapped on a tray, and its source has been asked. An answer says whether it was handled.
-    virtual std::optional<bool> onRemoveProductFromTray(Tray&, const TrayProduct&) { return {}; }
+    /// A product was tapped on a tray, and its source has been asked and did not halt. An answer takes the place of
+    /// the source's.
+    virtual std::optional<TrayRemoval> onRemoveProductFromTray(Tray&, const TrayProduct&) { return {}; }
     /// Products were handed to an order of that owner.
     virtual bool onDeliver(Order&, const std::vector<std::string>&, Object&) { return false; }
 };

@@ -19,6 +19,13 @@ struct TrayProduct {
     Handle<Sprite> icon;
 };
 
+/// The answer of one that was offered a product taken off a tray.
+struct TrayRemoval {
+    bool handled = false;
+    /// Nobody after this one is asked.
+    bool halt = false;
+};
+
 /// What one character carries: finished products, and the compound in the making, which takes no place of its own.
 ///
 /// The node is the bar at the bottom of the screen, where a tap on an item puts it back. It hides in story mode and

@@ -8,6 +8,7 @@ namespace cw {
 class StatusListener;
 class Tray;
 struct TrayProduct;
+struct TrayRemoval;
 
 /// Gives the heroine one ingredient or product; Products.h explains the names.
 ///
@@ -72,8 +73,9 @@ public:
     /// Uses up one item.
     void defaultOnCommit();
 
-    /// A product of this button was tapped on a tray; returns whether the `removeTrayHandler` took it.
-    bool onRemoveProductFromTray(Tray& tray, const TrayProduct& product);
+    /// A product of this button was tapped on a tray; says whether the `removeTrayHandler` took it, and lets the event
+    /// have its say.
+    virtual TrayRemoval onRemoveProductFromTray(Tray& tray, const TrayProduct& product);
     virtual bool handleRemoveProductFromTray(Tray& tray, const TrayProduct& product);
 
     // Use chains.

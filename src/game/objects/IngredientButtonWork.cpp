@@ -155,13 +155,13 @@ bool IngredientButton::isValidProductForCommit(WorkTask& task, std::string_view 
     return fed && fed->notify_isValidProductForCommit(task, *this, product);
 }
 
-bool IngredientButton::onRemoveProductFromTray(Tray& tray, const TrayProduct& product) {
+TrayRemoval IngredientButton::onRemoveProductFromTray(Tray& tray, const TrayProduct& product) {
     TesselObject* handler = removeTrayHandler.object();
     if (removeTrayHandler.isString()) {
         handler = removeTrayHandler.string() == "self" ? this : level().resolveSprite(removeTrayHandler.string());
     }
     auto* button = dynamic_cast<IngredientButton*>(handler);
-    return button && button->handleRemoveProductFromTray(tray, product);
+    return {.handled = button && button->handleRemoveProductFromTray(tray, product)};
 }
 
 bool IngredientButton::handleRemoveProductFromTray(Tray& tray, const TrayProduct& product) {
