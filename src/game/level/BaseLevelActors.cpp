@@ -90,8 +90,9 @@ std::vector<GameNode*> BaseLevel::getSpritesByExactType(std::string_view typeNam
 
 GameNode* BaseLevel::resolveSprite(std::string_view spriteName) {
     if (spriteName == "hero") return hero.get();
-    if (spriteName == "cleaner" && cleaner) return cleaner.get();
-    if (spriteName == "entertainer" && entertainer) return entertainer.get();
+    // Only the room's own helper answers to these names, so that a story in a room without one makes its own.
+    if (spriteName == "cleaner") return cleaner.get();
+    if (spriteName == "entertainer") return entertainer.get();
     if (spriteName == "game") return &gameLayer();
     if (spriteName == "level") return this;
     return getSpriteExt(spriteName);

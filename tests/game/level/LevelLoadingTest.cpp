@@ -115,7 +115,11 @@ TEST_F(LevelLoadingTest, ResolvesActorsAndCreatesThemOnlyWhenAllowed) {
     EXPECT_EQ(create("ambrel"), Value(hero()));
     EXPECT_EQ(&level().createCharacter({{"traits", "ambrel"}}), &hero());
     EXPECT_EQ(create("book").objectAs<Object>()->position, (Vec2{700, 700}));
-    EXPECT_EQ(create("cleaner"), create("cleaner"));
+    // Only the room's own helper answers to the name: each story in a room without one brings its own.
+    const auto* stranger = create("cleaner").objectAs<Character>();
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(stranger->name + " " + stranger->base() + " " + stranger->section(), "cleaner cleaner cleaner");
+    EXPECT_NE(create("cleaner").objectAs<Character>(), stranger);
 
     const auto* patient =
         create(R"({class = "Patient", name = "p", traits = "room1_teen_female", todo = {"x"}})").objectAs<Patient>();
