@@ -193,7 +193,8 @@ void BaseLevel::onAnimationStarted(TasksAnimation& animation) {
 
 void BaseLevel::onAnimationFinished(TasksAnimation& animation) {
     setMusicAndMood(musicName, animation.musicMoodEnd.value_or(animation.musicMoodEnd_original));
-    if (selectedObject && std::exchange(wasSelected, false)) selectedObject->selected = true;
+    // What the story selected meanwhile is put back too: the player left the room as it was before the story.
+    if (selectedObject) selectedObject->selected = std::exchange(wasSelected, false);
     if (animation.id != "postShift") resetEmotions(animation);
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/tasks/TasksAnimation.h"
 #include "game/level/InventoryBar.h"
 #include "game/level/LevelEvent.h"
 #include "game/objects/Station.h"
@@ -189,6 +190,44 @@ TEST_F(TaskTest, ATriggerCarriesItsStepAsMetaWatchedOrSkipped) {
     play(R"({class = "TriggerTask", trigger = "b", item = 2, duration = 500})");
     EXPECT_FALSE(isPlaying());
     EXPECT_EQ(listener.heard, "a1!b2!");
+}
+
+TEST_F(TaskTest, AStoryPutsBackTheMoodTheSelectionAndTheFaces) {
+    struct Story {
+        const char* id;
+        std::optional<std::string> startMood, endMood;
+        const char* resetEmotions;
+        bool isSelectedBefore;
+        const char* moodDuring;
+        const char* moodAfter;
+        const char* emotionAfter;
+    };
+    level.setMusicAndMood("map", "em_tension");
+    for (const Story& story : {
+             Story{"plain", "-", std::nullopt, "all", false, "", "em_tension", ""},
+             Story{"postShift", std::nullopt, "em_basic_stripped", "all", true, "em_tension", "em_basic_stripped",
+                   "sad"},
+             Story{"elsewhere", std::nullopt, "-", "nobody", true, "em_basic_stripped", "", "sad"},
+         }) {
+        SCOPED_TRACE(story.id);
+        ann.emotion = "sad";
+        level.selectedObject = box();
+        box().selected = story.isSelectedBefore;
+        TasksAnimation& animation =
+            tasks.createSequentialAnimation(table("{{duration = 100}}"), story.id, {{"who", ann}});
+        animation.id = story.id;
+        animation.musicMoodStart = story.startMood;
+        animation.musicMoodEnd = story.endMood;
+        animation.resetEmotionsOnFinish = story.resetEmotions;
+        run(frameMs);
+        EXPECT_EQ(level.musicMood(), story.moodDuring);
+        EXPECT_FALSE(box().selected);
+        box().selected = !story.isSelectedBefore;
+        playToEnd();
+        EXPECT_EQ(level.musicMood(), story.moodAfter);
+        EXPECT_EQ(box().selected, story.isSelectedBefore);
+        EXPECT_EQ(ann.emotion, story.emotionAfter);
+    }
 }
 
 TEST_F(TaskTest, HaltWaitsWhileItsTextIsTrueEvenInASkip) {
