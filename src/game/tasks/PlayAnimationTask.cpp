@@ -13,7 +13,12 @@ void PlayAnimationTask::describe(ClassInfo<PlayAnimationTask>& info) {
     info.field("frameTime", &PlayAnimationTask::options, &PlayOptions::frameTime);
     info.field("whenFinished", &PlayAnimationTask::options, &PlayOptions::whenFinished);
     info.field("reversed", &PlayAnimationTask::options, &PlayOptions::reversed);
-    info.field("playDuringStory", &PlayAnimationTask::options, &PlayOptions::playDuringStory);
+    // "default" leaves it to the animation, which plays on in stories; only false keeps it still there.
+    info.property(
+        "playDuringStory", [](const PlayAnimationTask& task) { return Value(task.options.playDuringStory); },
+        [](PlayAnimationTask& task, const Value& value) {
+            task.options.playDuringStory = value == Value("default") ? PlayOptions().playDuringStory : !value.isFalse();
+        });
     info.field("loopSound", &PlayAnimationTask::loopSound);
 }
 
