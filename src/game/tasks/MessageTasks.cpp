@@ -4,6 +4,7 @@
 #include "game/level/BaseLevel.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/Object.h"
+#include "game/objects/Overhead.h"
 
 namespace cw {
 namespace {
@@ -141,8 +142,14 @@ bool OverheadTask::start() {
         look.set("image", fieldOf<std::string>(look, "image") + ":" + section);
         look.set("section", {});
     }
-    actorAs<Object>().createOverhead(look);
+    shown = actorAs<Object>().createOverhead(look);
     return removeAtEnd || duration > 0;
+}
+
+bool OverheadTask::skip() {
+    // The icon may already be popping out, taken off by another step: it must not outlast the skip either.
+    if (removeAtEnd && shown) shown->obsolete = true;
+    return true;
 }
 
 void OverheadTask::finish() {

@@ -5,6 +5,7 @@
 namespace cw {
 
 class BalloonDialog;
+class Overhead;
 
 /// Opens a speech balloon on the actor and ends when it is gone. Its description is also the balloon's.
 ///
@@ -64,8 +65,12 @@ public:
 
 protected:
     bool start() override;
+    bool skip() override;
     void finish() override;
     void cancel() override { finish(); }
+
+private:
+    Handle<Overhead> shown;
 };
 
 class RemoveOverheadTask : public InstantTask {

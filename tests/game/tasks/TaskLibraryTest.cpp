@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/tasks/TasksAnimation.h"
 #include "game/level/InventoryBar.h"
 #include "game/level/LevelEvent.h"
+#include "game/objects/Overhead.h"
 #include "game/objects/Station.h"
 #include "game/tasks/TaskTest.h"
 
@@ -229,6 +231,22 @@ TEST_F(TaskTest, AStoryPutsBackTheMoodTheSelectionAndTheFaces) {
         EXPECT_EQ(box().selected, story.isSelectedBefore);
         EXPECT_EQ(ann.emotion, story.emotionAfter);
     }
+}
+
+TEST_F(TaskTest, ASkipTakesAnOverheadAwayEvenOnItsWayOut) {
+    const auto overheads = [&] {
+        return std::ranges::count_if(level.balloonLayer().children(),
+                                     [](const GameNode* node) { return dynamic_cast<const Overhead*>(node); });
+    };
+    play(R"({class = "TaskGroup", tasks = {
+                {class = "OverheadTask", actor = "ann", image = "coin:game", removeAtEnd = true, duration = 5000},
+                {class = "RemoveOverheadTask", actor = "ann"}}})");
+    EXPECT_EQ(overheads(), 1);
+    tasks.startSkipping();
+    run(frameMs);
+    EXPECT_FALSE(isPlaying());
+    run(frameMs);
+    EXPECT_EQ(overheads(), 0);
 }
 
 TEST_F(TaskTest, HaltWaitsWhileItsTextIsTrueEvenInASkip) {
