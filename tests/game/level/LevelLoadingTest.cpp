@@ -22,6 +22,12 @@ private:
     std::vector<std::string>& heard;
 };
 
+class EarlyListener : public SpriteExt {
+public:
+    void onPreInitializeLevel() override { ++heard; }
+    int heard = 0;
+};
+
 class GreedyEvent : public LevelEvent {
 public:
     void onInitialized() override {}
@@ -45,8 +51,13 @@ TEST_F(LevelLoadingTest, NamesEveryLevelOfTheCampaign) {
 }
 
 TEST_F(LevelLoadingTest, ChainedHooksRunOnceEachAlongsideTheBroadcast) {
+    game.classes().deriveTesselClass<EarlyListener>("EarlyListener", "SpriteExt");
     std::vector<std::string> heard;
     openLevel([&](LevelDescription& desc) {
+        layer(R"(levelDesc.objects[5] = {class = "EarlyListener", name = "early"})")(desc);
+        desc.hooks.preInitializeLevel = [&](BaseLevel& level) {
+            heard.push_back("early " + std::to_string(level.child<EarlyListener>("early").heard));
+        };
         for (const char* layerName : {"first", "second", "third"}) {
             LevelHooks::chain(desc.hooks.onShiftStarted, [&, layerName](BaseLevel&) { heard.push_back(layerName); });
         }
@@ -54,7 +65,7 @@ TEST_F(LevelLoadingTest, ChainedHooksRunOnceEachAlongsideTheBroadcast) {
     level().gameLayer().add<Listener>({}, heard);
     level().shiftStart();
     level().shiftStart();
-    EXPECT_THAT(heard, ElementsAre("broadcast", "first", "second", "third"));
+    EXPECT_THAT(heard, ElementsAre("early 1", "broadcast", "first", "second", "third"));
 }
 
 TEST_F(LevelLoadingTest, NothingCarriesOverButTheCharacterTypes) {

@@ -1,3 +1,5 @@
+#include "core/Convert.h"
+#include "engine/text/Label.h"
 #include "game/level/StoryMode.h"
 #include "support/LevelTest.h"
 
@@ -68,6 +70,18 @@ TEST_F(LevelSceneTest, FloatersAndArrowsCleanUpAfterThemselves) {
     run(3000);
     EXPECT_EQ(scene().children().size(), withArrow - 1);
     EXPECT_TRUE(level().floaterLayer().children().empty());
+}
+
+TEST_F(LevelSceneTest, AFloaterForNothingIsRed) {
+    const auto letters = [&](const char* look) {
+        GameNode& floater = level().createFloater(table(look));
+        EXPECT_TRUE(runUntil([&] { return !floater.children().empty(); }));
+        return dynamic_cast<const Label&>(*floater.children().front()).letters.color;
+    };
+    const Color red = toColor(game.globals["floaters"]["zeroScoreFloaterColor"].table().at(1));
+    EXPECT_EQ(letters(R"({text = "0", score = 0, x = 300, y = 800})"), red);
+    EXPECT_EQ(letters(R"({textId = "EVENT_SCORE_ONE_DONE", bonusScore = 0, x = 300, y = 800})"), red);
+    EXPECT_NE(letters(R"({text = "5", score = 5, x = 300, y = 800})"), red);
 }
 
 }  // namespace

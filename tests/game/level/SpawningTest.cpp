@@ -21,6 +21,11 @@ TEST(DealPatientTypes, FollowsTheWeightsAndFillsUpWithDistinctTypes) {
     for (const auto& [id, weight] : equal) EXPECT_THAT(std::ranges::count(dealt, id), testing::AnyOf(3, 4));
 
     EXPECT_NE(faultOf([&] { dealPatientTypes({{"a", 0}}, 2, random); }), "");
+
+    for (int i = 0; i < 20; ++i) {
+        const std::vector<std::string> withRare = dealPatientTypes({{"a", 1}, {"b", 1}, {"rare", 0}}, 3, random);
+        EXPECT_LE(std::ranges::count(withRare, "rare"), 1);
+    }
 }
 
 TEST_F(SpawningTest, EntriesComeOnTimeButNotDuringAStory) {

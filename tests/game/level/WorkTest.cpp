@@ -109,13 +109,18 @@ TEST_F(WorkTest, TheCleanerWorksFallsSilentAndWalksBack) {
     EXPECT_EQ(jar().chooseWorkCharacter(), nullptr);
 }
 
-TEST_F(WorkTest, TheSelectedEntertainerTakesTheNextStation) {
+TEST_F(WorkTest, TheSelectedEntertainerTakesTheNextStationAndFallsSilentAfter) {
     CleanerEntertainerRestocker& entertainer = addHelper("entertainer");
+    Object& chair = object("chair");
+    chair.setup(table(R"({workSoundId = "write:sound", workSoundLooping = true})"));
     run(frameMs);
     tap(entertainer);
-    tap(object("chair"));
+    tap(chair);
     EXPECT_EQ(tasks().tasksOf(entertainer).at(0)->className(), "EntertainTask");
-    EXPECT_EQ(object("chair").chooseWorkCharacter(), &hero());
+    EXPECT_EQ(chair.chooseWorkCharacter(), &hero());
+    ASSERT_TRUE(runUntil([&] { return entertainer.isLoopingSample(); }));
+    ASSERT_TRUE(runQueueOf(entertainer));
+    EXPECT_FALSE(entertainer.isLoopingSample());
 }
 
 TEST_F(WorkTest, TheRestockerRefillsInBatchesAndGoesBack) {

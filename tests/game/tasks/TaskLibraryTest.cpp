@@ -130,6 +130,13 @@ const Case cases[] = {
                      {class = "ParticleTask", effect = "gass", name = "timed", loop = true, wait = true, duration = 300,
                       removeWhenFinished = true})",
      500, [](TaskTest& t) { return find(t, "kept") && !find(t, "faded") && !find(t, "timed"); }},
+    {"Directions",
+     R"({class = "DirectionTask", actor = "ann", direction = "up"}, {class = "DirectionTask", actor = "box"})", 0,
+     [](TaskTest& t) { return t.ann.direction == Direction::Up && t.box().direction == Direction::Down; }},
+    {"Area", R"({class = "GoToAreaTask", area = "closeUp", duration = 500})", 500,
+     [](TaskTest& t) { return t.level.camera.view() == t.level.camera.area("closeUp"); }},
+    {"Exit", R"({class = "ExitTask", actor = "ann", exitIdx = 1})", -1,
+     [](TaskTest& t) { return !t.level.getCharacter("ann"); }},
     {"HintArrows", R"({class = "HintArrowTask", actor = "ann", arrowId = "a"},
                       {class = "HintArrowTask", sprite = "box", arrowId = "b", duration = 100},
                       {class = "RemoveHintArrowTask", arrowId = "a"})",
@@ -230,6 +237,18 @@ TEST_F(TaskTest, AStoryPutsBackTheMoodTheSelectionAndTheFaces) {
         EXPECT_EQ(level.musicMood(), story.moodAfter);
         EXPECT_EQ(box().selected, story.isSelectedBefore);
         EXPECT_EQ(ann.emotion, story.emotionAfter);
+    }
+}
+
+using ShiftStoryTest = LevelTest;
+
+TEST_F(ShiftStoryTest, StartsTheShiftWatchedOrSkipped) {
+    for (const bool isSkipped : {false, true}) {
+        openLevel();
+        if (isSkipped) tasks().startSkipping();
+        tasks().createSequentialAnimation(table(R"({{class = "GoToGameTask"}})"));
+        run(frameMs);
+        EXPECT_TRUE(level().isPlaying) << isSkipped;
     }
 }
 
