@@ -12,6 +12,9 @@ refuses 2 "$playtest" screen text --size 12
 refuses 2 "$playtest" screen text --lang xx
 refuses 2 "$playtest" screen text --player cat
 
+"$playtest" screen fixture --film "$scratch/fixture" --every 250 >/dev/null || fail "screen fixture"
+[[ -s "$scratch/fixture/sheet.png" ]] || fail "the fixture room was not filmed"
+
 film() {
     "$playtest" screen widgets --player monkey --seed "$1" --for 4000 --film "$scratch/$2" --every 2000 >/dev/null
 }

@@ -11,11 +11,12 @@ constexpr int monkeyMs = 30'000;
 
 Line showScreen(const Options& options, const std::string& name) {
     PlayRun playRun(options, name);
-    openScreen(playRun.game, name);
+    const double playsForMs = openScreen(playRun.game, name);
 
     const bool isMonkey = options.player == PlayerKind::Monkey;
     if (isMonkey) playRun.player = std::make_unique<Monkey>(options.seed);
-    const double durationMs = options.number("--for").value_or(isMonkey ? monkeyMs : settleMs);
+    const double durationMs =
+        options.number("--for").value_or(std::max<double>(playsForMs, isMonkey ? monkeyMs : settleMs));
     playRun.run(std::max(durationMs, options.shotAtMs.value_or(0)));
 
     // Drawing has faults of its own to find, even when no picture is taken.

@@ -2,14 +2,18 @@
 
 #include "core/Convert.h"
 #include "core/Curves.h"
+#include "core/TableReader.h"
 #include "engine/Canvas.h"
 #include "engine/Modules.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "engine/tasks/TasksAnimation.h"
 #include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/objects/Station.h"
+#include "playtest/screens/FixtureRoom.h"
 
 namespace cw::playtest {
 namespace {
@@ -83,10 +87,50 @@ void openOverheadGallery(Game& game) {
     level.showClickToContinue(0);
 }
 
+/// A story whose lists take turns at running one after the other and side by side, and then a click on the jar: the
+/// heroine speaks, walks round the counter and works at the jar.
+constexpr std::string_view fixtureStory = R"({
+    {class = "StartStoryTask"},
+    {class = "TaskGroup", tasks = {
+        {class = "TaskGroup", sequential = true, tasks = {
+            {class = "MessageTask", actor = "hero", textId = "INTRO_6", needsClick = false, duration = 1500},
+            {class = "TaskGroup", tasks = {
+                {class = "WalkToTask", actor = "hero", target = {x = 1300, y = 1000}},
+                {class = "OverheadTask", actor = "jar", image = "exclamationmark", section = "game", balloon = true},
+            }},
+        }},
+        {class = "TaskGroup", sequential = true, tasks = {
+            {duration = 1000},
+            {class = "PositionWaveTask", actor = "book", doY = true, amplitude = 40, duration = 1000, wait = true},
+        }},
+    }},
+    {class = "RemoveOverheadTask", actor = "jar"},
+    {class = "MessageTask", actor = "hero", textId = "INTRO_8", needsClick = false, duration = 1500},
+    {class = "EndStoryTask"},
+})";
+constexpr double fixtureMs = 10'000;
+
+void openFixture(Game& game) {
+    game.levelScripts["fixture_roam"] = [&game](LevelDescription&) {
+        readTableText(fixtureRoom, "fixture", game.globals);
+    };
+    Character& hero = openRoom(game, "fixture");
+    BaseLevel& level = hero.level();
+    Object& jar = *level.getObject("jar");
+    // The book is in the room only for the stories that ask for it.
+    level.resolveActor("book", {.allowCreate = true});
+    Table scope;
+    const Value steps = readTableText("return " + std::string(fixtureStory), "fixture", scope);
+    TasksAnimation& story = level.taskSystem().createSequentialAnimation(steps.table());
+    story.atEnd([jar = Handle<Object>(jar)] {
+        if (jar) jar->onClick();
+    });
+}
+
 }  // namespace
 
 std::vector<Screen> roomScreens(Game& catalogue) {
-    std::vector<Screen> screens{{"overheads", openOverheadGallery}};
+    std::vector<Screen> screens{{"overheads", openOverheadGallery}, {"fixture", openFixture, fixtureMs}};
     for (const std::string& module : catalogue.modules().list("script/rooms/layouts")) {
         const std::string room = module.substr(module.rfind('/') + 1);
         screens.push_back({"room:" + room, [room](Game& game) { openRoom(game, room); }});

@@ -40,10 +40,14 @@ std::vector<std::string> screenNames(Game& catalogue) {
     return names;
 }
 
-void openScreen(Game& game, const std::string& name) {
+double openScreen(Game& game, const std::string& name) {
+    double playsForMs = 0;
     for (const Screen& screen : allScreens(game)) {
-        if (screen.name == name) game.log.guard([&] { screen.open(game); });
+        if (screen.name != name) continue;
+        game.log.guard([&] { screen.open(game); });
+        playsForMs = screen.playsForMs;
     }
+    return playsForMs;
 }
 
 }  // namespace cw::playtest

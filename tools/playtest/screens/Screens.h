@@ -16,12 +16,14 @@ struct Screen {
     std::string name;
     /// Gets a game that has no scene yet.
     Handler<void(Game&)> open;
+    /// How long it takes to be seen through; 0 for one that only has to settle.
+    double playsForMs = 0;
 };
 
 /// Some screens follow from the data of a game, which need not be the one they are opened in.
 std::vector<Screen> allScreens(Game& catalogue);
 std::vector<std::string> screenNames(Game& catalogue);
-/// A `Fault` while it opens goes to the game's log.
-void openScreen(Game& game, const std::string& name);
+/// A `Fault` while it opens goes to the game's log. Returns how long the screen plays for.
+double openScreen(Game& game, const std::string& name);
 
 }  // namespace cw::playtest
