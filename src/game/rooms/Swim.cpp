@@ -12,7 +12,7 @@ constexpr Range legMs{3000, 10000};
 
 }  // namespace
 
-Swim::Swim(GameNode& swimmer, const Rect& area) : fish(swimmer), waters(area) {
+Swim::Swim(GameNode& swimmer, const Rect& area, WhenStill still) : fish(swimmer), waters(area), whenStill(still) {
     startLeg();
 }
 
@@ -21,7 +21,7 @@ void Swim::operator()(double ms) {
     if (elapsedMs >= durationMs) startLeg();
     const double before = fish.position.x;
     fish.position = math::lerp(math::scurve(elapsedMs / durationMs), from, to);
-    if (fish.position.x != before) fish.flipHorizontal = fish.position.x < before;
+    if (fish.position.x != before || whenStill == WhenStill::FaceRight) fish.flipHorizontal = fish.position.x < before;
 }
 
 void Swim::startLeg() {

@@ -9,7 +9,10 @@ class GameNode;
 /// A fish's `onTick`: it drifts from one spot of its waters to the next, facing the way it goes.
 class Swim {
 public:
-    Swim(GameNode& swimmer, const Rect& area);
+    /// How the fish faces in a frame that leaves its x as it was.
+    enum class WhenStill { KeepFacing, FaceRight };
+
+    Swim(GameNode& swimmer, const Rect& area, WhenStill still = WhenStill::KeepFacing);
     void operator()(double ms);
 
 private:
@@ -17,6 +20,7 @@ private:
 
     GameNode& fish;
     Rect waters;
+    WhenStill whenStill;
     Vec2 from;
     Vec2 to;
     double elapsedMs = 0;

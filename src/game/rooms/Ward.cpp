@@ -27,7 +27,8 @@ void animateShopItems(BaseLevel& level) {
     spin(level.getObject("fan-deco2"), 82);
     SpriteExt* fish = level.getSpriteExt("fish");
     if (fish && level.game().player().hasUpgrade("room1_checkout_item"))
-        fish->handlers.onTick = Swim(*fish, fishWaters);
+        // A leg sets off from where the last one ended, so for that frame the shop's fish looks right.
+        fish->handlers.onTick = Swim(*fish, fishWaters, Swim::WhenStill::FaceRight);
 }
 
 }  // namespace
