@@ -76,9 +76,12 @@ TEST_F(SuppliesTest, AFullTrayOnlyRefusesWhatWouldCompleteAProduct) {
     fetch({"pill1", "pill1", "pill1", "pill1", "pill1", "syringe", "vial1"});
     EXPECT_EQ(onTray(), Names(4, "#pill1"));
     EXPECT_EQ(tray().getCurrentIngredients(), "#syringe");
+    EXPECT_EQ(level().timesClickedWithFullTray, 1)
+        << "the syringe, which completes nothing, had room after the fifth pill";
 
     tap(tray().placeCenter(1));
     fetch({"vial1"});
+    EXPECT_EQ(level().timesClickedWithFullTray, 0);
     EXPECT_EQ(tray().products().back().name, "#syringe#vial1");
     EXPECT_EQ(tray().products().back().place, 1);
 }

@@ -26,6 +26,7 @@ constexpr const char* usualDirtyImage = "plate";
 
 void GameLevel::describe(ClassInfo<GameLevel>& info) {
     info.field("closeDelay", &GameLevel::closeDelay);
+    info.field("timesClickedWithFullTray", &GameLevel::timesClickedWithFullTray);
     info.field("triggers", &GameLevel::triggers);
     info.field("treatments", &GameLevel::treatments);
     info.field("productTreatment", &GameLevel::productTreatment);

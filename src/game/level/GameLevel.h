@@ -83,6 +83,8 @@ public:
     Handler<void()> onShiftFinished;
 
     double closeDelay = 4000;
+    /// The taps that a full tray has refused since it last had room.
+    int timesClickedWithFullTray = 0;
     TablePtr triggers = std::make_shared<Table>();
     TablePtr treatments = std::make_shared<Table>();
     /// How a product in a `todo` list that names no treatment is given: a treatment record without `products`.

@@ -67,10 +67,13 @@ std::optional<bool> IngredientButton::onWorkStart(WorkTask& task) {
     stopLoopSample();
     Tray* tray = trayOf(task.worker());
     if (!checkStock()) return refuse(task, "no_stock:sound");
+    auto* shift = ancestor<GameLevel>();
     if (!checkTrayAvailable(task)) {
         if (tray) tray->doBlink();
+        if (shift) ++shift->timesClickedWithFullTray;
         return refuse(task, "refuse:sound", "trayfull");
     }
+    if (shift) shift->timesClickedWithFullTray = 0;
 
     const bool isValid = allowIngredientWork(task.worker());
     NotifyObject* fed = isValid || !needsToBeValidProduct ? getNotifyObject() : nullptr;
@@ -122,8 +125,9 @@ bool IngredientButton::commit(WorkTask& task, Tray& tray) {
     const Vec2 at = tray.getProductScreenPos();
     Answer result;
     for (IngredientButton*& source : sources) result = source->onCommit(task, product, at, &source == &sources.back());
-    if (!result && ancestor<GameLevel>()->isValidProduct(product) && !tray.isFull()) {
-        tray.commitProduct(product, at, this);
+    if (!result && ancestor<GameLevel>()->isValidProduct(product)) {
+        // Its sources have given their stock to it already, so without room on the tray it is used up all the same.
+        if (!tray.isFull()) tray.commitProduct(product, at, this);
         result = true;
     }
     if (result) tray.clearCurrentIngredients();
