@@ -9,6 +9,8 @@ namespace cw {
 /// Plays a mini-game in its container, over an empty scene.
 class MinigameTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// Opens the game, with `fields` laid over its variation's, and runs until it has started.
     template <class GameClass = MinigameNode>
     GameClass& open(const MinigameRequest& request, const Table& fields = {}) {

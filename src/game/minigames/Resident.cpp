@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/ClassInfo.h"
+#include "core/Convert.h"
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "game/characters/rig/Figure.h"
@@ -44,6 +46,10 @@ double sharedArea(const Rect& a, const Rect& b) {
 }
 
 }  // namespace
+
+void Resident::describe(ClassInfo<Resident>& info) {
+    info.field("messageDialogOffset", &Resident::messageDialogOffset);
+}
 
 void Resident::init(const Table& desc) {
     Object::init(desc);
@@ -114,8 +120,9 @@ Vec2 Resident::clearestPlace() const {
     // The balloon is still small from popping up.
     const Vec2 words = speech->bodyOnScreen().size() / speech->scale.x;
     const auto cost = [&](Vec2 place) {
-        const double wordsLeft = math::clamp(place.x - words.x / 2, 0, engine().getUnitWidth() - words.x);
-        const Rect wordsBox{wordsLeft, place.y - balloonTipLength - words.y, words.x, words.y};
+        const Vec2 tip = place + messageDialogOffset;
+        const double wordsLeft = math::clamp(tip.x - words.x / 2, 0, engine().getUnitWidth() - words.x);
+        const Rect wordsBox{wordsLeft, tip.y - balloonTipLength - words.y, words.x, words.y};
         const Rect faceBox{place.x - face.x / 2, place.y, face.x, face.y};
         double hidden = 0;
         for (const Rect& view : views) hidden += sharedArea(view, wordsBox) + sharedArea(view, faceBox);
@@ -141,7 +148,11 @@ void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_
     spot = at.value_or(spot);
     needsRoomForButton = !buttonTextId.empty();
 
-    const Table desc{{"textId", textId}, {"labelWidth", textWidth}, {"maxLineCount", 4}, {"txtId", buttonTextId}};
+    const Table desc{{"textId", textId},
+                     {"labelWidth", textWidth},
+                     {"maxLineCount", 4},
+                     {"txtId", buttonTextId},
+                     {"offset", toValue(messageDialogOffset)}};
     speech = buttonTextId.empty() ? balloons.showMessageDialog(desc) : balloons.showOkMessage(desc);
     for (GameNode* part : speech->subtree()) {
         part->clickable = part->name == "ok";

@@ -13,6 +13,7 @@ class Portrait;
 /// Positions are in the units of a 4:3 screen, which on a wider one lies in the middle.
 class Resident : public Object {
 public:
+    static void describe(ClassInfo<Resident>& info);
     void init(const Table& desc) override;
 
     void setLook(std::string_view id);
@@ -29,6 +30,9 @@ public:
     /// Null while she is silent.
     BalloonDialog* balloon() const { return speech.get(); }
     Vec2 headTop() const override;
+
+    /// Where her balloons stand, from where they would point at her.
+    Vec2 messageDialogOffset;
 
 protected:
     void layout() override;

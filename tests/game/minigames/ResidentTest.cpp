@@ -29,5 +29,25 @@ TEST_F(ResidentTest, SheStepsAsideOnlyForWhatSheWouldCover) {
     EXPECT_EQ(speak().center(), asked.center());
 }
 
+struct WideScreenResidentTest : MinigameTest {
+    WideScreenResidentTest() : MinigameTest({.width = 1366, .height = 768}) {}
+};
+
+TEST_F(WideScreenResidentTest, HerPlacesAreThoseOfTheNarrowScreenInTheMiddleAndHerBalloonsSitOnHer) {
+    open({"ClickGame"});
+    Resident& resident = container->resident();
+    EXPECT_EQ(resident.messageDialogOffset, (Vec2{0, 20}));
+    const double sideBand = (engine.getUnitWidth() - 2048) / 2;
+    ASSERT_GT(sideBand, 300);
+    const auto tipAfterSaying = [&](Vec2 offset) {
+        resident.messageDialogOffset = offset;
+        container->showResidentMessage("Stitch_tutorial1", 1, Minigame::Answer::None, Vec2{1000, 700});
+        run(500);
+        EXPECT_EQ(resident.toGlobal({}), (Vec2{1000 + sideBand, 700}));
+        return resident.balloon()->parent()->toGlobal(resident.balloon()->position);
+    };
+    EXPECT_EQ(tipAfterSaying({0, 20}) - tipAfterSaying({}), (Vec2{0, 20}));
+}
+
 }  // namespace
 }  // namespace cw
