@@ -272,6 +272,22 @@ TEST_F(SuppliesTest, AnInstantButtonFillsAtOnceAndStatusObjectsStartRight) {
     EXPECT_TRUE(runUntil([&] { return button("apple-crate").canBeUsedInChain(); }));
 }
 
+TEST_F(SuppliesTest, AnInstantButtonShowsItsFloaterOnlyWhereItsDescriptionPutsIt) {
+    for (const std::string place : {"", "floaterPosition = {x = 600, y = 1000}"}) {
+        open("kitchen", R"("#apple")",
+             R"(apple = {stock = 0}, ["apple-crate"] = {floaterId = "EVENT_SCORE_ONE_DONE", )" + place + "}");
+        tap(object("apple-crate"));
+        EXPECT_EQ(button("apple").stock.count, button("apple-crate").worth);
+        const GameNode* floater = level().floaterLayer().getChild("apple-crate");
+        if (place.empty()) {
+            EXPECT_EQ(floater, nullptr);
+        } else {
+            ASSERT_NE(floater, nullptr);
+            EXPECT_EQ(floater->position, (Vec2{600, 1000}));
+        }
+    }
+}
+
 TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFound) {
     open("ward", "");
     int score = 0, hidings = 0;

@@ -66,5 +66,34 @@ TEST_F(ScoringTest, CounterPatientsQueueAloneAndOnlyThoseWhoAreServedPayTogether
     EXPECT_EQ(late.place(), &object("desk"));
 }
 
+TEST_F(ScoringTest, ThreeGroupsLengthenTheComboChainAndFiveEarnTheLargestCombo) {
+    struct Case {
+        std::size_t groups;
+        int comboScore;
+    };
+    for (const Case& each : {Case{3, 5}, Case{5, 8}}) {
+        startShift(R"(levelDesc.triggers[1].todo = {'#pill1'}
+                      levelDesc.values.comboCheckout3 = 5
+                      levelDesc.values.comboCheckout4 = 8
+                      levelDesc.overrides = {desk = {spots = {{1200, 1400}, {1350, 1400}, {1500, 1400}, {1650, 1400},
+                                                              {1800, 1400}}}})");
+        shift().addObserver(*this);
+        checkouts.clear();
+        game.player().gameStats.comboCheckoutChain = 1;
+        std::vector<Patient*> queue;
+        for (std::size_t i = 0; i < each.groups; ++i)
+            queue.push_back(&admit("todo = {'#pill1'}, healthDropTime = 99000"));
+        for (Patient* patient : queue) {
+            workAt(object("pill1"));
+            workAt(*patient);
+        }
+        workAt(object("register"));
+        ASSERT_EQ(checkouts.size(), 1u);
+        EXPECT_EQ(checkouts[0].patients.size(), each.groups);
+        EXPECT_EQ(checkouts[0].comboScore, each.comboScore);
+        EXPECT_EQ(game.player().gameStats.comboCheckoutChain, 2);
+    }
+}
+
 }  // namespace
 }  // namespace cw

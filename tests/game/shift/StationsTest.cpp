@@ -27,6 +27,13 @@ TEST_F(StationsTest, TheDripRunsDuringTheCureWhichAnUpgradeShortens) {
     EXPECT_EQ(object("drip").currentAnimation(), "");
 }
 
+TEST_F(StationsTest, AChairWithoutItsDripStillCures) {
+    startShift(R"(levelDesc.overrides = {shower = {class = "IVChair", ivName = "drip"}})");
+    Patient& patient = admit("todo = {'wash', 'talk'}");
+    send(patient, "shower");
+    EXPECT_TRUE(runUntil([&] { return patient.canBeSent(); }, 5000));
+}
+
 TEST_F(StationsTest, TheHeroineKeepsStillOnTheToiletUntilSheLeaves) {
     startShift("levelDesc.overrides = {sofa = {class = 'Toilet'}}");
     workAt(object("sofa"));
