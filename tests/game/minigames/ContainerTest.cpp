@@ -43,6 +43,18 @@ TEST_F(ContainerTest, AwardsAHeartForEachTimeThatThePlayStaysWithin) {
     }
 }
 
+TEST_F(ContainerTest, AGameClassKeepsItsOwnCloseDelayOverTheDefault) {
+    EXPECT_EQ(minigames::describeGame(game, "MakePills", {})["closeDelayWon"].number(), 1700);
+    minigames::classFields(game, "ClickGame");
+    game.globals["ClickGame"].table().set("closeDelayWon", 2000);
+    open({.className = "ClickGame", .tutorial = false});
+    tap(at({100, 100}));
+    ASSERT_TRUE(container->isWon());
+    run(1900);
+    EXPECT_TRUE(container);
+    EXPECT_TRUE(runUntil([&] { return !container; }, 300));
+}
+
 TEST_F(ContainerTest, StaysOpenWhileTheGameHoldsItsEnd) {
     open({"ClickGame"});
     container->allowMinigameEnd = false;

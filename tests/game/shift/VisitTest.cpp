@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
 #include "game/level/Tray.h"
+#include "game/minigames/Minigame.h"
+#include "game/shift/Teacher.h"
 #include "game/tasks/WorkTask.h"
 #include "support/ShiftTest.h"
 
@@ -102,6 +106,65 @@ TEST_F(VisitTest, TheHeroineWaitsForAPatientOnTheWayAndIsFreeDuringTheTimedPhase
     tasks().cancelAllTasksFor(hero());
     run(50);
     EXPECT_TRUE(patient.wantsTreatment()) << "work that is called off can be started again";
+}
+
+TEST_F(VisitTest, AMinigameIsHandedItsTreatment) {
+    startShift("levelDesc.treatments.bubbles = {station = 'bed', minigame = 'BubbleTap', color = '2', duration = 400}");
+    Patient& patient = admit("todo = {'bubbles'}");
+    send(patient, "bed");
+    tap(patient);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<Minigame*>(scene().topDialog()); }, 5000));
+    auto& minigame = dynamic_cast<Minigame&>(*scene().topDialog());
+    EXPECT_EQ((*minigame.treatment)["color"], Value("2"));
+    bool isColoured = false;
+    minigame.forEachDescendant<Sprite>(
+        [&](const Sprite& sprite) { isColoured |= sprite.imageId().starts_with("bubbles_2"); });
+    EXPECT_TRUE(isColoured) << "the syringe is filled with the treatment's colour";
+}
+
+TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
+    startShift(R"(levelDesc.treatments.pill = {station = "bed", products = {"#pill1"}, duration = 400}
+                  levelDesc.triggers[1].todo = {"pill", "talk"})");
+    level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
+    const auto lesson = [&] {
+        run(300);
+        std::string line;
+        scene().forEachDescendant<Teacher>([&](Teacher& teacher) {
+            teacher.forEachDescendant<Label>([&](const Label& label) {
+                // Its panel shrinks away with the last line still on it.
+                if (label.parent()->scale.x > 0) line = label.textId();
+            });
+        });
+        const GameNode* target = game.hints.arrowTarget(Teacher::arrowId);
+        return std::pair(target ? target->name : "", line);
+    };
+    using Lesson = std::pair<std::string, std::string>;
+
+    Patient& patient = admit("todo = {'pill', 'talk'}");
+    EXPECT_EQ(lesson(), Lesson(patient.name, "TEACH_SELECT"));
+    tap(patient);
+    EXPECT_EQ(lesson(), Lesson("", "TEACH_PLACE")) << "the stations show arrows of their own";
+    tap(object("bed"));
+    runQueueOf(patient);
+    EXPECT_EQ(lesson(), Lesson("pill1", "TEACH_FETCH"));
+    workAt(object("pill1"));
+    EXPECT_EQ(lesson(), Lesson(patient.name, "TEACH_DELIVER"));
+    workAt(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.wantsTreatment(); }, 5000));
+    EXPECT_EQ(lesson(), Lesson(patient.name, "TEACH_TREAT"));
+    workAt(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying; }));
+    EXPECT_EQ(lesson(), Lesson("register", "TEACH_CHECKOUT"));
+    workAt(object("register"));
+    EXPECT_EQ(lesson(), Lesson("bed", "TEACH_CLEAN"));
+    workAt(object("bed"));
+    EXPECT_EQ(lesson(), Lesson("", ""));
+
+    Patient& next = admit("todo = {'talk'}");
+    EXPECT_EQ(lesson(), Lesson(next.name, "TEACH_SELECT")) << "placing takes two patients to learn";
+    send(next, "bed");
+    EXPECT_EQ(next.state(), State::Placed);
+    EXPECT_EQ(lesson(), Lesson("", "")) << "treating was learnt with the first";
 }
 
 TEST_F(VisitTest, WithoutARegisterAPatientPaysOnLeaving) {
