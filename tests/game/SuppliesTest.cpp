@@ -273,7 +273,8 @@ TEST_F(SuppliesTest, AnInstantButtonFillsAtOnceAndStatusObjectsStartRight) {
 }
 
 TEST_F(SuppliesTest, AnInstantButtonShowsItsFloaterOnlyWhereItsDescriptionPutsIt) {
-    for (const std::string place : {"", "floaterPosition = {x = 600, y = 1000}"}) {
+    // Data gives the place as an offset from the button; the floater stands at that point of the room.
+    for (const std::string place : {"", "floaterPosition = {x = 30, y = -120}"}) {
         open("kitchen", R"("#apple")",
              R"(apple = {stock = 0}, ["apple-crate"] = {floaterId = "EVENT_SCORE_ONE_DONE", )" + place + "}");
         tap(object("apple-crate"));
@@ -283,7 +284,7 @@ TEST_F(SuppliesTest, AnInstantButtonShowsItsFloaterOnlyWhereItsDescriptionPutsIt
             EXPECT_EQ(floater, nullptr);
         } else {
             ASSERT_NE(floater, nullptr);
-            EXPECT_EQ(floater->position, (Vec2{600, 1000}));
+            EXPECT_EQ(floater->position, (level().toRoom(object("apple-crate")) + Vec2{30, -120}));
         }
     }
 }
