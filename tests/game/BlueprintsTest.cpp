@@ -40,10 +40,15 @@ TEST_F(BlueprintsTest, AProgressBarClipsItsFillAndCapsItsLabel) {
     EXPECT_EQ(bar.label->text(), "100%");
 }
 
-TEST_F(BlueprintsTest, AVerticalProgressBarFillsUpwards) {
-    const auto& bar = scene().add<ProgressBar>(table(
+TEST_F(BlueprintsTest, AVerticalProgressBarFillsUpwardsAndClipsAgainOnUpdate) {
+    auto& bar = scene().add<ProgressBar>(table(
         "{horizontal = false, progress = 0.25, startClip = 10, endClip = 20, front = {width = 30, height = 110}}"));
     EXPECT_EQ(bar.front->clipRect, (Rect{0, 70, 30, 40}));
+
+    bar.front->setSize({30, 230});
+    EXPECT_EQ(bar.front->clipRect, (Rect{0, 70, 30, 40}));
+    bar.getField("update").call(std::array{Value(bar)});
+    EXPECT_EQ(bar.front->clipRect, (Rect{0, 160, 30, 70}));
 }
 
 TEST_F(BlueprintsTest, AShakeGeneratorWavesOnceStartedAndDoesNotDriftAtAResize) {

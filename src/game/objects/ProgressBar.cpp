@@ -17,6 +17,7 @@ void ProgressBar::describe(ClassInfo<ProgressBar>& info) {
     info.field("endClip", &ProgressBar::endClip);
     info.method("setProgress", &ProgressBar::setProgress);
     info.method("finish", &ProgressBar::finish);
+    info.method("update", &ProgressBar::update);
 }
 
 void ProgressBar::init(const Table& desc) {
@@ -30,7 +31,7 @@ void ProgressBar::init(const Table& desc) {
 void ProgressBar::setProgress(double fraction) {
     progress = std::max(fraction, 0.0);
     if (label) updateLabel();
-    if (front) updateFill();
+    update();
 }
 
 void ProgressBar::updateLabel() {
@@ -43,7 +44,8 @@ void ProgressBar::updateLabel() {
     }
 }
 
-void ProgressBar::updateFill() {
+void ProgressBar::update() {
+    if (!front) return;
     if (progress >= 1) return front->clipRect.reset();
     const Rect box = front->localBounds().moved(front->position);
     if (horizontal) {

@@ -17,6 +17,8 @@ public:
     void setProgress(double fraction);
     void finish() { setProgress(1); }
     double getProgress() const { return progress; }
+    /// Clips the fill to the progress again, as after a change of the fill's size or margins.
+    void update();
 
     Handle<GameNode> back;
     Handle<GameNode> front;
@@ -24,7 +26,6 @@ public:
 
 private:
     void updateLabel();
-    void updateFill();
 
     double progress = 0;
     /// The most the label shows before the bar is full. Without it, the label only changes at empty and full.
