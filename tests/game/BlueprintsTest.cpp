@@ -65,5 +65,33 @@ TEST_F(BlueprintsTest, AShakeGeneratorWavesOnceStartedAndDoesNotDriftAtAResize) 
     EXPECT_NEAR(fish.position.y, 200 + std::cos(20.0) * 3, 1e-6);
 }
 
+TEST_F(BlueprintsTest, AnAutoStartedShakeGeneratorJittersAndRestsWhereALayoutPutsItsObject) {
+    for (const bool isObjectFirst : {true, false}) {
+        SCOPED_TRACE(isObjectFirst ? "the object's layout first" : "the generator's layout first");
+        resizeWindow(1280, 960);
+        GameNode& stage = scene().add<GameNode>();
+        GameNode* fish = isObjectFirst ? &stage.add<GameNode>() : nullptr;
+        auto& generator = stage.add<ShakeGenerator>({{"autoStart", true}, {"randomStrengthY", 0}});
+        if (!fish) fish = &stage.add<GameNode>();
+        generator.object = *fish;
+        fish->handlers.layout = [this, fish] { fish->position = {engine.unitSize().x - 100, 200}; };
+        stage.layoutTree();
+        const auto jitter = [&](const char* name) { return generator.getField(name).number(); };
+
+        run(EngineTest::frameMs);
+        EXPECT_LE(std::abs(jitter("randomOffsetX")), 2);
+        EXPECT_EQ(jitter("randomOffsetY"), 0);
+        EXPECT_EQ(jitter("randomTimerY"), 200);
+        EXPECT_NEAR(fish->position.x, engine.unitSize().x - 100 + jitter("randomOffsetX") + std::sin(0.02) * 5, 1e-6);
+
+        run(500 - EngineTest::frameMs);
+        resizeWindow(1920, 1080);
+        run(500);
+        EXPECT_NEAR(fish->position.x, engine.unitSize().x - 100 + jitter("randomOffsetX") + std::sin(2.0) * 5, 1e-6);
+        EXPECT_NEAR(fish->position.y, 200 + std::cos(20.0) * 3, 1e-6);
+        stage.remove();
+    }
+}
+
 }  // namespace
 }  // namespace cw

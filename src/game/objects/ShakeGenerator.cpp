@@ -16,6 +16,10 @@ void ShakeGenerator::describe(ClassInfo<ShakeGenerator>& info) {
     info.field("waveTimer", &ShakeGenerator::waveTimer);
     info.field("active", &ShakeGenerator::active);
     info.field("autoStart", &ShakeGenerator::autoStart);
+    info.field("randomTimerX", &ShakeGenerator::randomTimerX);
+    info.field("randomTimerY", &ShakeGenerator::randomTimerY);
+    info.field("randomOffsetX", &ShakeGenerator::randomOffsetX);
+    info.field("randomOffsetY", &ShakeGenerator::randomOffsetY);
     for (const auto& [suffix, axis] :
          {std::pair("X", &ShakeGenerator::xAxis), std::pair("Y", &ShakeGenerator::yAxis)}) {
         info.field(std::string("waveAmp") + suffix, axis, &Axis::waveAmp);
@@ -33,7 +37,7 @@ void ShakeGenerator::init(const Table& desc) {
 
 void ShakeGenerator::onLevelInitialized() {
     Object::onLevelInitialized();
-    for (Axis* axis : {&xAxis, &yAxis}) axis->randomTimer = axis->randomOffset = 0;
+    randomTimerX = randomTimerY = randomOffsetX = randomOffsetY = 0;
     hasStarted = true;
 }
 
@@ -45,20 +49,22 @@ void ShakeGenerator::onTick(double ms) {
     if (!hasStarted || !active) return;
     if (!object) object = findObject();
     if (!object) return;
-    if (!shakeOrigin) resetOrigin();
+    // Only an object that a new layout has moved has a new resting point; otherwise every resize would let it drift.
+    if (!shakeOrigin || (isLaidOut && lastPosition && object->position != *lastPosition)) resetOrigin();
+    isLaidOut = false;
 
-    jitter(xAxis, ms);
-    jitter(yAxis, ms);
+    jitter(xAxis, randomTimerX, randomOffsetX, ms);
+    jitter(yAxis, randomTimerY, randomOffsetY, ms);
     waveTimer += ms / 1000;
-    object->position = *shakeOrigin + Vec2{xAxis.randomOffset + std::sin(xAxis.waveFreq * waveTimer) * xAxis.waveAmp,
-                                           yAxis.randomOffset + std::cos(yAxis.waveFreq * waveTimer) * yAxis.waveAmp};
+    object->position = *shakeOrigin + Vec2{randomOffsetX + std::sin(xAxis.waveFreq * waveTimer) * xAxis.waveAmp,
+                                           randomOffsetY + std::cos(yAxis.waveFreq * waveTimer) * yAxis.waveAmp};
     lastPosition = object->position;
 }
 
 void ShakeGenerator::layout() {
     Object::layout();
-    // Only an object that the new layout has moved has a new resting point; otherwise every resize would let it drift.
-    if (lastPosition && object && object->position != *lastPosition) resetOrigin();
+    // The object's own layout may come before or after this one, so the next frame looks where it was put.
+    isLaidOut = true;
 }
 
 GameNode* ShakeGenerator::findObject() const {
@@ -68,12 +74,12 @@ GameNode* ShakeGenerator::findObject() const {
     return level->resolveActor(given.name).objectAs<GameNode>();
 }
 
-void ShakeGenerator::jitter(Axis& axis, double ms) {
-    axis.randomTimer -= ms;
-    if (axis.randomTimer > 0) return;
+void ShakeGenerator::jitter(const Axis& axis, double& timer, double& offset, double ms) {
+    timer -= ms;
+    if (timer > 0) return;
     Random& random = engine().random;
-    axis.randomTimer = axis.randomDelay.min == axis.randomDelay.max ? axis.randomDelay.min : random(axis.randomDelay);
-    axis.randomOffset = random(-axis.randomStrength, axis.randomStrength);
+    timer = axis.randomDelay.min == axis.randomDelay.max ? axis.randomDelay.min : random(axis.randomDelay);
+    offset = random(-axis.randomStrength, axis.randomStrength);
 }
 
 }  // namespace cw

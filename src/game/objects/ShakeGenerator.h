@@ -17,9 +17,6 @@ public:
         double randomStrength = 0;
         /// The ms between two jitters.
         Range randomDelay;
-
-        double randomTimer = 0;
-        double randomOffset = 0;
     };
 
     static void describe(ClassInfo<ShakeGenerator>& info);
@@ -37,6 +34,11 @@ public:
     Axis yAxis{.waveAmp = 3, .waveFreq = 20, .randomStrength = 10, .randomDelay = {200, 200}};
     /// The phase of the waves, in seconds.
     double waveTimer = 0;
+    /// The ms until the next jitter, and the present jitter, on each axis.
+    double randomTimerX = 0;
+    double randomTimerY = 0;
+    double randomOffsetX = 0;
+    double randomOffsetY = 0;
     bool active = true;
 
 protected:
@@ -45,7 +47,7 @@ protected:
 
 private:
     GameNode* findObject() const;
-    void jitter(Axis& axis, double ms);
+    void jitter(const Axis& axis, double& timer, double& offset, double ms);
 
     NodeRef actor;
     NodeRef target;
@@ -53,6 +55,8 @@ private:
     bool hasStarted = false;
     /// Where the last frame put the object.
     std::optional<Vec2> lastPosition;
+    /// A layout has run since the last frame.
+    bool isLaidOut = false;
 };
 
 }  // namespace cw
