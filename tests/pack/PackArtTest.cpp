@@ -161,6 +161,18 @@ TEST_F(PackArtTest, LettersAnImageForEachLanguage) {
                       HasSubstr("\t},\n\t[\"fonts/main.font\"] = {class = \"Font\", id = \"main\"")));
 }
 
+TEST_F(PackArtTest, ImagesListedLastFollowTheOthersInEveryPack) {
+    sheet("game/a", R"(<svg data-image="added" data-listed="last" data-localized="" width="9" height="9"/>
+                       <svg data-image="old" data-localized="" data-file="images/z/old.png" width="9" height="9"/>
+                       <svg data-image="first" data-localized="" width="9" height="9"/>)");
+    pack();
+    for (const char* language : {"en", "ja"}) {
+        std::vector<std::string> ids;
+        for (const Table& record : recordsIn(language)) ids.push_back(record["id"].string());
+        EXPECT_EQ(ids, (std::vector<std::string>{"first", "old", "added"})) << language;
+    }
+}
+
 TEST_F(PackArtTest, APackMayReplaceACompiledImage) {
     sheet("map/a", R"(<svg data-image="logo" width="9" height="9"/>
                       <svg data-image="logo" data-languages="ja ko" width="9" height="9"/>)");
