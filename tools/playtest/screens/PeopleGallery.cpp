@@ -18,6 +18,9 @@ constexpr int rows = 4;
 constexpr double pageMs = 2000;
 constexpr double poseFrameMs = 150;
 constexpr double strideFrameMs = 65;
+constexpr double captionScale = 0.55;
+/// A bed is taller than a row, so a lying figure shows in a smaller one.
+constexpr double bedScale = 0.8;
 
 /// One place of the grid; `fill` gets a node that stands on the place's floor.
 struct Exhibit {
@@ -27,13 +30,24 @@ struct Exhibit {
 
 void showPage(GameNode& page, const std::vector<Exhibit>& exhibits, std::size_t first) {
     page.removeChildren();
+    // The captions come after every place, so that no neighbour's arm or broom covers them.
+    std::vector<std::pair<Vec2, std::string>> captions;
     for (std::size_t i = 0; i < columns * rows && first + i < exhibits.size(); ++i) {
         const double column = i % columns, row = i / columns;
         GameNode& place = page.add<GameNode>();
         place.position = {(column + 0.5) * pageSize.x / columns, (row + 0.9) * pageSize.y / rows};
         exhibits[first + i].fill(place);
-        place.add<Label>({{"setup", "txt40"}, {"text", exhibits[first + i].caption}, {"anchor", "top"}, {"y", 6}})
-            .setScale(0.55);
+        captions.emplace_back(place.position, exhibits[first + i].caption);
+    }
+    for (const auto& [at, caption] : captions) {
+        // A long name shrinks to its own column rather than running into the next one.
+        page.add<Label>({{"setup", "txt40"},
+                         {"text", caption},
+                         {"anchor", "top"},
+                         {"x", at.x},
+                         {"y", at.y + 6},
+                         {"maxWidth", (pageSize.x / columns - 16) / captionScale}})
+            .setScale(captionScale);
     }
 }
 
@@ -56,11 +70,15 @@ Figure& addFigure(GameNode& place, const std::string& look, Direction direction)
 Exhibit performing(const std::string& caption, const std::string& look, const std::string& pose, Direction direction,
                    const std::string& appearance = {}) {
     return {caption, [=](GameNode& place) {
-                Figure& figure = addFigure(place, look, direction);
+                // Somebody lying is seen as in a ward, under the blanket of a bed.
+                const bool isInBed = pose.starts_with("lay");
+                GameNode& stand = isInBed ? place.add<GameNode>({{"scale", bedScale}}) : place;
+                if (isInBed) stand.addSprite("bed2:ward", {}, anchors::bottom);
+                Figure& figure = addFigure(stand, look, direction);
+                if (isInBed) stand.addSprite("bed2_blanket:ward", {}, anchors::bottom);
                 const double frameMs = pose == "walk" || pose == "run" ? strideFrameMs : poseFrameMs;
                 figure.setAppearance(appearance, appearance);
                 figure.show(pose);
-                figure.position.y = pose.starts_with("lay") ? Figure::bedHeight / 2 : 0;
                 figure.handlers.onTick = [&figure, pose, frameMs, frame = 0.0](double ms) mutable {
                     figure.show(pose, frame += ms / frameMs);
                 };
@@ -85,7 +103,8 @@ void openPoseGallery(Game& game) {
     std::vector<Exhibit> exhibits;
     for (const std::string& pose : game.rig().poseNames()) {
         exhibits.push_back(performing(pose, "ambrel", pose, Direction::Down));
-        exhibits.push_back(performing("", "ambrel", pose, Direction::Right));
+        for (const Direction direction : {Direction::Right, Direction::Up, Direction::Left})
+            exhibits.push_back(performing("", "ambrel", pose, direction));
     }
     openExhibition(game, std::move(exhibits));
 }
