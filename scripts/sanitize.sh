@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Plays the game under the address and undefined-behaviour sanitizers: a short tour, or with --all the whole of it.
-# It uses the assets that ./check has packed.
+# Runs the engine's tests and plays the game under the address and undefined-behaviour sanitizers: a short tour, or
+# with --all the whole of it. Any report fails it. It uses the assets that ./check has packed.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --target playtest
+cmake --build --preset sanitize --target engine_tests playtest
+
+# Nodes that go in their own callbacks, and steps that outlive the nodes they name, are where memory goes wrong.
+build-sanitize/engine_tests --gtest_brief=1
 
 short_tour() {
     echo campaign --levels 2 --frame-ms 50
