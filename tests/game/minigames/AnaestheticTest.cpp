@@ -1,6 +1,9 @@
 #include "game/minigames/games/Anaesthetic.h"
 
 #include "engine/nodes/Button.h"
+#include "game/characters/rig/Figure.h"
+#include "game/characters/rig/Portrait.h"
+#include "support/LevelTest.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -42,6 +45,32 @@ TEST_F(AnaestheticTest, TheTutorialFollowsTheBallBackToTheBottom) {
         run(4000);
         EXPECT_EQ(container->tutorialState, step);
     }
+}
+
+/// Who lies under the mask, in a room that may name someone.
+class AnaestheticLookTest : public LevelTest {
+protected:
+    std::string lookUnderTheMask(const std::string& script, const std::string& traits, const std::string& patient) {
+        openLevel(script);
+        MinigameRequest request{"Anaesthetic", 2};
+        if (!patient.empty()) {
+            request.patient = level().createCharacter(table("{class = 'Patient', traits = '" + patient + "'}"));
+        }
+        Table desc = minigames::describeContainer(game, request);
+        desc["gameDesc"].table().set("traits", traits);
+        auto& machine = dynamic_cast<Minigame&>(levelScene().openDialog(desc)).game();
+        std::string look;
+        machine.forEachDescendant<Portrait>([&](Portrait& face) { look = face.figure().look(); });
+        return look;
+    }
+};
+
+TEST_F(AnaestheticLookTest, TheRoomsChoiceComesFirstThenTheGamesThenThePatientsThenAStandIn) {
+    const std::string surgery = "levelDesc.minigamePatientTraits = 'room6_dad'";
+    EXPECT_EQ(lookUnderTheMask(surgery, "room6_onbed_male", "room1_teen_female"), "room6_dad");
+    EXPECT_EQ(lookUnderTheMask("", "room6_onbed_male", "room1_teen_female"), "room6_onbed_male");
+    EXPECT_EQ(lookUnderTheMask("", "", "room1_teen_female"), "room1_teen_female");
+    EXPECT_EQ(lookUnderTheMask("", "", ""), "room1_normal_female");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/nodes/Button.h"
+#include "game/Player.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -39,6 +40,11 @@ TEST_F(SearchMedsTest, TheUnwinnableSearchAlwaysRunsOutOfTime) {
     for (const Handle<Button>& box : shelves.boxes()) box->click();
     EXPECT_TRUE(runUntil([this] { return container->finished(); }, 5000));
     EXPECT_FALSE(container->isWon());
+
+    ASSERT_TRUE(runUntil([this] { return !container; }));
+    EXPECT_FALSE(game.player().hasSeenTutorial("SearchMeds"));
+    open({"SearchMeds"});
+    EXPECT_TRUE(container->tutorialActive) << "the first real search still teaches";
 }
 
 }  // namespace

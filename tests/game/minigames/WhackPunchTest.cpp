@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/Curves.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -32,6 +34,25 @@ TEST_F(WhackPunchTest, ThePadOfThatSideComesToTheTap) {
         run(200);
         EXPECT_LT(math::distance(gym.toLocal(gym.armAt(point).pad().screenBounds().center()), point), 6);
     }
+}
+
+TEST_F(WhackPunchTest, TheFistFliesToTheTargetAsItWasAtTheTapEvenOnceItIsGone) {
+    const auto& gym = open<WhackPunch>({"WhackPunch", 4}, table("{punches = {{200, 200}}}"));
+    runUntil([&] { return !gym.targets().empty(); });
+    const Handle<GameNode> target = gym.targets().front();
+    tap(at({260, 230}));
+    ASSERT_EQ(container->score, 1);
+    target->remove();
+    run(330);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(gym.fistAt({260, 230}).position, (Vec2{200, 200}));
+}
+
+TEST_F(WhackPunchTest, ACounterTextTheLanguageLacksIsTheEnglishOne) {
+    game.texts().setLanguage("de");
+    game.globals["texts"].table().set("MINIGAME_WHACKPUNCH_COUNTER", {});
+    const auto& gym = open<WhackPunch>({"WhackPunch", 4});
+    EXPECT_EQ(gym.counterLabel().text(), "4 to go");
 }
 
 TEST_F(WhackPunchTest, TheContainerWaitsForTheLastOfOverlappingPunches) {

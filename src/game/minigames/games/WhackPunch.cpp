@@ -71,6 +71,10 @@ void WhackPunch::addSide(PadArm::Side which, Vec2 padRest, Vec2 puncherRest) {
     sides.push_back({PadArm(*ambrel, which, padRest - ambrel->position), puncher, puncherRest});
 }
 
+const Label& WhackPunch::counterLabel() const {
+    return *counter;
+}
+
 void WhackPunch::updateCounter(bool animated) {
     counter->setText(engine().texts().format("MINIGAME_WHACKPUNCH_COUNTER", {minigame().goal - minigame().score}));
     if (!animated) return;

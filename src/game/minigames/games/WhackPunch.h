@@ -17,6 +17,9 @@ public:
     /// Those that can be tapped, oldest first.
     std::vector<GameNode*> targets() const { return circles.open(); }
     const PadArm& armAt(Vec2 at) const { return sides[sideIndex(at)].arm; }
+    /// The patient's fist that punches on that side; its position is its knuckles.
+    const Sprite& fistAt(Vec2 at) const { return *sides[sideIndex(at)].puncher; }
+    const Label& counterLabel() const;
 
 protected:
     void onShow() override;
