@@ -16,8 +16,6 @@ constexpr Vec2 leftPadRest{378.67, 603.82};
 constexpr Vec2 rightPadRest{1175.95, 553.46};
 constexpr Vec2 leftPuncherRest{282.88, 1101.09};
 constexpr Vec2 rightPuncherRest{1307.12, 1101.09};
-/// Keeps the counter clear of the container's frame.
-constexpr Vec2 counterMargin{36, 20};
 
 // The course of a punch, in ms.
 constexpr double padMoveMs = 180;
@@ -56,7 +54,6 @@ void WhackPunch::onShow() {
 
     minigame().goal = numToDo;
     counter = add<Label>({{"setup", "shadow80"}, {"pivot", "center"}});
-    counter->anchor = Anchor::at(-counterMargin);
     updateCounter(false);
     keepInView(*counter);
 }
