@@ -212,6 +212,10 @@ void Minigame::removeResidentMessage() {
     guide->fallSilent(residentLingerMs);
 }
 
+void Minigame::keepResidentWatching() {
+    if (!guide->balloon()) guide->fallSilent(residentLingerMs);
+}
+
 void Minigame::hideResidentDialog() {
     removeResidentMessage();
     guide->fallSilent(0);

@@ -59,6 +59,8 @@ public:
                              std::optional<Vec2> at = {});
     /// She looks on for a moment before she goes.
     void removeResidentMessage();
+    /// Once she is silent, she looks on for that moment again from now.
+    void keepResidentWatching();
     /// She goes with her message.
     void hideResidentDialog();
     void setExpression(int expression);

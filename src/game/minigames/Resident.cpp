@@ -95,6 +95,10 @@ void Resident::setEmotion(std::string_view emotion, Vec2 topLeft, double size) {
     layout();
 }
 
+bool Resident::isShown() const {
+    return window->visible && window->scale.x > 0;
+}
+
 Vec2 Resident::headTop() const {
     return emotionPicture ? Vec2{emotionPicture->bounds().center().x, emotionPicture->position.y} : Vec2();
 }

@@ -27,6 +27,8 @@ public:
     void fallSilent(double lingerMs);
     /// From her next message on she steps aside rather than cover this node, for as long as it lives.
     void keepInView(GameNode& node) { keptInView.emplace_back(node); }
+    /// Whether she is on the screen, or on her way off it.
+    bool isShown() const;
     /// Null while she is silent.
     BalloonDialog* balloon() const { return speech.get(); }
     Vec2 headTop() const override;

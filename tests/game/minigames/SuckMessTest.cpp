@@ -1,5 +1,6 @@
 #include "game/minigames/games/SuckMess.h"
 
+#include "game/minigames/Resident.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -33,6 +34,26 @@ TEST_F(SuckMessTest, ItShowsItsOwnLungsBesideThoseOfAnEarlierGame) {
     desc.set("children", table(R"({{name = "lung-left"}})"));
     const auto& opened = dynamic_cast<Minigame&>(scene().openDialog(desc));
     EXPECT_TRUE(opened.game().getChild("lung-left"));
+}
+
+TEST_F(SuckMessTest, TheNextSuctionTakesTheTipAwayAndSheWatchesWhileTheSuckingGoesOn) {
+    const auto& suction = open<SuckMess>({.className = "SuckMess", .tutorial = true});
+    const Resident& resident = container->resident();
+    press(fingerFor(suction.messes().front()));
+    scrub(suction.messes().front(), 40, 2000);
+    ASSERT_EQ(container->tutorialState, 3);
+    ASSERT_TRUE(resident.balloon());
+
+    const SuckMess::Mess& next = suction.messes()[1];
+    scrub(next, 40, frameMs);
+    EXPECT_FALSE(resident.balloon());
+    scrub(next, 0, 1500);
+    ASSERT_FALSE(next.done);
+    EXPECT_TRUE(resident.isShown());
+    release(at({}));
+    run(1500);
+    EXPECT_FALSE(resident.isShown());
+    EXPECT_EQ(container->tutorialState, 3);
 }
 
 TEST_F(SuckMessTest, TheClosingMessageIsShownOnce) {

@@ -1,6 +1,7 @@
 #include "game/minigames/games/SuckMess.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ClassInfo.h"
 #include "core/Curves.h"
@@ -134,7 +135,8 @@ bool SuckMess::suck(Mess& mess, double ms) {
         removeArrow(FindSpot);
         enterTutorialStep(ClearSpot, -1);
     } else if (isTutorialStep(FreePlay)) {
-        minigame().removeResidentMessage();
+        // The first suction takes her tip away; she watches for as long as the sucking goes on.
+        std::exchange(isTipShown, false) ? minigame().removeResidentMessage() : minigame().keepResidentWatching();
     }
 
     mess.sucks += ms * suckMultiplier;
@@ -146,7 +148,10 @@ bool SuckMess::suck(Mess& mess, double ms) {
 
     mess.done = true;
     mess.picture->animate({{.alpha = 0, .duration = 200}});
-    if (isTutorialStep(ClearSpot)) enterTutorialStep(FreePlay, -3);
+    if (isTutorialStep(ClearSpot)) {
+        enterTutorialStep(FreePlay, -3);
+        isTipShown = true;
+    }
     minigame().scoreEffect(*mess.box);
     minigame().incMinigameScore();
     return false;

@@ -85,6 +85,8 @@ private:
     double moveTimer = 0;
     double suckMultiplier = 0;
     bool isDown = false;
+    /// The tutorial's tip for free play, until the next suction.
+    bool isTipShown = false;
     double suckTimer = 0;
     double airTimer = 0;
 };
