@@ -11,7 +11,7 @@ using CutsCutsTest = MinigameTest;
 
 TEST_F(CutsCutsTest, AShardMovesOnlyWithinItsPlayAndCountsOnceItsTipIsOut) {
     const auto& limb = open<CutsCuts>({"CutsCuts", 1}, table(R"({hearts = {60000}, cuts = {
-        {x = 800, y = 400, degrees = 180, slope = 0.5, move = 10, object = {image = "cuts_glass1", y = 100}}}})"));
+        {x = 800, y = 400, rotation = math.pi, slope = 0.5, move = 10, object = {image = "cuts_glass1", y = 100}}}})"));
     const Sprite& shard = *limb.cuts().front().shard;
     drag(at({800, 350}), at({800, 600}));
     EXPECT_EQ(shard.position.y, 100) << "taken by its buried part";

@@ -27,7 +27,7 @@ enum TutorialStep { Grab = 1, Pull, FreePlay, Closing };
 CutsCuts::CutDesc CutsCuts::CutDesc::fromTable(const Table& table) {
     const Table& shard = table["object"].table();
     return {.centre = toPoint(table),
-            .rotation = fieldOf(table, "degrees", 0.0) * pi / 180,
+            .rotation = fieldOf(table, "rotation", 0.0),
             .slope = fieldOf<double>(table, "slope"),
             .move = fieldOf<double>(table, "move"),
             .image = fieldOf<std::string>(table, "image", "cuts_cut"),
