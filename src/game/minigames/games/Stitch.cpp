@@ -41,11 +41,12 @@ void fadeAway(Handle<Sprite>& thread, double ms) {
 }  // namespace
 
 Stitch::WoundDesc Stitch::WoundDesc::fromTable(const Table& table) {
-    return {fieldOf<int>(table, "kind"), toPoint(table), fieldOf(table, "scale", 1.0), fieldOf(table, "rotation", 0.0)};
+    return {fieldOf<std::string>(table, "image"), toPoint(table), fieldOf(table, "scale", 1.0),
+            fieldOf(table, "rotation", 0.0), fieldOf<std::vector<Vec2>>(table, "stitches")};
 }
 
 Sprite& Stitch::WoundDesc::addSpriteTo(GameNode& parent) const {
-    Sprite& sprite = addFineSprite(parent, imageOf("stitch_" + std::to_string(kind)), position);
+    Sprite& sprite = addFineSprite(parent, imageOf(image), position);
     sprite.setScale(scale);
     sprite.rotation = rotation;
     return sprite;
@@ -54,7 +55,6 @@ Sprite& Stitch::WoundDesc::addSpriteTo(GameNode& parent) const {
 void Stitch::describe(ClassInfo<Stitch>& info) {
     info.field("radius", &Stitch::radius);
     info.field("phoneRadius", &Stitch::phoneRadius);
-    info.field("stitchConfigs", &Stitch::stitchConfigs);
     info.field("skin", &Stitch::skin);
     info.field("wounds", &Stitch::woundDescs);
 }
@@ -71,10 +71,10 @@ void Stitch::onShow() {
 
     minigame().goal = 0;
     for (const WoundDesc& desc : woundDescs) {
-        require(desc.kind >= 1 && desc.kind <= std::ssize(stitchConfigs), "There is no such kind of wound.");
+        require(!desc.stitches.empty(), "A wound has no stitches.");
         Wound& wound = builtWounds.emplace_back(Wound{desc.addSpriteTo(*this)});
         wound.sprite->name = "wound" + std::to_string(builtWounds.size());
-        for (const Vec2 point : stitchConfigs[desc.kind - 1]) {
+        for (const Vec2 point : desc.stitches) {
             wound.dots.emplace_back(wound.sprite->add<TargetDot>())->position = point;
             keepInView(*wound.dots.back());
         }

@@ -12,11 +12,12 @@ class Stitch : public MinigameNode {
 public:
     /// A wound as a variation lists it.
     struct WoundDesc {
-        /// The number of its image, and of its points in `stitchConfigs`.
-        int kind = 1;
+        std::string image;
         Vec2 position;
         double scale = 1;
         double rotation = 0;
+        /// In the image's own units, in stitching order; each pair is one stitch across the cut.
+        std::vector<Vec2> stitches;
 
         static WoundDesc fromTable(const Table& table);
         Sprite& addSpriteTo(GameNode& parent) const;
@@ -63,7 +64,6 @@ private:
 
     double radius = 0;
     double phoneRadius = 0;
-    std::vector<std::vector<Vec2>> stitchConfigs;
     SkinImages skin;
     std::vector<WoundDesc> woundDescs;
 
