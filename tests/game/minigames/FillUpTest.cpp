@@ -1,5 +1,7 @@
 #include "game/minigames/games/FillUp.h"
 
+#include <algorithm>
+
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -27,6 +29,23 @@ TEST_F(FillUpTest, OnlyAStopInTheZoneScoresAndAFailedBottleComesBackEmpty) {
     EXPECT_EQ(container->score, 1);
     EXPECT_NE(&bottles.activeBottle(), &first);
     EXPECT_NEAR(bottles.activeBottle().position.y, FillBottle::frontPlace.y, 0.01);
+}
+
+TEST_F(FillUpTest, NearerBottlesCoverFartherOnesWhileTheDiscTurns) {
+    const auto& bottles = open<FillUp>({.className = "FillUp", .variation = 8, .timed = false});
+    const FillBottle& first = bottles.activeBottle();
+    const auto isDrawnFarthestFirst = [&] {
+        std::vector<double> scales;
+        for (const GameNode* bottle : first.parent()->children()) scales.push_back(bottle->scale.x);
+        return std::ranges::is_sorted(scales);
+    };
+    EXPECT_TRUE(isDrawnFarthestFirst());
+    EXPECT_EQ(first.parent()->children().back(), &first);
+    runUntil([&] { return bottles.level() == FillUp::Level::Inside; });
+    tap(bottles);
+    EXPECT_FALSE(runUntil([&] { return !isDrawnFarthestFirst(); }, 1500));
+    EXPECT_EQ(first.parent()->children().back(), &bottles.activeBottle());
+    EXPECT_NE(&bottles.activeBottle(), &first);
 }
 
 TEST_F(FillUpTest, TheTutorialRecoversWhenOneFrameCarriesTheLevelPastTheZone) {

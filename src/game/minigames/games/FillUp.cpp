@@ -1,5 +1,9 @@
 #include "game/minigames/games/FillUp.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
 #include "core/ClassInfo.h"
 #include "core/Curves.h"
 #include "engine/Engine.h"
@@ -71,14 +75,15 @@ void FillUp::onShow() {
     disc->rotation = slotAngle();
 
     bottleLayer = add<GameNode>();
-    // The lower a bottle stands, the nearer it is.
-    bottleLayer->sortsByDepth = true;
     for (const Fill& fill : fills) addBottle(fill);
+    sortedBottles.resize(bottles.size());
+    std::iota(sortedBottles.begin(), sortedBottles.end(), 0);
     addSprite("fillup_kraan:minigames", backgroundOrigin() + tapOffset);
 
     minigame().goal = bottles.size();
     openBottle(fillSoundDelayMs);
     for (int i = 0; i < std::ssize(bottles); ++i) placeOnDisc(i);
+    sortBottles();
 }
 
 void FillUp::addBottle(const Fill& fill) {
@@ -118,6 +123,7 @@ void FillUp::onTick(double ms) {
     for (int i = 0; i < std::ssize(bottles); ++i) {
         if (i != bottleIdx || phase != Phase::Reinitializing) placeOnDisc(i);
     }
+    sortBottles();
     if (!hasStarted() || isTurning || phase != Phase::Open) return;
     if (isTutorialStep(Introduction) || isTutorialStep(FirstStop)) return;
     drip(ms);
@@ -137,6 +143,12 @@ void FillUp::placeOnDisc(int index) {
     bottle.setScale(math::lerp(nearness, 0.8, 1));
     bottle.color = {light, light, light};
     bottle.zone().alpha = std::max(0.0, math::lerp(nearness, -0.5, 1));
+}
+
+void FillUp::sortBottles() {
+    // The larger a bottle, the nearer it is.
+    std::ranges::sort(sortedBottles, {}, [this](int i) { return std::pair(bottles[i]->scale.x, i); });
+    for (const int i : sortedBottles) bottles[i]->bringToFront();
 }
 
 void FillUp::drip(double ms) {

@@ -46,6 +46,7 @@ private:
     void nextBottle();
     void openBottle(double soundDelayMs);
     void placeOnDisc(int index);
+    void sortBottles();
     void drip(double ms);
     void followLevel();
     void overflow();
@@ -66,6 +67,8 @@ private:
     Handle<GameNode> bottleLayer;
     /// In play order.
     std::vector<Handle<FillBottle>> bottles;
+    /// Their numbers in `bottles`, farthest first.
+    std::vector<int> sortedBottles;
     int bottleIdx = 0;
     Phase phase = Phase::Open;
     bool isTurning = false;
