@@ -38,15 +38,16 @@ Table chooseVariation(Game& game, const MinigameRequest& request, bool isTutoria
 
 const Table& classFields(Game& game, std::string_view className) {
     if (game.globals.has(className)) return game.globals[className].table();
-    if (className != baseContainer) {
-        // A game's file may take fields of the games listed before it, as the boss takes the stitching layouts.
-        const std::vector<std::string> names = minigameClassNames(game);
-        const auto listed = std::ranges::find(names, className);
-        if (listed != names.end())
-            std::for_each(names.begin(), listed, [&](const auto& name) { classFields(game, name); });
-    }
+    if (className != baseContainer) readEarlierGames(game, className);
     game.modules().dofile("script/minigames/" + std::string(className));
     return game.globals[className].table();
+}
+
+void readEarlierGames(Game& game, std::string_view className) {
+    const std::vector<std::string> names = minigameClassNames(game);
+    const auto listed = std::ranges::find(names, className);
+    if (listed == names.end()) return;
+    for (auto earlier = names.begin(); earlier != listed; ++earlier) classFields(game, *earlier);
 }
 
 std::vector<std::string> minigameClassNames(Game& game) {

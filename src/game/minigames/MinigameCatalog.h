@@ -35,6 +35,9 @@ void registerClasses(ClassRegistry& classes);
 std::vector<std::string> minigameClassNames(Game& game);
 /// The class fields of a game or a container.
 const Table& classFields(Game& game, std::string_view className);
+/// Reads the files of the games listed before this one, whose fields its own file may take, as the boss takes the
+/// stitching layouts.
+void readEarlierGames(Game& game, std::string_view className);
 /// The `variations` of a game, each stamped with its number; empty for a game without any.
 const std::vector<Value>& variationsOf(Game& game, std::string_view className);
 

@@ -3,6 +3,7 @@
 
 #include "engine/Modules.h"
 #include "game/Game.h"
+#include "game/minigames/MinigameCatalog.h"
 #include "playtest/audit/Audit.h"
 
 namespace cw::playtest {
@@ -29,9 +30,12 @@ std::vector<std::string> dataModules(const fs::path& dataDir) {
     return modules;
 }
 
-/// The scripts of rooms and levels fill in a description that their loader hands them with the earlier layers in it.
+/// A game's file may build on the games listed before it. The scripts of rooms and levels fill in a description that
+/// their loader hands them with the earlier layers in it.
 void prepareDescriptionFor(Game& game, const std::string& module) {
     game.globals.set("levelDesc", Table());
+    if (module.starts_with("script/minigames/"))
+        minigames::readEarlierGames(game, fs::path(module).filename().string());
     if (module.starts_with("images/trophy/")) game.modules().dofile("script/rooms/defaults/trophy_roam");
     const bool isLevel = module.starts_with("script/levels/");
     if (isLevel || module.starts_with("script/rooms/defaults/")) game.modules().dofile("script/Values");
