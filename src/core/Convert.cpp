@@ -24,7 +24,7 @@ Value Range::toValue() const {
     return Table{{"min", min}, {"max", max}};
 }
 
-Vec2 toPoint(const Value& value) {
+Vec2 makePoint(const Value& value) {
     if (value.isAbsent()) return {};
     return {component(value.table(), "x", 1), component(value.table(), "y", 2)};
 }

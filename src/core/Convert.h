@@ -29,7 +29,7 @@ struct Range {
 };
 
 /// From {x = 1, y = 2} or {1, 2}; a missing coordinate is 0.
-Vec2 toPoint(const Value& value);
+Vec2 makePoint(const Value& value);
 /// From {x, y, width, height}, as a list or by name.
 Rect toRect(const Value& value);
 /// From 0xAARRGGBB, from {r =, g =, b =, a =}, or from a list of fractions: {r, g, b} or {a, r, g, b}.
@@ -69,7 +69,7 @@ T fromValue(const Value& value) {
     } else if constexpr (std::same_as<T, Table>) {
         return value.table();
     } else if constexpr (std::same_as<T, Vec2>) {
-        return toPoint(value);
+        return makePoint(value);
     } else if constexpr (std::same_as<T, Rect>) {
         return toRect(value);
     } else if constexpr (std::same_as<T, Color>) {

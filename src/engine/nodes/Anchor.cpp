@@ -16,7 +16,7 @@ constexpr std::pair<std::string_view, Anchor> namedAnchors[] = {
 }  // namespace
 
 Anchor Anchor::fromValue(const Value& value) {
-    if (!value.isString()) return at(toPoint(value));
+    if (!value.isString()) return at(makePoint(value));
     for (const auto& [name, anchor] : namedAnchors) {
         if (name == value.string()) return anchor;
     }

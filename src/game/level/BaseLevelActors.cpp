@@ -107,7 +107,7 @@ Value BaseLevel::resolveAnimationActor(const Value& entry, const Table& params) 
 }
 
 Vec2 BaseLevel::targetToWorldPos(const Value& target) {
-    if (target.isTable()) return toPoint(target);
+    if (target.isTable()) return makePoint(target);
     const GameNode* node = target.isString() ? resolveSprite(target.string()) : target.objectAs<GameNode>();
     require(node, "There is no place called '" + target.toString() + "'");
     return node->parent() == &gameLayer() ? node->position : toRoom(*node);

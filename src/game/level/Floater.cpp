@@ -32,7 +32,7 @@ void Floater::init(const Table& desc) {
     GameNode::init(desc);
     const Table style = engine().globals["floaters"]["generic"].table();
     name = fieldOf<std::string>(look, "name");
-    position = toPoint(look);
+    position = makePoint(look);
     addLines(style);
     keepOnScreen();
 

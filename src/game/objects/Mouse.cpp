@@ -18,7 +18,7 @@ constexpr double hitFrameMs = 200;
 }  // namespace
 
 Mouse::HidingPlace Mouse::HidingPlace::fromTable(const Table& record) {
-    return {toPoint(record), fieldOf(record, "floor", 0.0)};
+    return {makePoint(record), fieldOf(record, "floor", 0.0)};
 }
 
 void Mouse::describe(ClassInfo<Mouse>& info) {

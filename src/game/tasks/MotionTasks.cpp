@@ -81,7 +81,7 @@ bool InterpolateTask::start() {
         return false;
     }
     const Value first = useStartValue ? startValue : subject->getField(interpolate);
-    from = first.isTable() ? toPoint(first).x : first.number();
+    from = first.isTable() ? makePoint(first).x : first.number();
     return true;
 }
 

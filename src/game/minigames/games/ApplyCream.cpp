@@ -25,7 +25,7 @@ constexpr int tutorialExpressions[] = {-2, -1, -3, -1, -4};
 
 ApplyCream::ShapeDesc ApplyCream::ShapeDesc::fromTable(const Table& table) {
     return {.image = fieldOf<std::string>(table, "image"),
-            .position = toPoint(table),
+            .position = makePoint(table),
             .flipHorizontal = fieldOf<bool>(table, "flipHorizontal"),
             .flipVertical = fieldOf<bool>(table, "flipVertical")};
 }

@@ -41,7 +41,7 @@ double findMaxY(double x) {
 }  // namespace
 
 BubbleTap::GroupDesc BubbleTap::GroupDesc::fromTable(const Table& table) {
-    return {.centre = toPoint(table),
+    return {.centre = makePoint(table),
             .scale = fieldOf(table, "scale", 1.0),
             .num = fieldOf(table, "num", 1),
             .taps = fieldOf(table, "taps", 1),
@@ -67,7 +67,7 @@ double BubbleTap::tapRadius() const {
 
 void BubbleTap::onShow() {
     minigame().setBackground(background);
-    restPoint = toPoint(syringeDesc);
+    restPoint = makePoint(syringeDesc);
     syringe = addSprite(imageOf(syringeDesc["image"].string()), restPoint);
     syringe->clipRect = pictureArea();
     if (!boss) addFluid();

@@ -26,7 +26,7 @@ enum TutorialStep { Grab = 1, Pull, FreePlay, Closing };
 
 CutsCuts::CutDesc CutsCuts::CutDesc::fromTable(const Table& table) {
     const Table& shard = table["object"].table();
-    return {.centre = toPoint(table),
+    return {.centre = makePoint(table),
             .rotation = fieldOf(table, "rotation", 0.0),
             .slope = fieldOf<double>(table, "slope"),
             .move = fieldOf<double>(table, "move"),
@@ -54,7 +54,7 @@ CutsCuts::Cut CutsCuts::buildCut(const CutDesc& desc) {
     wound.rotation = desc.rotation;
     Sprite& shard = wound.addSprite(imageOf(desc.shardImage), {0, desc.depth}, anchors::bottom);
     shard.clipRect = Rect{-999, -999, 9999, 999 + desc.clipY};
-    wound.addSprite(imageOf(fieldOf<std::string>(desc.overlay, "image", "cuts_overlay")), toPoint(desc.overlay),
+    wound.addSprite(imageOf(fieldOf<std::string>(desc.overlay, "image", "cuts_overlay")), makePoint(desc.overlay),
                     anchors::center);
     return {.shard = shard, .origin = shard.position, .clipY = desc.clipY, .move = desc.move, .slope = desc.slope};
 }

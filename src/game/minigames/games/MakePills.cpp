@@ -41,7 +41,7 @@ enum TutorialStep { FirstHole = 1, OtherHoles, Press };
 }  // namespace
 
 MakePills::Hole MakePills::Hole::fromTable(const Table& table) {
-    return {.centre = toPoint(table), .radius = fieldOf<std::optional<double>>(table, "radius")};
+    return {.centre = makePoint(table), .radius = fieldOf<std::optional<double>>(table, "radius")};
 }
 
 bool MakePills::Hole::isEmpty() const {

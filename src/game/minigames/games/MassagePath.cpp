@@ -22,7 +22,7 @@ std::string imageFor(const MassagePath::Line& line) {
 }  // namespace
 
 MassagePath::Start MassagePath::Start::fromTable(const Table& table) {
-    return {toPoint(table), fieldOf(table, "r", 0)};
+    return {makePoint(table), fieldOf(table, "r", 0)};
 }
 
 MassagePath::Line MassagePath::Line::fromTable(const Table& table) {

@@ -21,7 +21,7 @@ enum TutorialStep { TakePiece = 1, FindPlace, FreePlay = 4 };
 }  // namespace
 
 MatchXRay::Target MatchXRay::Target::fromTable(const Table& table) {
-    return {toPoint(table), fieldOf<std::string>(table, "img")};
+    return {makePoint(table), fieldOf<std::string>(table, "img")};
 }
 
 MatchXRay::StartLayout MatchXRay::StartLayout::fromTable(const Table& table) {

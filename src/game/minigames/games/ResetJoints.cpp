@@ -71,7 +71,7 @@ void ResetJoints::onShow() {
 
 Sprite& ResetJoints::boneFor(const Value& entry) {
     if (entry.isString()) return minigame().child<Sprite>(entry.string());
-    Sprite& bone = addSprite(imageOf("joints_" + entry["img"].string()), toPoint(entry));
+    Sprite& bone = addSprite(imageOf("joints_" + entry["img"].string()), makePoint(entry));
     bone.clipRect = pictureArea();
     return bone;
 }

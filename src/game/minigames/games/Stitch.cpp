@@ -41,7 +41,7 @@ void fadeAway(Handle<Sprite>& thread, double ms) {
 }  // namespace
 
 Stitch::WoundDesc Stitch::WoundDesc::fromTable(const Table& table) {
-    return {fieldOf<std::string>(table, "image"), toPoint(table), fieldOf(table, "scale", 1.0),
+    return {fieldOf<std::string>(table, "image"), makePoint(table), fieldOf(table, "scale", 1.0),
             fieldOf(table, "rotation", 0.0), fieldOf<std::vector<Vec2>>(table, "stitches")};
 }
 
@@ -115,14 +115,14 @@ void Stitch::onTouchEnd(Vec2 at) {
 
 void Stitch::updateLocation(Wound& wound, Vec2 at) {
     const Vec2 inWound = wound.sprite->toLocal(toGlobal(at));
-    if (math::distance(inWound, wound.currentDot().position) <= radius * wound.sprite->scale.x) makePoint(wound);
+    if (math::distance(inWound, wound.currentDot().position) <= radius * wound.sprite->scale.x) makeCurrentPoint(wound);
     if (wound.thread) updateThread(*wound.thread, at);
     if (!wound.isDone()) return;
     currentWound = nullptr;
     checkWoundFinished();
 }
 
-void Stitch::makePoint(Wound& wound) {
+void Stitch::makeCurrentPoint(Wound& wound) {
     revealMarkers();
     TargetDot& dot = wound.currentDot();
     const Vec2 point = toLocal(dot.toGlobal({}));

@@ -57,7 +57,7 @@ protected:
 
 private:
     void updateLocation(Wound& wound, Vec2 at);
-    void makePoint(Wound& wound);
+    void makeCurrentPoint(Wound& wound);
     void passThread(Wound& wound, Vec2 through);
     void checkWoundFinished();
     void advanceTutorial(const Wound& wound);

@@ -25,7 +25,7 @@ constexpr Vec2 closingSpot{834.71, 419.62};
 
 SuckMess::MessDesc SuckMess::MessDesc::fromTable(const Table& table) {
     return {.img = fieldOf<std::string>(table, "img"),
-            .position = toPoint(table),
+            .position = makePoint(table),
             .duration = fieldOf<double>(table, "duration"),
             .suckColor = fieldOf<Color>(table, "suckColor"),
             .fillDuration = fieldOf<std::optional<double>>(table, "fillDuration"),
@@ -33,7 +33,7 @@ SuckMess::MessDesc SuckMess::MessDesc::fromTable(const Table& table) {
 }
 
 SuckMess::Decal SuckMess::Decal::fromTable(const Table& table) {
-    return {fieldOf<std::string>(table, "name"), toPoint(table)};
+    return {fieldOf<std::string>(table, "name"), makePoint(table)};
 }
 
 void SuckMess::describe(ClassInfo<SuckMess>& info) {
