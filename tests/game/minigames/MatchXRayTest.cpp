@@ -11,19 +11,24 @@ using MatchXRayTest = MinigameTest;
 
 TEST_F(MatchXRayTest, APieceSnapsNearItsPlaceButCountsOnlyWhenLetGoThere) {
     const MatchXRay::Scan& scan = open<MatchXRay>({"MatchXRay", 3}).scans().front();
+    EXPECT_EQ(scan.highlight->alpha, 0) << "nothing marks the place before the piece comes near";
     press(at(scan.start));
     moveTo(at(scan.place - Vec2{118, 0}));
     run(20);
     EXPECT_EQ(scan.piece->position, scan.place);
     EXPECT_EQ(scan.piece->rotation, 0);
     EXPECT_EQ(scan.piece->scale.x, 1);
+    EXPECT_EQ(scan.highlight->alpha, 1);
     moveTo(at(scan.place - Vec2{122, 0}));
     release(at(scan.place - Vec2{122, 0}));
     run(20);
     EXPECT_FALSE(scan.done);
+    EXPECT_EQ(scan.highlight->alpha, 0);
 
     drag(at(scan.piece->position), at(scan.place));
     EXPECT_TRUE(container->isWon());
+    EXPECT_EQ(scan.piece->alpha, 0.4);
+    EXPECT_EQ(scan.highlight->alpha, 0.5);
 }
 
 TEST_F(MatchXRayTest, APieceDroppedOutsideTheGameStaysWithinReach) {
