@@ -202,6 +202,9 @@ private:
     Chain call(const Code& subject, const Value& method) {
         const auto invoke = [subject, method, parameters = parameterList()](GlobalScope& globals, Arguments arguments) {
             const Value self = subject(globals, arguments);
+            // A method of nothing does nothing, so that a story can address the running event whether or not the
+            // room has one.
+            if (method.isString() && self.isAbsent()) return Value();
             std::vector<Value> values;
             if (method.isString()) values.push_back(self);
             for (const Code& parameter : parameters) values.push_back(parameter(globals, arguments));

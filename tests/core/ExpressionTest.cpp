@@ -66,6 +66,8 @@ TEST_F(ExpressionTest, RunsStatementsInOrderOnObjectsAndGlobals) {
     EXPECT_TRUE(Expression::compile("actor.unset", {"actor"})->holds(*this, arguments));
     EXPECT_FALSE(Expression::compile("actor.count < 5", {"actor"})->holds(*this, arguments));
     EXPECT_FALSE(Expression::compileStatements("level.done"));
+    EXPECT_NO_THROW(Expression::compileStatements("nobody:add(1)")->evaluate(*this, {}));
+    EXPECT_THROW(Expression::compileStatements("nobody.add(1)")->evaluate(*this, {}), Fault);
 
     counter.reset();
     EXPECT_THROW(steps->evaluate(*this, arguments), Fault);

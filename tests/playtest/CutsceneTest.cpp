@@ -11,9 +11,12 @@
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/LevelEvent.h"
+#include "game/level/LevelScene.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Files.h"
 #include "playtest/PlayRun.h"
+#include "playtest/players/StoryPlayer.h"
 #include "playtest/story/Cutscenes.h"
 
 namespace cw::playtest {
@@ -256,6 +259,19 @@ TEST(IntroTest, LeadsThroughTheOpeningIntoTheFirstShift) {
     ASSERT_TRUE(playRun.runUntil([&] { return playRun.game.level()->isPlaying; }, {}));
     EXPECT_EQ(playRun.game.level()->id().name, "ward_1");
     EXPECT_TRUE(fieldOf<bool>(*playRun.game.player().properties, "hasSeenIntro"));
+    EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
+}
+
+TEST(CutsceneTest, DayFourEndsAlsoInAWardWithoutItsEvent) {
+    PlayRun playRun(quickly, "ep1_4_end");
+    // As when the ward has been set up again for the scene, with everything of the day but its event.
+    const Handle<LevelScene> scene = playRun.game.scenes().showScene<LevelScene>({{"level", "ward_4"}});
+    scene->level().event->remove();
+    playRun.run(quickly.frameMs);
+    ASSERT_FALSE(scene->level().event);
+    ASSERT_TRUE(scene->playCutscene("ep1_4_end"));
+    playRun.player = std::make_unique<StoryPlayer>(StoryPlayer::Habits{});
+    EXPECT_TRUE(playRun.runUntil([&] { return playRun.game.scenes().isChangingScene(); }, {}));
     EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
 
