@@ -62,6 +62,18 @@ TEST_F(LevelSceneTest, ARoomChangeWaitsForTheLastStepAndStaysBlackUntilTheFade) 
     EXPECT_FALSE(isBlack());
 }
 
+TEST_F(LevelSceneTest, TheEndOfTheStoryAfterAHandOverLeavesTheFollowUpsBarsOpen) {
+    Table& arrive = game.globals["animationsDesc"].table().at(2).table();
+    arrive.set("room", "elsewhere");
+    arrive.set("tasks", table(R"({{class = "StartStoryTask"}, {duration = 3000}, {class = "EndStoryTask"}})"));
+    levelScene().playCutscene("leave");
+    ASSERT_TRUE(runUntil([&] { return game.level()->id().room == "elsewhere"; }));
+    run(1500);
+    EXPECT_TRUE(levelScene().storyMode().isActive());
+    run(3000);
+    EXPECT_FALSE(levelScene().storyMode().isActive());
+}
+
 TEST_F(LevelSceneTest, FloatersAndArrowsCleanUpAfterThemselves) {
     level().createFloater(table(R"({textId = "EVENT_SCORE_ONE_DONE", bonusScore = 5, x = 0, y = 0})"));
     game.hints.placeArrow({.sprite = object("jar"), .arrowId = "a"});

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 
@@ -379,6 +381,70 @@ TEST_F(TaskTest, WaitingParticleTasksLastAsLongAsTheirEffect) {
             {class = "RemoveParticleTask", name = "gas"})");
     EXPECT_GT(playToEnd(), 200);
     EXPECT_FALSE(isPlaying());
+}
+
+TEST_F(TaskTest, AStoryResetsTheEmotionsItNamesWhenItEnds) {
+    struct Reset {
+        const char* id;
+        const char* fields;
+        bool clearsHero;
+        bool clearsAnn;
+    };
+    const Reset resets[] = {
+        {"story", "", true, false},
+        {"story", R"(resetEmotionsOnFinish = "all")", false, true},
+        {"story", R"(resetEmotionsOnFinish = "ann")", false, true},
+        {"story", R"(resetEmotionsOnFinish = "none")", false, false},
+        {"postShift", R"(resetEmotionsOnFinish = "all")", false, false},
+    };
+    level.hero = level.createCharacter(table(R"({name = "lead", base = "default", x = 700, y = 800})"));
+    for (const auto& [id, fields, clearsHero, clearsAnn] : resets) {
+        const std::string entry = R"({{id = "{}", actors = {{"ann"}}, tasks = {{{{duration = 100}}}}, {}}})";
+        game.globals.set("animationsDesc", table("{" + fmt::format(fmt::runtime(entry), id, fields) + "}"));
+        hero().emotion = ann.emotion = "sad";
+        ASSERT_TRUE(tasks.createAnimation(id));
+        playToEnd();
+        EXPECT_EQ(hero().emotion.empty(), clearsHero) << fields;
+        EXPECT_EQ(ann.emotion.empty(), clearsAnn) << fields;
+    }
+
+    level.cleaner = ann;
+    ann.emotion = "sad";
+    tasks.createSequentialAnimation(table("{{duration = 100}}"));
+    playToEnd();
+    EXPECT_EQ(ann.emotion, "");
+}
+
+TEST_F(TaskTest, AStoryPlaysItsStartMoodAndLeavesItsEndMoodOrTheOneItFound) {
+    struct Moods {
+        const char* fields;
+        const char* start;
+        const char* after;
+    };
+    // Halfway through, each story changes the mood to "em_tension" itself.
+    const Moods moods[] = {
+        {"", "em_tenderness", "em_tenderness"},
+        {R"(musicMoodStart = "-")", "", "em_tenderness"},
+        {R"(musicMoodStart = "em_scary", musicMoodEnd = "-")", "em_scary", ""},
+        {R"(musicMoodStart = "em_scary", musicMoodEnd = "em_basic_full")", "em_scary", "em_basic_full"},
+    };
+    for (const auto& [fields, start, after] : moods) {
+        level.setMusicAndMood("ward", "em_tenderness");
+        const std::string entry = R"({{id = "story", tasks = {{
+            {{class = "Task", duration = 100}},
+            {{class = "PlayMusicTask", mood = "em_tension"}},
+            {{class = "Task", duration = 100}},
+        }}, {}}})";
+        game.globals.set("animationsDesc", table("{" + fmt::format(fmt::runtime(entry), fields) + "}"));
+        ASSERT_TRUE(tasks.createAnimation("story"));
+        run(frameMs);
+        EXPECT_EQ(level.musicMood(), start) << fields;
+        run(150);
+        EXPECT_EQ(level.musicMood(), "em_tension") << fields;
+        playToEnd();
+        EXPECT_EQ(level.musicMood(), after) << fields;
+        EXPECT_EQ(level.music(), "ward") << fields;
+    }
 }
 
 }  // namespace
