@@ -13,6 +13,7 @@
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/LevelScene.h"
+#include "game/objects/ProgressBar.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Files.h"
 #include "playtest/PlayRun.h"
@@ -170,7 +171,8 @@ std::vector<std::string> keysOf(const std::string& family, const std::string& en
     return keys;
 }
 
-/// What a cutscene may have changed. Patients come by the clock, which a skip leaves behind.
+/// What a cutscene may have changed. Patients come by the clock, which a skip leaves behind, and so does the fade of an
+/// event's bar.
 std::vector<std::string> stateOf(BaseLevel& room) {
     std::vector<std::string> states;
     for (const SpriteExt* sprite : room.getSpriteExts()) {
@@ -178,12 +180,12 @@ std::vector<std::string> stateOf(BaseLevel& room) {
         std::string& state =
             states.emplace_back(fmt::format("{} at {:.0f}, {:.0f} in {}", sprite->name, sprite->position.x,
                                             sprite->position.y, sprite->currentAnimation()));
-        for (const char* key : {"visible", "clickable", "direction", "floor", "rotation", "stock"}) {
+        for (const char* key :
+             {"visible", "shadowVisible", "flipHorizontal", "clickable", "direction", "floor", "rotation", "stock"}) {
             state += fmt::format(" {}={}", key, sprite->getField(key).toString());
         }
-        for (const char* look : {"box", "cameo", "carry", "file", "run", "tube"}) {
-            if (sprite->hasAppearance(look)) state += fmt::format(" with {}", look);
-        }
+        if (!dynamic_cast<const ProgressBar*>(sprite)) state += fmt::format(" alpha={:.2f}", sprite->alpha);
+        for (const std::string& slot : sprite->appearanceSlots()) state += " with " + slot;
     }
     return states;
 }

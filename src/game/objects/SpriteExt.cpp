@@ -94,6 +94,12 @@ bool SpriteExt::hasAppearance(std::string_view id) const {
     return std::ranges::find(appearances, id, &Appearance::id) != appearances.end();
 }
 
+std::vector<std::string> SpriteExt::appearanceSlots() const {
+    std::vector<std::string> slots;
+    for (const Appearance& each : appearances) slots.push_back(each.id + "=" + each.value);
+    return slots;
+}
+
 void SpriteExt::refreshLook() {
     if (isBuilt) playback.frameCount = std::max(chooseLook(playback.name), 1);
 }

@@ -33,6 +33,8 @@ public:
     virtual void setAppearance(std::string_view id, std::string_view value, double worth = 0);
     virtual void removeAppearance(std::string_view id);
     bool hasAppearance(std::string_view id) const;
+    /// Each slot as "<id>=<look>", the one that shows first.
+    std::vector<std::string> appearanceSlots() const;
 
     // Named animations.
 
