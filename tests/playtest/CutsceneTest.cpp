@@ -209,8 +209,12 @@ TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
     ASSERT_TRUE(skipped.finished);
     EXPECT_EQ(skipped.next, watched.next);
     EXPECT_LE(skipped.lines.size(), 1u);
-    // An event sets itself up in the first frames of the shift.
-    for (PlayRun* playRun : {&watching, &skipping}) playRun->run(3 * quickly.frameMs);
+    // An event sets itself up in the first frames of the shift. A skip goes on into a follow-up, which is held against
+    // its own watching, so the room is compared as it is handed over.
+    const bool handsOverToACutscene = !scene.next.empty() && scene.next != "game" && scene.next != "map";
+    if (!handsOverToACutscene) {
+        for (PlayRun* playRun : {&watching, &skipping}) playRun->run(3 * quickly.frameMs);
+    }
     EXPECT_THAT(stateOf(*skipping.game.level()), testing::ContainerEq(stateOf(*watching.game.level())));
 }
 
@@ -261,6 +265,14 @@ TEST(IntroTest, LeadsThroughTheOpeningIntoTheFirstShift) {
     ASSERT_TRUE(playRun.runUntil([&] { return playRun.game.level()->isPlaying; }, {}));
     EXPECT_EQ(playRun.game.level()->id().name, "ward_1");
     EXPECT_TRUE(fieldOf<bool>(*playRun.game.player().properties, "hasSeenIntro"));
+    EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
+}
+
+TEST(CutsceneTest, ASkipGoesOnThroughTheFollowUpsToTheMap) {
+    PlayRun playRun(quickly, "ep1_1_end");
+    ASSERT_EQ(playCutscene(playRun, "ep1_1_end", {.skips = true}).next, "ep1_1_end2");
+    playRun.player = nullptr;
+    EXPECT_TRUE(playRun.runUntil([&] { return playRun.game.scenes().isChangingScene(); }, {.patienceMs = 10'000}));
     EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
 

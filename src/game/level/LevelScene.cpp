@@ -85,7 +85,7 @@ TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::strin
 
 void LevelScene::goToCutscene(std::string id, std::string file) {
     require(findCutscene(engine(), id, file) != nullptr, "There is no cutscene '" + id + "'");
-    pending = {.cutscene = std::move(id)};
+    pending = {.cutscene = std::move(id), .isSkipped = level().taskSystem().isSkipping()};
     holdBlack();
 }
 
@@ -102,7 +102,8 @@ void LevelScene::handOver() {
         if (isLeftOver && black != node) node->remove();
     }
     if (!next.cutscene.empty()) {
-        playCutscene(next.cutscene);
+        // The player skipped the story, not one scene of it.
+        if (playCutscene(next.cutscene) && next.isSkipped) level().taskSystem().startSkipping();
         return;
     }
     enterRoom(next.room);
@@ -128,6 +129,7 @@ void LevelScene::tick(double) {
     const TaskSystem& tasks = level().taskSystem();
     const bool isStoryOver = tasks.animations().empty();
     if (pending) {
+        pending->isSkipped = pending->isSkipped || tasks.isSkipping();
         if (isStoryOver) handOver();
     } else if (isStoryOver || tasks.isSkipping()) {
         fadeBlackAway();

@@ -27,7 +27,8 @@ public:
     /// Plays a cutscene in its `room` with its `area` in view. In the room that is already there it keeps the level.
     /// `file` is the cutscene file to load first; by default that of the id's episode. Null for an unknown id.
     TasksAnimation* playCutscene(const std::string& id, const std::string& file = {});
-    /// Turns the screen black and plays the cutscene once the running ones have ended.
+    /// Turns the screen black and plays the cutscene once the running ones have ended. A skip of the running ones goes
+    /// on into it.
     void goToCutscene(std::string id, std::string file = {});
     /// Turns the screen black and changes the room once the running cutscenes have ended.
     void goToRoom(std::string room, std::string area = {});
@@ -57,6 +58,7 @@ private:
         std::string cutscene;
         std::string room;
         std::string area;
+        bool isSkipped = false;
     };
 
     void enterRoom(const std::string& room, const std::string& script = {});
