@@ -289,6 +289,16 @@ TEST(CutsceneTest, DayFourEndsAlsoInAWardWithoutItsEvent) {
     EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
 
+TEST(CutsceneTest, WendleKeepsHisTubeFromTheComaOn) {
+    PlayRun playRun(quickly, "wendle");
+    for (const auto& [level, hasTube] : {std::pair{"ward_4", false}, {"ward_c2", true}, {"ward_5", true}}) {
+        playRun.game.scenes().showScene<LevelScene>({{"level", level}});
+        const Character* wendle = playRun.game.level()->getCharacter("wendle");
+        ASSERT_TRUE(wendle) << level;
+        EXPECT_EQ(wendle->hasAppearance("tube"), hasTube) << level;
+    }
+}
+
 TEST(CutsceneFilesTest, AreInTheSerializersForm) {
     constexpr int entryFieldLevel = 3;
     PlayRun playRun({}, "files");
