@@ -1,9 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <tuple>
+
 #include "core/ClassRegistry.h"
+#include "core/Convert.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
+#include "game/level/RoomLayout.h"
+#include "game/minigames/MinigameCatalog.h"
+#include "game/shift/Treatment.h"
 #include "support/Data.h"
 #include "support/LevelTest.h"
 
@@ -11,7 +20,9 @@ namespace cw {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using LevelLoadingTest = LevelTest;
+using Names = std::set<std::string>;
 
 class Listener : public SpriteExt {
 public:
@@ -48,6 +59,135 @@ TEST_F(LevelLoadingTest, NamesEveryLevelOfTheCampaign) {
     EXPECT_EQ(nameAt(2, 14), "pharmacy_c5");
     EXPECT_EQ(LevelId::find(game.globals, "surgery_10")->slot, 15);
     EXPECT_FALSE(LevelId::find(game.globals, "ward_c1"));
+}
+
+/// What the shipped levels put before the player, gathered over all of them.
+struct Sightings {
+    void addObjects(const Table& level, const LevelId& id) {
+        // An upgrade's objects are met by those who have bought it, and what it replaces by those who have not.
+        for (const bool owned : {false, true}) {
+            for (const Table& object : selectRoomObjects(level, id, [owned](const std::string&) { return owned; })) {
+                addObject(object);
+                stationKinds.insert(fieldOf<std::string>(object, "kind"));
+            }
+        }
+    }
+    void addObject(const Table& object) {
+        classes.insert(fieldOf<std::string>(object, "class", "Object"));
+        const Table children = fieldOf(object, "children", Table());
+        for (const Value& child : children.list()) addObject(child.table());
+    }
+    /// The games and the kinds of station that its patients ask for.
+    void addTreatments(const Table& level) {
+        const Table& treatments = level["treatments"].table();
+        const Table spawns = fieldOf(level, "triggers", Table());
+        for (const Value& entry : spawns.list()) {
+            for (const auto& todo : fieldOf(entry.table(), "todo", std::vector<std::string>())) {
+                const TablePtr listed = treatments[todo].tablePtr();
+                const Treatment treatment = Treatment::fromTable(listed ? *listed : level["productTreatment"].table());
+                games.insert(treatment.minigame);
+                askedKinds.insert(treatment.stations.begin(), treatment.stations.end());
+            }
+        }
+    }
+
+    Names classes, games, stationKinds, askedKinds, events;
+};
+
+Names missingFrom(const Names& met, const Names& wanted) {
+    Names missing;
+    std::ranges::set_difference(wanted, met, std::inserter(missing, missing.end()));
+    return missing;
+}
+
+TEST_F(LevelLoadingTest, EveryGameObjectStationAndEventIsMetInSomeLevel) {
+    Sightings levels;
+    Names offeredKinds;
+    for (const LevelId& id : LevelId::all(game.globals)) {
+        SCOPED_TRACE(id.name);
+        const TablePtr fields = LevelDescription::ofShift(game, id).fields;
+        const Table& level = *fields;
+        Sightings ofLevel;
+        ofLevel.addObjects(level, id);
+        ofLevel.addTreatments(level);
+        std::ranges::set_intersection(ofLevel.stationKinds, ofLevel.askedKinds,
+                                      std::inserter(levels.stationKinds, levels.stationKinds.end()));
+        offeredKinds.insert(ofLevel.stationKinds.begin(), ofLevel.stationKinds.end());
+        offeredKinds.insert(ofLevel.askedKinds.begin(), ofLevel.askedKinds.end());
+        levels.classes.insert(ofLevel.classes.begin(), ofLevel.classes.end());
+        levels.games.insert(ofLevel.games.begin(), ofLevel.games.end());
+        if (level.has("eventDesc")) levels.events.insert(fieldOf<std::string>(level["eventDesc"].table(), "class"));
+    }
+    offeredKinds.erase("");
+
+    // Outside a shift: the heroine's own errands. The progress bars and the shaking are made by code.
+    const Names roaming{"FetchObject", "Toilet", "ToiletDoor"};
+    // Every class that a layout may name for a room object.
+    const Names roomObjects{"CashRegister",
+                            "ChangerTimer",
+                            "ChangerWheel",
+                            "CleanerEntertainerRestocker",
+                            "ClickFixableObject",
+                            "Computer",
+                            "Cooker",
+                            "CookerTimer",
+                            "Counter",
+                            "DeliverButton",
+                            "DeliverObject",
+                            "DetourStation",
+                            "EventObject",
+                            "FixableObject",
+                            "Gurney",
+                            "HiddenObject",
+                            "IVChair",
+                            "IngredientButton",
+                            "InstantIngredientButton",
+                            "MRIStation",
+                            "Mouse",
+                            "Object",
+                            "Shelf",
+                            "Shower",
+                            "Station",
+                            "StationaryCharacter",
+                            "StatusObject",
+                            "TapButton",
+                            "WorkStation"};
+    const Names eventKinds{"AnimationsEvent",   "DeliverEvent",  "FixEvent",
+                           "HiddenObjectEvent", "KeepItUpEvent", "PackageDeliveryEvent"};
+    for (const Names* listed : {&roaming, &roomObjects, &eventKinds}) {
+        for (const std::string& name : *listed) EXPECT_TRUE(game.classes().getClass(name)) << name;
+    }
+    Names games;
+    for (const std::string& name : minigames::minigameClassNames(game)) {
+        if (name != "Boss" && name != "RandomGame") games.insert(name);
+    }
+    ASSERT_EQ(games.size(), 18u);
+
+    EXPECT_THAT(missingFrom(levels.classes, roomObjects), IsEmpty());
+    EXPECT_THAT(missingFrom(levels.games, games), IsEmpty());
+    EXPECT_THAT(missingFrom(levels.stationKinds, offeredKinds), IsEmpty());
+    EXPECT_THAT(missingFrom(levels.events, eventKinds), IsEmpty());
+
+    Sightings errands;
+    for (const char* room : {"ambulance", "toilet_female"}) {
+        const TablePtr fields = LevelDescription::ofRoom(game, room).fields;
+        errands.addObjects(*fields, {.room = room});
+    }
+    EXPECT_THAT(missingFrom(errands.classes, roaming), IsEmpty());
+}
+
+TEST_F(LevelLoadingTest, TheTwistsThatPlayAlikeEitherWayAreSet) {
+    // A wrong tray or walking speed plays without a fault, and only looks odd.
+    const std::tuple<const char*, const char*, int> twists[] = {
+        {"radiology_8", "traySize", 3},
+        {"pharmacy_c5", "traySize", 1},
+        {"pharmacy_c3", "maxMinigameHearts", 4},
+        {"surgery_c3", "heroWalkSpeed", 1750},
+    };
+    for (const auto& [name, key, value] : twists) {
+        const TablePtr fields = LevelDescription::ofShift(game, *LevelId::find(game.globals, name)).fields;
+        EXPECT_EQ((*fields)["values"][key], value) << name << " " << key;
+    }
 }
 
 TEST_F(LevelLoadingTest, ChainedHooksRunOnceEachAlongsideTheBroadcast) {
