@@ -124,12 +124,19 @@ TEST_F(PharmacyTest, TheChallengesSetHeartsAndBunchCustomers) {
 
 TEST_F(PharmacyTest, PemmyMixesPillsOntoTheHeroinesTrayButLeavesHerTheEyedrops) {
     startShift("c2");
+    EXPECT_EQ(object<Character>("pemmy").walkSpeed, 2800);
     for (const char* jar : {"pill1", "pill2", "pill3"}) tap(object(jar));
     EXPECT_FALSE(tasks().hasTasks(hero()));
     run(1000);
     EXPECT_EQ(onTray("#pill1#pill2#pill3"), 1);
     tap(object("eyedrops"));
     EXPECT_TRUE(tasks().hasTasks(hero()));
+
+    // Her errands come on top of the room's own hooks, and leave the printer printing.
+    auto& printer = object<IngredientButton>("printer");
+    printer.setIngredientState(IngredientButton::State::Inactive);
+    run(100);
+    EXPECT_EQ(printer.state(), IngredientButton::State::Prepare);
 }
 
 TEST_F(PharmacyTest, ThePrinterNeedsAMomentBetweenPrescriptions) {
