@@ -1,5 +1,7 @@
 #include "game/rooms/Emergency.h"
 
+#include "engine/Engine.h"
+#include "engine/sound/SoundManager.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelDescription.h"
@@ -15,7 +17,8 @@ constexpr int bedCount = 4;
 
 bool takeFromGurney(Station& bed, Character& character) {
     if (!character.station() || character.station()->name != "gurney") return false;
-    bed.playSample("restock_robes:sound");
+    // The rustle belongs to the room, not to the bed.
+    bed.engine().sound().playSample("restock_robes:sound");
     character.addTask({{"class", "StartSendToStationTask"}, {"station", bed}});
     character.addTask({{"class", "PlaceInStationTask"}, {"station", bed}});
     return true;
