@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view extension = ".tbl";
 constexpr std::string_view packModules[] = {"script/language", "script/text", "script/EditorText",
-                                            "script/LocalizedCompiledResources"};
+                                            "script/LocalizedCompiledResources", "script/LocalizedExtraResources"};
 
 bool isAmong(std::span<const std::string_view> words, std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();

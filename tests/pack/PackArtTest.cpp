@@ -11,6 +11,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel blue{0, 0, 255, 255};
@@ -161,15 +162,20 @@ TEST_F(PackArtTest, LettersAnImageForEachLanguage) {
                       HasSubstr("\t},\n\t[\"fonts/main.font\"] = {class = \"Font\", id = \"main\"")));
 }
 
-TEST_F(PackArtTest, ImagesListedLastFollowTheOthersInEveryPack) {
-    sheet("game/a", R"(<svg data-image="added" data-listed="last" data-localized="" width="9" height="9"/>
+TEST_F(PackArtTest, ExtraImagesKeepToAManifestOfTheirOwnInEveryPack) {
+    sheet("game/a", R"(<svg data-image="added" data-manifest="extra" data-localized="" width="9" height="9"/>
                        <svg data-image="old" data-localized="" data-file="images/z/old.png" width="9" height="9"/>
                        <svg data-image="first" data-localized="" width="9" height="9"/>)");
     pack();
-    for (const char* language : {"en", "ja"}) {
+    const auto idsIn = [](const std::vector<Table>& records) {
         std::vector<std::string> ids;
-        for (const Table& record : recordsIn(language)) ids.push_back(record["id"].string());
-        EXPECT_EQ(ids, (std::vector<std::string>{"first", "old", "added"})) << language;
+        for (const Table& record : records) ids.push_back(record["id"].string());
+        return ids;
+    };
+    for (const std::string language : {"en", "ja"}) {
+        EXPECT_EQ(idsIn(recordsIn(language)), (std::vector<std::string>{"first", "old"})) << language;
+        EXPECT_EQ(idsIn(records(language + "/script/LocalizedExtraResources.tbl")), std::vector<std::string>{"added"});
+        EXPECT_THAT(output(language + "/script/LocalizedExtraResources.tbl"), Not(HasSubstr("fonts/main.font")));
     }
 }
 

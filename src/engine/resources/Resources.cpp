@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view missingImage = "image_missing:dev";
 constexpr std::string_view errorImage = "image_error:dev";
+/// Each pack's lettered images of our own, kept apart so that the main manifest lists the same images in every pack.
+constexpr std::string_view extraModule = "script/LocalizedExtraResources";
 
 }  // namespace
 
@@ -35,7 +37,7 @@ bool Resources::hasImage(std::string_view id) {
 
 std::vector<std::string> Resources::imageIds() {
     std::set<std::string> ids;
-    for (Manifest* manifest : {&compiled, &localized}) {
+    for (Manifest* manifest : {&compiled, &localized, &extras}) {
         for (const std::string& section : manifest->sectionNames()) {
             for (const auto& [id, record] : manifest->section(section)) ids.insert(record.resourceId());
         }
@@ -51,7 +53,7 @@ Bitmap Resources::pixels(const Image& image, int frame) {
 }
 
 void Resources::preload(std::string_view section) {
-    for (Manifest* manifest : {&compiled, &localized}) {
+    for (Manifest* manifest : {&compiled, &localized, &extras}) {
         for (const auto& [id, record] : manifest->section(section))
             image(record.resourceId()).frame(0).source->texture();
     }
@@ -67,6 +69,7 @@ int Resources::loadedTextureCount() const {
 
 void Resources::reloadLanguage() {
     localized = readManifest(localizedModule);
+    extras = engine.modules().exists(extraModule) ? readManifest(extraModule) : Manifest();
     language = engine.modules().language();
     for (auto& [id, image] : images) {
         if (const ImageRecord* record = findRecord(id)) image = makeImageOrError(*record);
@@ -80,6 +83,7 @@ Manifest Resources::readManifest(std::string_view module) const {
 const ImageRecord* Resources::findRecord(std::string_view id) {
     const auto findIn = [&](std::string_view name, std::string_view section) {
         const ImageRecord* record = localized.find(name, section);
+        if (!record) record = extras.find(name, section);
         return record ? record : compiled.find(name, section);
     };
     const std::size_t colon = id.rfind(':');
@@ -118,7 +122,8 @@ Image Resources::makeImageOrError(const ImageRecord& record) {
 }
 
 TexturePage& Resources::pageOf(const ImageRecord& record) {
-    const bool isLocalized = localized.find(record.id, record.section) == &record;
+    const bool isLocalized =
+        localized.find(record.id, record.section) == &record || extras.find(record.id, record.section) == &record;
     const std::string file = isLocalized ? language + "/" + record.file
                                          : "textures/" + record.section + "/" + std::to_string(record.page) + ".png";
     if (!pages.contains(file))

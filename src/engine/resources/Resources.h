@@ -14,8 +14,8 @@ namespace cw {
 class Engine;
 class TexturePage;
 
-/// The component `ResourceManager`: finds images through the compiled manifest and that of the active language, whose
-/// records win where both list an image.
+/// The component `ResourceManager`: finds images through the compiled manifest and the two of the active language,
+/// whose records win where both list an image.
 ///
 /// An id is a name and a section joined by a colon; one without a section is looked for in "default", then in "game".
 /// A section's records are read when one of them is first asked for, and a texture when it is first drawn.
@@ -57,6 +57,7 @@ private:
     std::string language;
     Manifest compiled;
     Manifest localized;
+    Manifest extras;
     /// By file. Neither pages nor images are ever erased, since nodes point at them.
     std::map<std::string, std::unique_ptr<TexturePage>> pages;
     std::map<std::string, Image, std::less<>> images;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "pack/art/PackedImage.h"
 
@@ -58,10 +57,7 @@ std::string imageRecord(const PackedImage& image) {
 std::string manifest(const std::vector<PackedImage>& images, std::string_view keyedRecords) {
     std::vector<const PackedImage*> byFile;
     for (const PackedImage& image : images) byFile.push_back(&image);
-    // Images listed last go after the others, so that the records of older packs keep their places.
-    std::ranges::stable_sort(byFile, {}, [](const PackedImage* image) {
-        return std::tie(image->source->isListedLast, image->source->file);
-    });
+    std::ranges::sort(byFile, {}, [](const PackedImage* image) { return image->source->file; });
     std::string records;
     for (const PackedImage* image : byFile) records += imageRecord(*image);
     return fmt::format("resourceList = {{\n{}{}\tbuiltForHeight = {},\n\tbuiltForWidth = 0,\n}}\n", records,
@@ -76,6 +72,10 @@ std::string compiledManifest(const std::vector<PackedImage>& images) {
 
 std::string localizedManifest(const std::vector<PackedImage>& images) {
     return manifest(images, packRecords);
+}
+
+std::string extraLocalizedManifest(const std::vector<PackedImage>& images) {
+    return manifest(images, "");
 }
 
 }  // namespace cw::pack

@@ -71,11 +71,14 @@ public:
 
     void writeLocalized() {
         for (auto& [language, images] : localized) {
+            std::vector<PackedImage> listed, extras;
             for (PackedImage& image : images) {
                 image.mixedLoc = isCompiled(*image.source);
                 build.write(language + "/" + image.source->file, image.strip.png);
+                (image.source->isExtra ? extras : listed).push_back(image);
             }
-            build.write(language + "/script/LocalizedCompiledResources.tbl", localizedManifest(images));
+            build.write(language + "/script/LocalizedCompiledResources.tbl", localizedManifest(listed));
+            build.write(language + "/script/LocalizedExtraResources.tbl", extraLocalizedManifest(extras));
         }
     }
 

@@ -114,7 +114,7 @@ SheetImage cutOut(pugi::xml_node element, const std::string& variant, const Libr
                      .id = withVariant(root.attribute("data-image").value(), variant),
                      .file = withVariant(root.attribute("data-file").value(), variant),
                      .allowPvr = root.attribute("data-pvr").as_bool(true),
-                     .isListedLast = std::string_view(root.attribute("data-listed").value()) == "last",
+                     .isExtra = std::string_view(root.attribute("data-manifest").value()) == "extra",
                      .languages = languagesOf(root),
                      .svg = toText(document)};
     require(!image.id.empty() && image.id.find_first_of(":\"\\{") == std::string::npos, "this cannot be an id");

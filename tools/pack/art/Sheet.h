@@ -19,8 +19,8 @@ struct SheetImage {
     /// The manifest's `file`.
     std::string file;
     bool allowPvr = true;
-    /// The manifest lists it after the images that were there before it, rather than in the order of the files.
-    bool isListedLast = false;
+    /// The packs list it in their manifest of extras, which keeps their main manifest to its fixed set of images.
+    bool isExtra = false;
     /// The language packs that list the image; none for an image of the compiled manifest.
     std::vector<std::string> languages;
     /// A whole SVG document, with the styles and definitions that the image uses.
