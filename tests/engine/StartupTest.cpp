@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "core/Convert.h"
 #include "core/Expression.h"
+#include "core/Utf8.h"
 #include "engine/Modules.h"
 #include "engine/profile/Settings.h"
 #include "engine/services/Services.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Texts.h"
+#include "platform/Files.h"
 #include "support/Data.h"
 #include "support/EngineTest.h"
 
@@ -20,8 +25,30 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Lt;
+using testing::Not;
 using testing::SizeIs;
+
+/// The keys of a pack's text module, in the order of its lines, with an empty key for each blank line.
+std::vector<std::string> linesOf(const Engine& engine, std::string_view language, const std::string& module) {
+    const std::string file = engine.options.dataDir + "/" + std::string(language) + "/script/" + module + ".tbl";
+    std::vector<std::string> keys;
+    std::istringstream lines(readFile(file).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("texts[\"")) keys.push_back(line.substr(7, line.find("\"]") - 7));
+        if (line.find_first_not_of(" \t") == line.npos) keys.emplace_back();
+    }
+    return keys;
+}
+
+bool hasSmallLetters(std::string_view text) {
+    return std::ranges::any_of(decodeUtf8(text), [](char32_t c) {
+        const bool isLatinExtended = (c >= 0x100 && c < 0x138) || (c >= 0x14a && c < 0x178);
+        return (c >= U'a' && c <= U'z') || (c >= 0xdf && c <= 0xff && c != 0xf7) || (c >= 0x430 && c < 0x460) ||
+               (isLatinExtended && c % 2 == 1) || (c >= 0x139 && c < 0x149 && c % 2 == 0);
+    });
+}
 
 class StartupTest : public EngineTest {
 protected:
@@ -85,6 +112,92 @@ TEST_F(StartupTest, EveryLanguagePackLoads) {
         for (const char* key : {"GAME_TITLE", "LANGUAGE_NAME", "DIGIT_GROUPING_SYMBOL", "FRACTION_SYMBOL"}) {
             EXPECT_TRUE(engine.texts().hasText(key)) << code << " lacks " << key;
         }
+    }
+}
+
+TEST_F(StartupTest, EveryLanguagePackKeepsTheFormsOfItsTexts) {
+    struct Pack {
+        std::string_view code;
+        std::size_t choiceLead, choiceTrail;
+        std::optional<std::string_view> grouping, fraction;
+        bool hasEllipses;
+        /// The splash pieces before and after the studio's name.
+        std::optional<std::string_view> before, after;
+        /// How many bonus captions stand with the time-jump captions rather than among the interface texts.
+        int captionsUpFront;
+    };
+    const std::nullopt_t ownWords = std::nullopt;
+    // Code, padding of the intro's question, number symbols, ellipses, splash pieces, bonus captions up front.
+    const std::vector<Pack> packs{
+        {"de", 9, 9, {}, {}, false, ownWords, ownWords, 0},  {"en", 9, 11, ",", ".", false, "a", "game", 0},
+        {"es", 13, 26, ".", {}, true, ownWords, "", 0},      {"fr", 6, 8, "\u00a0", {}, true, ownWords, "", 0},
+        {"id", 9, 11, {}, {}, false, ownWords, ownWords, 0}, {"it", 7, 7, ".", {}, true, ownWords, "…", 1},
+        {"ja", 0, 0, {}, {}, false, "", ownWords, 0},        {"ko", 9, 11, {}, {}, false, "a", "game", 0},
+        {"nl", 2, 6, {}, {}, false, ownWords, ownWords, 0},  {"pl", 5, 5, "", ",", true, ownWords, " ", 3},
+        {"pt", 5, 6, ".", ".", true, ownWords, " ", 1},      {"ru", 7, 15, "\u00a0", {}, false, ownWords, " ", 0},
+    };
+    const std::vector<std::string> captions{"QUICK_ASSIGN_BONUS", "QUICK_GESTURE_BONUS", "TREATMENT_CHAIN_BONUS"};
+    const auto withoutCaptions = [&](std::vector<std::string> keys) {
+        std::erase_if(keys, [&](const std::string& key) { return key.empty() || std::ranges::count(captions, key); });
+        return keys;
+    };
+    const std::vector<std::string> englishOrder = withoutCaptions(linesOf(engine, "en", "EditorText"));
+    ASSERT_EQ(packs.size(), Modules::languages().size());
+
+    for (const Pack& pack : packs) {
+        engine.settings().setLanguage(pack.code);
+        Texts& texts = engine.texts();
+        const auto text = [&](const char* key) { return engine.globals["texts"][key].toString(); };
+        const std::string choice = text("INTRO_CHOICE");
+        EXPECT_EQ(choice.find_first_not_of(' '), pack.choiceLead) << pack.code;
+        EXPECT_EQ(choice.size() - 1 - choice.find_last_not_of(' '), pack.choiceTrail) << pack.code;
+
+        // A symbol or piece that the table leaves open is the pack's own choice.
+        const auto expectGiven = [&](const char* key, std::optional<std::string_view> given) {
+            EXPECT_EQ(text(key), given.value_or(text(key))) << pack.code << " " << key;
+        };
+        expectGiven("DIGIT_GROUPING_SYMBOL", pack.grouping);
+        expectGiven("FRACTION_SYMBOL", pack.fraction);
+        for (const char* key : {"LOADING", "CLICK_TO_CONTINUE"}) {
+            EXPECT_EQ(text(key).ends_with("…"), pack.hasEllipses) << pack.code << " " << key;
+        }
+        for (const char* key : {"INTRO_EARLIER", "MONTH_LATER", "WEEK_LATER"}) {
+            EXPECT_THAT(text(key), testing::EndsWith("…")) << pack.code << " " << key;
+        }
+
+        EXPECT_EQ(text("TEXT_ORVALLE"), "Orvalle") << pack.code;
+        EXPECT_EQ(text("TEXT_TALLOWFIN_2"), "Tallowfin") << pack.code;
+        expectGiven("TEXT_TALLOWFIN_1", pack.before);
+        expectGiven("TEXT_TALLOWFIN_3", pack.after);
+
+        for (const std::string& key : captions) {
+            const std::string caption = texts.getText(key);
+            const std::size_t lineBreak = caption.find('\n');
+            ASSERT_NE(lineBreak, caption.npos) << pack.code << " " << key;
+            for (const std::string& word : {caption.substr(0, lineBreak), caption.substr(lineBreak + 1)}) {
+                EXPECT_THAT(word, AllOf(Not(IsEmpty()), Not(HasSubstr(" ")))) << pack.code << " " << key;
+            }
+            EXPECT_FALSE(hasSmallLetters(caption)) << pack.code << " " << caption;
+        }
+
+        // The cutscene texts open with the cutscene question, the intro and the time-jump captions, and some packs
+        // keep bonus captions there, after a blank line. Apart from those, every pack follows the English order.
+        const std::vector<std::string> lines = linesOf(engine, pack.code, "EditorText");
+        const auto weekLater = std::ranges::find(lines, "WEEK_LATER");
+        ASSERT_NE(weekLater, lines.end()) << pack.code;
+        EXPECT_EQ(std::count(lines.begin(), weekLater, ""), 3) << pack.code;
+        const auto captionsIn = [&](const std::vector<std::string>& keys) {
+            return std::ranges::count_if(keys,
+                                         [&](const std::string& key) { return std::ranges::count(captions, key); });
+        };
+        const std::vector<std::string> afterWeek(weekLater + 1, weekLater + 2 + pack.captionsUpFront);
+        std::vector<std::string> expected{""};
+        expected.insert(expected.end(), captions.begin(), captions.begin() + pack.captionsUpFront);
+        EXPECT_EQ(afterWeek, expected) << pack.code;
+        EXPECT_EQ(captionsIn(lines), pack.captionsUpFront) << pack.code;
+        EXPECT_EQ(captionsIn(linesOf(engine, pack.code, "text")), 3 - pack.captionsUpFront) << pack.code;
+        EXPECT_EQ(withoutCaptions(lines), englishOrder) << pack.code;
+        EXPECT_EQ(lines.back(), "BOSS_BATTLE_35") << pack.code;
     }
 }
 

@@ -93,7 +93,8 @@ void Scoring::award(int points, const Object& at, const std::string& captionId) 
     Texts& texts = at.engine().texts();
     const std::string amount = texts.format("SCORE_GAIN_FMT", {points});
     const Vec2 place = at.floaterPosition() + clearOfBalloons;
-    shift.level.createFloater({{"text", captionId.empty() ? amount : texts.getText(captionId) + " " + amount},
+    // A caption takes lines of its own, so the points go on the line below it.
+    shift.level.createFloater({{"text", captionId.empty() ? amount : texts.getText(captionId) + "\n" + amount},
                                {"x", place.x},
                                {"y", place.y},
                                {"name", at.name}});

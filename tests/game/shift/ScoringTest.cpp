@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "support/ShiftTest.h"
 
@@ -25,6 +27,13 @@ TEST_F(ScoringTest, QuickBonusesAreEarnedOnceTheyAreIntroduced) {
         shift().addObserver(*this);
         Patient& patient = admit("todo = {'talk', 'talk'}");
         send(patient, "bed");
+        if (isDue) {
+            // The caption's two words stand on two lines, and the points on a third.
+            const GameNode& floater = *level().floaterLayer().children().back();
+            const auto& caption = dynamic_cast<const Label&>(*floater.children().front());
+            EXPECT_THAT(caption.text(), testing::StartsWith(game.texts().getText("QUICK_ASSIGN_BONUS") + "\n+"));
+            EXPECT_EQ(caption.textLayout().lines.size(), 3) << caption.text();
+        }
         workAt(patient);
         workAt(patient);
         if (!isDue) {
