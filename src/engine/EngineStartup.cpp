@@ -58,8 +58,10 @@ private:
     std::string chooseLanguage(const std::string& saved) const {
         if (!engine.options.language.empty()) return engine.options.language;
         if (Modules::isLanguage(saved)) return saved;
-        const std::string system = engine.platform.systemLanguage();
-        return Modules::isLanguage(system) ? system : "en";
+        for (const std::string& system : engine.platform.systemLanguages()) {
+            if (Modules::isLanguage(system)) return system;
+        }
+        return "en";
     }
 
     void start(const Table& component) {

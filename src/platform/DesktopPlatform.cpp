@@ -1,6 +1,11 @@
 #include "platform/DesktopPlatform.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <ranges>
+#include <string_view>
 
 #include "platform/AudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
@@ -26,9 +31,34 @@ bool DesktopPlatform::openUrl(const std::string& url) {
     return isWebAddress && SDL_OpenURL(url.c_str()) == 0;
 }
 
-std::string DesktopPlatform::systemLanguage() const {
+std::vector<std::string> DesktopPlatform::systemLanguages() const {
+    std::vector<std::string> languages = languagesOfEnvironment();
+    // Where no variable says, as on most desktops other than Linux, the system's own list does.
     const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
-    return locales && locales->language ? locales->language : "";
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        languages.push_back(locale->language);
+    }
+    return languages;
+}
+
+std::vector<std::string> languagesOfEnvironment() {
+    const auto languageOf = [](std::string_view locale) {
+        std::string code(locale.substr(0, locale.find_first_of("_.@")));
+        std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+        return code == "c" || code == "posix" ? "" : code;
+    };
+    std::vector<std::string> languages;
+    const auto add = [&](std::string_view locale) {
+        if (std::string code = languageOf(locale); !code.empty()) languages.push_back(std::move(code));
+    };
+    if (const char* list = std::getenv("LANGUAGE")) {
+        for (const auto part : std::views::split(std::string_view(list), ':'))
+            add(std::string_view(part.begin(), part.end()));
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable)) add(locale);
+    }
+    return languages;
 }
 
 std::string installedDataDir() {

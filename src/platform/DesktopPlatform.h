@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Platform.h"
 
 namespace cw {
@@ -11,8 +14,12 @@ public:
     std::unique_ptr<AudioDevice> openAudioDevice() override;
     /// Takes only http and https addresses, and never passes them through a shell.
     bool openUrl(const std::string& url) override;
-    std::string systemLanguage() const override;
+    std::vector<std::string> systemLanguages() const override;
 };
+
+/// The languages of the locale variables, in the order in which gettext consults them: each of LANGUAGE's list, then
+/// LC_ALL, LC_MESSAGES and LANG. "C" and "POSIX" name none.
+std::vector<std::string> languagesOfEnvironment();
 
 /// The folder "data" beside the running program.
 std::string installedDataDir();

@@ -22,9 +22,9 @@ public:
     std::unique_ptr<Window> openWindow(const WindowSettings& asked) override;
     std::unique_ptr<AudioDevice> openAudioDevice() override;
     bool openUrl(const std::string& url) override;
-    std::string systemLanguage() const override { return language; }
+    std::vector<std::string> systemLanguages() const override { return languages; }
 
-    std::string language = "en";
+    std::vector<std::string> languages{"en"};
     std::vector<std::string> openedUrls;
 
 private:

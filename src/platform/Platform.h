@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Window.h"
 
@@ -20,8 +21,8 @@ public:
     virtual std::unique_ptr<AudioDevice> openAudioDevice() = 0;
     /// Hands a web address to the player's browser.
     virtual bool openUrl(const std::string& url) = 0;
-    /// The player's language as a two-letter code; empty when unknown.
-    virtual std::string systemLanguage() const = 0;
+    /// The languages that the player prefers, the most wanted first, as two-letter codes.
+    virtual std::vector<std::string> systemLanguages() const = 0;
 };
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Texts.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/Files.h"
 #include "support/Data.h"
 #include "support/EngineTest.h"
@@ -199,6 +201,30 @@ TEST_F(StartupTest, EveryLanguagePackKeepsTheFormsOfItsTexts) {
         EXPECT_EQ(withoutCaptions(lines), englishOrder) << pack.code;
         EXPECT_EQ(lines.back(), "BOSS_BATTLE_35") << pack.code;
     }
+}
+
+TEST_F(StartupTest, TheFirstSystemLanguageWithAPackWinsAndEnglishIsTheLastResort) {
+    for (const auto& [preferred, chosen] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"sv", "de", "fr"}, "de"}, {{"ko"}, "ko"}, {{"sv", "tl"}, "en"}, {{}, "en"}}) {
+        platform.languages = preferred;
+        const TemporaryFolder saves;
+        Engine fresh(platform, {.dataDir = engine.options.dataDir, .saveDir = saves.path()});
+        EXPECT_EQ(fresh.modules().language(), chosen) << testing::PrintToString(preferred);
+    }
+}
+
+TEST_F(StartupTest, TheLocaleVariablesGiveTheirLanguagesInTheOrderThatGettextReadsThem) {
+    const auto withEnvironment = [](const char* list, const char* all, const char* messages, const char* lang) {
+        for (const auto& [name, value] :
+             {std::pair{"LANGUAGE", list}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}}) {
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+        return languagesOfEnvironment();
+    };
+    EXPECT_THAT(withEnvironment("sv_SE:de_DE.UTF-8::nl", nullptr, "C", "pt_BR.UTF-8"),
+                ElementsAre("sv", "de", "nl", "pt"));
+    EXPECT_THAT(withEnvironment(nullptr, "RU_ru.utf8", "POSIX", "ja_JP@euro"), ElementsAre("ru", "ja"));
+    EXPECT_THAT(withEnvironment(nullptr, nullptr, nullptr, nullptr), IsEmpty());
 }
 
 TEST_F(StartupTest, SettingsOutlastARestartAndDamagedOnesDoNoHarm) {
