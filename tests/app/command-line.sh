@@ -8,6 +8,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 [[ $("$game" --help) == *--save-dir* ]] || fail "--help"
 refuses 2 "$game" --fast
 refuses 2 "$game" --lang xx
+grep -q 'Unknown language "xx"; choose from de en es fr id it ja ko nl pl pt ru$' "$scratch/err" || fail "--lang xx: $(cat "$scratch/err")"
 refuses 2 "$game" --save-dir
 
 refuses 1 "$game" --lang=de --save-dir "$scratch/saves"

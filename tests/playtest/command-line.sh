@@ -10,6 +10,7 @@ refuses 2 "$playtest" dance
 refuses 2 "$playtest" screen nowhere
 refuses 2 "$playtest" screen text --size 12
 refuses 2 "$playtest" screen text --lang xx
+grep -q 'Unknown language "xx"; choose from de en es fr id it ja ko nl pl pt ru$' "$scratch/err" || fail "--lang xx: $(cat "$scratch/err")"
 refuses 2 "$playtest" screen text --player cat
 
 "$playtest" screen fixture --film "$scratch/fixture" --every 250 >/dev/null || fail "screen fixture"

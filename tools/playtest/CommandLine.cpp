@@ -1,5 +1,7 @@
 #include "playtest/CommandLine.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
@@ -87,7 +89,10 @@ std::optional<Invocation> parseCommandLine(int argc, char** argv) {
         throw UsageError(error.what());
     }
 
-    if (!Modules::isLanguage(options.language)) throw UsageError("Unknown language \"" + options.language + "\"");
+    if (!Modules::isLanguage(options.language)) {
+        throw UsageError(fmt::format("Unknown language \"{}\"; choose from {}", options.language,
+                                     fmt::join(Modules::languages(), " ")));
+    }
     for (const Command& command : commands) {
         if (app.got_subcommand(command.name)) return Invocation{command, options};
     }
