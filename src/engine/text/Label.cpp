@@ -83,7 +83,13 @@ const std::string& Label::text() const {
 }
 
 TextLimits Label::limits() const {
-    return {textSize * textScale / 100, maxWidth, maxHeight, maxLineCount, lineHeight, wrapStyle == WrapStyle::Word};
+    return {textSize * textScale / 100,
+            maxWidth,
+            maxHeight,
+            maxLineCount,
+            lineHeight,
+            wrapStyle == WrapStyle::Word,
+            isBuilt ? engine().texts().language() : ""};
 }
 
 const TextLayout& Label::textLayout() const {

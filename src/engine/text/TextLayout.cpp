@@ -26,6 +26,13 @@ bool isHangul(char32_t character) {
     return character >= 0xac00 && character <= 0xd7a3;
 }
 
+/// The small kana and the prolonged sound mark, which Japanese never puts at the start of a line.
+bool isSmallKana(char32_t character) {
+    static constexpr std::u32string_view small = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    return small.find(character) != small.npos || (character >= 0x31f0 && character <= 0x31ff) ||
+           (character >= 0xff67 && character <= 0xff70);
+}
+
 bool isBlank(char32_t character) {
     return character == U' ' || character == U'\n' || character == 0x3000;
 }
@@ -38,7 +45,7 @@ public:
         std::size_t end;
     };
 
-    MeasuredText(std::string_view text, bool wraps, Fonts& fonts) : characters(decodeUtf8(text)) {
+    MeasuredText(std::string_view text, const TextLimits& limits, Fonts& fonts) : characters(decodeUtf8(text)) {
         double pen = 0;
         for (std::size_t i = 0; i < characters.size(); ++i) {
             if (i > 0) pen += fonts.kerning(characters[i - 1], characters[i]);
@@ -47,7 +54,7 @@ public:
             ends.push_back(pen);
         }
         breaks.assign(characters.size(), LINEBREAK_NOBREAK);
-        if (wraps && !characters.empty()) findBreaks();
+        if (limits.wraps && !characters.empty()) findBreaks(limits.language);
     }
 
     /// A word that is wider than a line stands alone and sticks out.
@@ -87,13 +94,16 @@ public:
     }
 
 private:
-    void findBreaks() {
+    void findBreaks(const std::string& language) {
         [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
         const std::vector<utf32_t> codes(characters.begin(), characters.end());
-        set_linebreaks_utf32(codes.data(), codes.size(), "", breaks.data());
-        // Korean may break between any two syllables, but reads far better broken between words.
+        set_linebreaks_utf32(codes.data(), codes.size(), language.c_str(), breaks.data());
         for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
-            if (isHangul(characters[i + 1]) && !isBlank(characters[i])) breaks[i] = LINEBREAK_NOBREAK;
+            // Korean may break between any two syllables, but reads far better broken between words.
+            const bool joinsKorean = isHangul(characters[i + 1]) && !isBlank(characters[i]);
+            // The line breaker lets a small kana begin a line, which Japanese books never do.
+            const bool joinsJapanese = language == "ja" && isSmallKana(characters[i + 1]);
+            if ((joinsKorean || joinsJapanese) && breaks[i] == LINEBREAK_ALLOWBREAK) breaks[i] = LINEBREAK_NOBREAK;
         }
     }
 
@@ -137,7 +147,7 @@ Arrangement arrange(const MeasuredText& text, const TextLimits& limits) {
 
 TextLayout TextLayout::of(std::string_view text, const TextLimits& limits, Fonts& fonts) {
     if (!(limits.size > 0)) return {};
-    const MeasuredText measured(text, limits.wraps, fonts);
+    const MeasuredText measured(text, limits, fonts);
     const Arrangement arrangement = arrange(measured, limits);
 
     const double size = std::max(arrangement.size, 0.0);

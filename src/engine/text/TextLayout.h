@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct TextLimits {
     /// From one baseline to the next; never so little that lines touch.
     std::optional<double> lineHeight;
     bool wraps = false;
+    /// The pack whose language's rules break the lines.
+    std::string language;
 
     bool operator==(const TextLimits&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/Utf8.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Texts.h"
@@ -12,6 +14,8 @@ namespace cw {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 /// Without their blanks.
 std::vector<std::string> linesOf(const Label& label) {
@@ -38,6 +42,28 @@ TEST_F(LabelTest, BreaksLinesByTheRulesOfEachScript) {
     // Four characters fit, but no line may begin with a full stop.
     EXPECT_THAT(wrapped("お薬です。はい", 170), ElementsAre("お薬で", "す。はい"));
     EXPECT_THAT(wrapped("약을 주세요", 170), ElementsAre("약을", "주세요"));
+}
+
+TEST_F(LabelTest, JapaneseLinesNeverBeginWithASmallKanaOrALengthMark) {
+    const std::u32string neverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+    Label& label = scene().add<Label>({{"text", "キャッシュのバージョンをチェックしてね"}, {"wrapStyle", "word"}});
+    // The lines, at many widths, that begin with one of them.
+    const auto badStarts = [&] {
+        std::set<std::string> starts;
+        for (double width = 90; width <= 700; width += 10) {
+            label.maxWidth = width;
+            const std::vector<std::string> lines = linesOf(label);
+            for (const std::string& line : lines) {
+                if (neverFirst.find(decodeUtf8(line).front()) != neverFirst.npos) starts.insert(line);
+            }
+        }
+        return starts;
+    };
+    EXPECT_THAT(badStarts(), Not(IsEmpty())) << "the general rules allow them";
+    engine.texts().setLanguage("ja");
+    EXPECT_THAT(badStarts(), IsEmpty());
+    label.maxWidth = 300;
+    EXPECT_GT(linesOf(label).size(), 1);
 }
 
 TEST_F(LabelTest, ShrinksToFitAndTellsWhenThatIsTooMuch) {
