@@ -64,6 +64,7 @@ void RoomSearch::showPrompt(std::string_view textId) {
     label.layoutTree();
     label.animate({{.alpha = 1, .duration = promptFadeMs}, {.blink = promptBlink, .ease = Ease::InOut}});
     prompt = label;
+    level().setField("lbl", label);
 }
 
 void RoomSearch::endPrompt() {
@@ -79,6 +80,7 @@ void RoomSearch::offer(Object& thing) {
     thing.handlers.onClick = [self = Handle(*this), &thing] {
         if (self) self->onThingClicked(thing);
     };
+    publish();
 }
 
 void RoomSearch::reset() {
@@ -86,16 +88,21 @@ void RoomSearch::reset() {
     waiting.clear();
     foundCount = 0;
     isSeekerBusy = false;
+    hasClicks = false;
+    publish();
 }
 
 void RoomSearch::onThingClicked(Object& thing) {
     thing.clickable = false;
-    if (!isSeekerBusy) return beginTurn(thing);
-    waiting.emplace_back(thing);
+    hasClicks = true;
+    if (isSeekerBusy) waiting.emplace_back(thing);
+    publish();
+    if (!isSeekerBusy) beginTurn(thing);
 }
 
 void RoomSearch::sendSeeker(std::string_view seeker, Object& thing, const Table& lastSteps) {
     isSeekerBusy = true;
+    publish();
     Table steps = stepsToExamine(seeker, thing);
     for (const Value& step : lastSteps.list()) steps.push(step);
     const Value finish = Value::function([self = Handle(*this), found = Handle(thing)](Arguments) {
@@ -115,19 +122,41 @@ void RoomSearch::finishTurn(Object& thing) {
     }
     thing.remove();
     ++foundCount;
-    onFound();
+    // Until the search is made ready again, the seeker stays busy, and what is clicked waits for good.
+    if (!onFound()) return publish();
 
+    while (!waiting.empty()) {
+        const Handle<Object> next = waiting.front();
+        waiting.pop_front();
+        if (!next) continue;
+        publish();
+        // A turn that sends nobody, such as the one that ends a search, leaves the seeker busy as well.
+        return beginTurn(*next);
+    }
     isSeekerBusy = false;
-    if (waiting.empty()) return;
-    const Handle<Object> next = waiting.front();
-    waiting.pop_front();
-    if (next) beginTurn(*next);
+    publish();
+}
+
+void RoomSearch::publish() {
+    const auto listOf = [](const auto& things) {
+        Table list;
+        for (const Handle<Object>& thing : things) list.push(thing.get());
+        return list;
+    };
+    BaseLevel& room = level();
+    room.setField(names.offered, offered.empty() ? Value() : Value(listOf(offered)));
+    room.setField(names.waiting, hasClicks ? Value(listOf(waiting)) : Value());
+    room.setField(names.foundCount, foundCount > 0 ? Value(foundCount) : Value());
+    room.setField(names.isBusy, isSeekerBusy);
 }
 
 void RoomSearch::tick(double) {
     if (!level().taskSystem().isSkipping()) return;
-    for (const Handle<Object>& thing : offered) {
-        if (thing && thing->clickable) onThingClicked(*thing);
+    // Whatever ends the search comes last, so that a skip finds as much as a player who looks everywhere.
+    for (const bool isEnding : {false, true}) {
+        for (const Handle<Object>& thing : offered) {
+            if (thing && thing->clickable && endsSearch(*thing) == isEnding) onThingClicked(*thing);
+        }
     }
 }
 

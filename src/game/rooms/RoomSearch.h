@@ -16,6 +16,18 @@ class Object;
 /// level. While the story is skipped it clicks the things itself, in the order in which they were offered.
 class RoomSearch : public GameNode {
 protected:
+    /// The level fields in which the cutscene can read how the search stands; the prompt is always `lbl`.
+    struct FieldNames {
+        /// The things offered so far, in the order of offering.
+        std::string_view offered;
+        /// The things clicked while the seeker was busy, in the order of the clicks.
+        std::string_view waiting;
+        std::string_view foundCount;
+        std::string_view isBusy;
+    };
+
+    explicit RoomSearch(FieldNames fieldNames) : names(fieldNames) {}
+
     BaseLevel& level() const;
     /// Lets expression text call `level:<methodName>(argument)`.
     void offerMethod(std::string_view methodName, Handler<void(const Value& argument)> body);
@@ -34,8 +46,10 @@ protected:
     virtual void beginTurn(Object& thing) = 0;
     /// The seeker walks to the thing, works at it and plays `lastSteps`; then the thing leaves the room in sparkles.
     void sendSeeker(std::string_view seeker, Object& thing, const Table& lastSteps);
-    /// A thing has left the room.
-    virtual void onFound() {}
+    /// Whether the thing's turn ends the search.
+    virtual bool endsSearch(const Object&) const { return false; }
+    /// A thing has left the room. Returns whether the seeker goes on to the next thing clicked.
+    virtual bool onFound() { return true; }
 
     void tick(double ms) override;
     void onRemove() override;
@@ -43,12 +57,17 @@ protected:
 private:
     void onThingClicked(Object& thing);
     void finishTurn(Object& thing);
+    /// Shows the state on the level.
+    void publish();
 
+    const FieldNames names;
     Handle<GameNode> prompt;
     std::vector<Handle<Object>> offered;
     std::deque<Handle<Object>> waiting;
     std::size_t foundCount = 0;
     bool isSeekerBusy = false;
+    /// The queue is shown from the first click on.
+    bool hasClicks = false;
 };
 
 }  // namespace cw

@@ -10,6 +10,12 @@ namespace {
 
 class BottleSearch : public RoomSearch {
 public:
+    BottleSearch()
+        : RoomSearch({.offered = "bottles",
+                      .waiting = "bottlesClicked",
+                      .foundCount = "bottlesPickedUp",
+                      .isBusy = "inBottlePickupAnimation"}) {}
+
     void init(const Table& desc) override {
         RoomSearch::init(desc);
         offerMethod("startBottleSearch", [this](const Value&) { showPrompt("EP2_DAY9_END_TORVINSROOM_PROMPT"); });
@@ -32,13 +38,21 @@ private:
         sendSeeker("ambrel", bottle, {});
     }
 
-    void onFound() override {
-        if (isEverythingFound()) level().setField(doneFlag, true);
+    bool onFound() override {
+        if (!isEverythingFound()) return true;
+        level().setField(doneFlag, true);
+        return false;
     }
 };
 
 class SpotSearch : public RoomSearch {
 public:
+    SpotSearch()
+        : RoomSearch({.offered = "items",
+                      .waiting = "itemsClicked",
+                      .foundCount = "itemsSearched",
+                      .isBusy = "inItemSearchAnimation"}) {}
+
     void init(const Table& desc) override {
         RoomSearch::init(desc);
         offerMethod("activateSearchSpots", [this](const Value&) { activate(); });
@@ -47,22 +61,24 @@ public:
 private:
     static constexpr const char* arrowId = "flashback:entrance";
     static constexpr const char* seeker = "amrel";
-    static constexpr const char* lastSpot = "board";
+    static constexpr const char* endingSpot = "board";
     static constexpr Vec2 arrowOffset{0, 80};
 
     void activate() {
         level().game().hints.placeArrow(
             {.sprite = level().getObject("entrance"), .arrowId = arrowId, .offset = arrowOffset, .shadowAlpha = 0});
-        for (const char* spotName :
-             {"entrance", "tipi", "closet", "search_spot1", "search_spot2", "search_spot3", "search_spot4", lastSpot}) {
+        for (const char* spotName : {"entrance", endingSpot, "tipi", "closet", "search_spot1", "search_spot2",
+                                     "search_spot3", "search_spot4"}) {
             if (Object* spot = level().getObject(spotName)) offer(*spot);
         }
         showPrompt("FIND_YOUR_DAD");
     }
 
+    bool endsSearch(const Object& spot) const override { return spot.name == endingSpot; }
+
     void beginTurn(Object& spot) override {
         level().game().hints.removeArrow(arrowId, true);
-        if (spot.name == lastSpot) {
+        if (endsSearch(spot)) {
             level().setField("searchedAllItems", true);
             return endPrompt();
         }
