@@ -67,10 +67,22 @@ TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
     });
 }
 
-TEST_F(EndlessModeTest, ARowShowsJustItsNumberAndAnUnreadableScoreIsLeftOut) {
+TEST_F(EndlessModeTest, ARunLeftByTheBackButtonKeepsItsEntryWithoutAName) {
+    open({"RandomGame"});
+    winGame();
+    loseRun();
+    const std::string saved = readFile(file).value_or("");
+    ASSERT_THAT(saved, testing::HasSubstr("secretScores[1].name = \"\"\n"));
+    tap(container->child("key_A"));
+    tap(container->child("leave"));
+    ASSERT_TRUE(runUntil([&] { return !container; }));
+    EXPECT_EQ(readFile(file), saved);
+}
+
+TEST_F(EndlessModeTest, ARowShowsJustItsNumberAndAnUnreadableScoreComesLastAsOne) {
     write(
-        "secretScores = secretScores or {}\nsecretScores[1] = {name = \"BEST\", score = 1234}\n"
-        "secretScores[2] = {name = \"ODD\", score = \"lots\"}\n");
+        "secretScores = secretScores or {}\nsecretScores[1] = {name = \"ODD\", score = \"lots\"}\n"
+        "secretScores[2] = {name = \"BEST\", score = 1234}\n");
     open({"RandomGame"});
     winGame();
     loseRun();
@@ -80,11 +92,11 @@ TEST_F(EndlessModeTest, ARowShowsJustItsNumberAndAnUnreadableScoreIsLeftOut) {
             if (!label.ancestor<NameKeyboard>()) rows.push_back(label.text());
         });
     });
-    using testing::Contains;
-    EXPECT_THAT(rows, Contains(engine.texts().toNumberString(1234)));
-    EXPECT_THAT(rows, Contains("BEST"));
-    EXPECT_THAT(rows, testing::Not(Contains("ODD")));
-    EXPECT_THAT(rows, testing::Not(Contains(testing::HasSubstr(engine.texts().getText("SCORE")))));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2),
+                testing::ElementsAre(engine.texts().toNumberString(1234), "BEST"));
+    EXPECT_THAT(std::vector(rows.end() - 2, rows.end()), testing::ElementsAre("1", "ODD"));
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr(engine.texts().getText("SCORE")))));
 }
 
 TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {

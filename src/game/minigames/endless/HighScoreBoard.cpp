@@ -26,12 +26,8 @@ Table rowLabel(std::string text, double x, std::string_view anchor) {
 
 void HighScoreBoard::init(const Table& desc) {
     GameNode::init(desc);
-    // An entry whose score could not be read has nothing true to show, though the file keeps it.
-    std::vector<std::size_t> shown;
-    for (std::size_t place = 0; place < scores.entries().size(); ++place) {
-        if (scores.entries()[place].score) shown.push_back(place);
-    }
-    if (shown.empty()) {
+    const std::size_t count = scores.entries().size();
+    if (count == 0) {
         add<Label>({{"setup", "outline"},
                     {"textId", "NO_HIGHSCORES"},
                     {"textScale", 120},
@@ -42,23 +38,23 @@ void HighScoreBoard::init(const Table& desc) {
     }
     GameNode& list = add<GameNode>();
     list.position = listPosition;
-    list.setScale(maxListHeight / std::max(maxListHeight, (shown.size() - 1) * rowPitch));
-    for (std::size_t row = 0; row < shown.size(); ++row) addRow(list, row, shown[row]);
+    list.setScale(maxListHeight / std::max(maxListHeight, (count - 1) * rowPitch));
+    for (std::size_t place = 0; place < count; ++place) addRow(list, place);
     if (!ownPlace) return;
 
     add<NameKeyboard>({{"name", "keyboard"}}, maxLength, [this](const std::string& typed) { showName(typed); });
     showName("");
 }
 
-void HighScoreBoard::addRow(GameNode& list, std::size_t line, std::size_t place) {
+void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
     const HighScores::Entry& entry = scores.entries()[place];
-    const double delayMs = line * rowDelayMs;
-    GameNode& row = list.add<GameNode>({{"y", line * rowPitch}, {"alpha", 0}});
+    const double delayMs = place * rowDelayMs;
+    GameNode& row = list.add<GameNode>({{"y", place * rowPitch}, {"alpha", 0}});
     row.animate({{.delay = delayMs, .alpha = 1, .duration = 200}});
     row.addSprite(
         {{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", 0.8}, {"anchor", "center"}, {"x", -180}});
 
-    Table scoreDesc = rowLabel(engine().texts().toNumberString(*entry.score), 250, "right");
+    Table scoreDesc = rowLabel(engine().texts().toNumberString(entry.score.value_or(1)), 250, "right");
     scoreDesc.set("maxWidth", 350);
     const Table nameDesc = rowLabel(entry.name, 300, "left");
     row.add<Label>(scoreDesc);

@@ -16,8 +16,7 @@ public:
     void init(const Table& desc) override;
 
 private:
-    /// The entry at `place` in the table, as the list's `line`th row.
-    void addRow(GameNode& list, std::size_t line, std::size_t place);
+    void addRow(GameNode& list, std::size_t place);
     void highlight(GameNode& row, const Table& scoreDesc, const Table& nameDesc, double delayMs);
     void showName(const std::string& typed);
 

@@ -213,8 +213,7 @@ void RandomMinigame::onBack() {
 }
 
 void RandomMinigame::leave() {
-    // A name that was typed is worth keeping, whichever way the player goes on.
-    if (finale) secretScores->save(engine().log);
+    // The run was saved as it ended; only continuing puts a typed name to it.
     close();
 }
 
