@@ -1,4 +1,8 @@
+#include <regex>
+
+#include "core/Languages.h"
 #include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "game/objects/ProgressBar.h"
 #include "game/objects/ShakeGenerator.h"
 #include "support/GameTest.h"
@@ -22,6 +26,43 @@ TEST_F(BlueprintsTest, PagesFollowTheWindow) {
     EXPECT_EQ(thanks.child("l_1").position, (middle + Vec2{0, -165}));
     EXPECT_EQ(thanks.child("l_11").position, (middle + Vec2{0, 535}));
     EXPECT_EQ(teaser.child("like").position, middle);
+}
+
+TEST_F(BlueprintsTest, TheBuiltWithPageNamesTheLibrariesThatAreLinkedAndNoOthers) {
+    // What CMakeLists.txt, tools/pack/CMakeLists.txt and tests/CMakeLists.txt link, by the names the projects go by;
+    // the longer first, so that no name is taken for a part of another.
+    const std::string_view linked[] = {"JSON for Modern C++",
+                                       "stb_rect_pack",
+                                       "OpenAL Soft",
+                                       "libunibreak",
+                                       "Ogg Vorbis",
+                                       "GoogleTest",
+                                       "FreeType",
+                                       "HarfBuzz",
+                                       "librsvg",
+                                       "pugixml",
+                                       "Theora",
+                                       "libpng",
+                                       "cairo",
+                                       "CLI11",
+                                       "SDL2",
+                                       "fmt"};
+    for (const std::string_view code : languageCodes) {
+        engine.texts().setLanguage(code);
+        GameNode& page = build("credits21");
+        std::string named;
+        page.forEachDescendant<Label>([&](const Label& line) {
+            if (line.name != "l_1") named += line.text() + "\n";
+        });
+        page.remove();
+        for (const std::string_view library : linked) {
+            const std::size_t at = named.find(library);
+            ASSERT_NE(at, std::string::npos) << code << " leaves out " << library;
+            named.erase(at, library.size());
+        }
+        // What is left only joins the names.
+        EXPECT_FALSE(std::regex_search(named, std::regex("[A-Za-z0-9_]{4,}|[0-9_]"))) << code << ": " << named;
+    }
 }
 
 TEST_F(BlueprintsTest, AProgressBarClipsItsFillAndCapsItsLabel) {
