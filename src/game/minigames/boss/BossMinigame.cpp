@@ -22,7 +22,9 @@ void BossMinigame::onShow() {
 void BossMinigame::nextGame() {
     MinigameNode& old = game();
     const Table& stage = stageDesc(++gameIdx);
-    Table desc = minigames::describeGame(Game::of(*this), stage["class"].string(), stage);
+    std::string_view className = stage["class"].string();
+    if (className == "Sprite") className = script->ownStageClass();
+    Table desc = minigames::describeGame(Game::of(*this), className, stage);
     desc.set("boss", 0);
     setGame(desc);
     script->handOver(gameIdx, old);

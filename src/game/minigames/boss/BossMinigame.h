@@ -16,6 +16,8 @@ public:
     virtual void handOver(int stage, MinigameNode& old) = 0;
     /// The last stage is over.
     virtual void onLastStageEnded() {}
+    /// The game class that plays a stage of class "Sprite", which has no game of its own.
+    virtual std::string_view ownStageClass() const { return "MinigameNode"; }
 };
 
 /// The container of the boss battle: an operation played as a chain of mini-games, without a time limit.

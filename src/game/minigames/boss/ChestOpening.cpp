@@ -6,6 +6,7 @@
 #include "game/minigames/games/BubbleTap.h"
 #include "game/minigames/games/Massage.h"
 #include "game/minigames/games/ResetJoints.h"
+#include "game/minigames/games/SuckMess.h"
 
 namespace cw {
 namespace {
@@ -127,6 +128,7 @@ void ChestOpening::beginMovingLungs(MinigameNode& suction) {
         joint.example->alpha = 0;
         joint.example->animate({{.alpha = 0.5, .duration = 80}});
     }
+    dynamic_cast<SuckMess&>(suction).letGoOfNozzle();
     suction.animate({{.alpha = 0, .duration = 200, .call = [this] { battle.startPlay(); }, .remove = true}});
 }
 
@@ -138,8 +140,12 @@ void ChestOpening::beginTappingNests(MinigameNode& lungs) {
         sayBossLine(battle, {"worried", "BOSS_BATTLE_9", Minigame::Answer::Ok});
         step = 1;
     };
+    // The zoom carries the lungs off as they lie at their goals, not wherever the last drag left them.
     for (const ResetJoints::Joint& joint : dynamic_cast<ResetJoints&>(lungs).joints()) {
-        joint.example->animate({{.alpha = 0, .duration = 300, .remove = true}});
+        joint.target.applyTo(*joint.bone);
+        for (const Handle<Sprite>& guide : {joint.example, joint.hurt}) {
+            if (guide) guide->animate({{.alpha = 0, .duration = 300, .remove = true}});
+        }
     }
     zoomThrough(lungs, chestImage);
 }

@@ -13,6 +13,8 @@ public:
     explicit HeartRescue(BossMinigame& container) : battle(container) {}
 
     void handOver(int stage, MinigameNode& old) override;
+    /// The heart is beaten back to life in a stage of the battle's own.
+    std::string_view ownStageClass() const override { return "Heartbeat"; }
 
 private:
     void beginHunt(MinigameNode& carrier);

@@ -103,7 +103,7 @@ void SuckMess::onTouchEnd(Vec2) {
 }
 
 void SuckMess::onTick(double ms) {
-    if (minigame().finished()) return;
+    if (minigame().finished() || !sucker) return;
     measureSuction(ms);
     placeSucker();
     suckage->visible = hoseSuckage->visible = false;
@@ -181,8 +181,10 @@ void SuckMess::playSuction(bool isFluid, double ms) {
 }
 
 void SuckMess::onFinish() {
-    suckage->visible = hoseSuckage->visible = false;
-    sucker->animate({{.y = -300, .duration = 500, .ease = Ease::Out, .remove = true}});
+    if (sucker) {
+        suckage->visible = hoseSuckage->visible = false;
+        sucker->animate({{.y = -300, .duration = 500, .ease = Ease::Out, .remove = true}});
+    }
     if (!minigame().tutorialActive) return;
     minigame().tutorialState = Closing;
     tellAndWait(Closing, 4, closingSpot);

@@ -35,6 +35,8 @@ public:
     static void describe(ClassInfo<SuckMess>& info);
 
     const std::vector<Mess>& messes() const { return spots; }
+    /// From now on the nozzle is somebody else's: neither play nor the finish moves it.
+    void letGoOfNozzle() { sucker = nullptr; }
 
 protected:
     void onShow() override;
