@@ -54,6 +54,20 @@ private:
     std::optional<SdlDisplay> display;
 };
 
+class ListeningAudioDevice final : public AudioDevice {
+public:
+    explicit ListeningAudioDevice(std::vector<std::string>& played) : samples(played) {}
+
+    std::unique_ptr<Voice> playSample(const std::string& path, const VoiceSettings&) override {
+        samples.push_back(path);
+        return nullptr;
+    }
+    std::unique_ptr<Voice> playStream(const std::string&, const VoiceSettings&) override { return nullptr; }
+
+private:
+    std::vector<std::string>& samples;
+};
+
 }  // namespace
 
 std::unique_ptr<Window> HeadlessPlatform::openWindow(const WindowSettings&) {
@@ -61,7 +75,7 @@ std::unique_ptr<Window> HeadlessPlatform::openWindow(const WindowSettings&) {
 }
 
 std::unique_ptr<AudioDevice> HeadlessPlatform::openAudioDevice() {
-    return std::make_unique<SilentAudioDevice>();
+    return std::make_unique<ListeningAudioDevice>(playedSamples);
 }
 
 bool HeadlessPlatform::openUrl(const std::string& url) {

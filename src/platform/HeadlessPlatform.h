@@ -26,6 +26,8 @@ public:
 
     std::vector<std::string> languages{"en"};
     std::vector<std::string> openedUrls;
+    /// The files of the short sounds asked for, in order, though none is heard.
+    std::vector<std::string> playedSamples;
 
 private:
     HeadlessSettings settings;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/minigames/Minigame.h"
 #include "game/minigames/MinigameCatalog.h"
 #include "support/GameTest.h"
@@ -27,6 +29,13 @@ protected:
         run(500);
         ASSERT_TRUE(container->answerButton());
         tap(*container->answerButton());
+    }
+
+    /// How often a game's play has begun: each beginning sounds once.
+    long startCount() const {
+        return std::ranges::count_if(platform.playedSamples, [](const std::string& file) {
+            return file.find("minigame_start") != std::string::npos;
+        });
     }
 
     Handle<Minigame> container;

@@ -53,6 +53,20 @@ struct BossTest : MinigameTest {
     }
 };
 
+TEST_F(BossTest, EachStageBeginsOnceThoughTheFirstIsStartedEarly) {
+    for (const int variation : {1, 2}) {
+        platform.playedSamples.clear();
+        openBattle(variation);
+        run(3000);
+        EXPECT_EQ(startCount(), 1) << variation;
+        container->gameWon();
+        run(3000);
+        EXPECT_EQ(startCount(), 2) << variation;
+        container->remove();
+        run(100);
+    }
+}
+
 TEST_F(BossTest, TheScalpelFollowsTheFingerAndOpensTheCutBehindIt) {
     openBattle(1);
     skipTo<Massage>();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/nodes/Button.h"
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
+#include "game/Player.h"
 #include "game/minigames/endless/HighScoreBoard.h"
 #include "game/minigames/endless/NameKeyboard.h"
 #include "game/minigames/endless/RandomMinigame.h"
@@ -52,6 +55,33 @@ TEST_F(EndlessModeTest, ARunIsSavedAtItsEndAndAgainWithItsName) {
     loseRun();
     EXPECT_EQ(container->getChild("keyboard"), nullptr) << "a run without hearts is not listed";
     EXPECT_EQ(readFile(file), expected("A B.CDE"));
+}
+
+TEST_F(EndlessModeTest, GamesAreDrawnFromTheEpisodesReachedWithoutAVariationAndBeginOnce) {
+    const std::vector<std::string> all = minigames::minigameClassNames(game);
+    ASSERT_GE(all.size(), 18u);
+    for (const auto& [reached, drawable] : {std::pair{0, 3}, {1, 3}, {4, 12}, {9, 18}}) {
+        game.player().unlockedEpisode = reached;
+        platform.playedSamples.clear();
+        open({"RandomGame"});
+        std::set<std::string> drawn;
+        for (int played = 1; played <= 40; ++played) {
+            run(1000);
+            const MinigameNode& current = container->game();
+            ASSERT_TRUE(current.hasStarted());
+            EXPECT_EQ(startCount(), played) << "every game begins once";
+            EXPECT_FALSE(current.variation.has_value()) << current.className();
+            drawn.emplace(current.className());
+            winGame();
+        }
+        const auto isDrawable = [&](const std::string& name) {
+            return std::find(all.begin(), all.begin() + drawable, name) != all.begin() + drawable;
+        };
+        EXPECT_TRUE(std::ranges::all_of(drawn, isDrawable)) << reached;
+        EXPECT_TRUE(drawn.contains(all[drawable - 1]) || drawn.contains(all[drawable - 2])) << reached;
+        container->remove();
+        run(100);
+    }
 }
 
 TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
