@@ -202,12 +202,15 @@ TEST_P(CutsceneTest, PlaysItsLinesInOrderAndASkipLeavesTheSameRoom) {
     ASSERT_TRUE(watched.finished);
     EXPECT_EQ(watched.lines, keysOf(scene.family, scene.endings));
     EXPECT_EQ(watched.next.value_or(""), scene.next);
+    // A scene may be marked as gameplay and still go to the map: only the hand-over to the game begins a shift.
+    EXPECT_EQ(watched.startedShift, scene.next == "game");
 
     PlayRun skipping(quickly, scene.id);
     const CutsceneResult skipped = playCutscene(skipping, scene.id, {.skips = true});
     EXPECT_THAT(skipping.game.log.faults(), IsEmpty());
     ASSERT_TRUE(skipped.finished);
     EXPECT_EQ(skipped.next, watched.next);
+    EXPECT_EQ(skipped.startedShift, watched.startedShift);
     EXPECT_LE(skipped.lines.size(), 1u);
     // An event sets itself up in the first frames of the shift. A skip goes on into a follow-up, which is held against
     // its own watching, so the room is compared as it is handed over.

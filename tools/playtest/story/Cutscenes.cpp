@@ -110,6 +110,7 @@ CutsceneResult playCutscene(PlayRun& playRun, const std::string& id, StoryPlayer
     LineWatcher watcher;
     const auto isOver = [&] {
         watcher.watch(scene->level());
+        result.startedShift |= scene->level().isPlaying;
         if (scene->level().isPlaying) result.next = "game";
         if (!scene->upcomingCutscene().empty()) result.next = scene->upcomingCutscene();
         if (game.scenes().isChangingScene()) result.next = "map";

@@ -19,6 +19,8 @@ struct CutsceneResult {
     std::vector<std::string> lines;
     /// A cutscene's id, "game" or "map".
     std::optional<std::string> next;
+    /// Whether the room's shift began at any time, even where the scene went on to the map.
+    bool startedShift = false;
 };
 
 /// Plays one cutscene, in the level that it belongs to, until it is over or the scene changes. A balloon that leaves
