@@ -1,6 +1,8 @@
 #include <limits>
+#include <set>
 
 #include "engine/scenes/SceneManager.h"
+#include "engine/text/Label.h"
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/level/GameLevel.h"
@@ -48,7 +50,24 @@ private:
             const auto* level = dynamic_cast<GameLevel*>(playRun.game.level());
             return level ? level->shift().result().score + level->shift().result().patients : -1.0;
         };
-        return playRun.runUntil(isDone, {progress, patienceMs});
+        const auto isDoneAfterLooking = [this, &isDone] {
+            noteCredits();
+            return isDone();
+        };
+        return playRun.runUntil(isDoneAfterLooking, {progress, patienceMs});
+    }
+
+    /// The credits are pages that cover the scene, each a column of lines.
+    void noteCredits() {
+        const Scene* scene = playRun.game.scenes().current();
+        if (!scene) return;
+        for (const GameNode* cover : scene->children()) {
+            if (cover->layer != Scene::coverLayer) continue;
+            for (const GameNode* line : cover->children()) {
+                const auto* label = dynamic_cast<const Label*>(line);
+                if (label && label->textId().starts_with("CREDITS")) creditsShown.insert(label->textId());
+            }
+        }
     }
 
     bool isOnMap() {
@@ -70,6 +89,8 @@ private:
         fields.emplace_back("upgrades", Shop(playRun.game).ownedCount());
         player->countAttempt(id);
         const bool isBack = runUntil([this] { return isOnMap(); });
+        if (!creditsShown.empty()) fields.emplace_back("creditLines", static_cast<int>(creditsShown.size()));
+        creditsShown.clear();
         print({id.name, std::move(fields), playRun.game.log.faults()});
         return isBack;
     }
@@ -101,6 +122,8 @@ private:
     Report& report;
     CampaignPlayer* player;
     std::size_t faultsReported = 0;
+    /// Since the level's line was last printed, by text id.
+    std::set<std::string> creditsShown;
 };
 
 void run(const Options& options, Report& report) {
