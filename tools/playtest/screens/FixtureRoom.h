@@ -15,7 +15,6 @@ inline constexpr std::string_view fixtureRoom = R"(
     levelDesc.areas = {closeUp = {1024, 768, 1024, 768}}
     levelDesc.patientChances = {room1_normal_male = 100}
     levelDesc.objects = {
-        {name = "background", class = "SpriteExt", image = "background", x = 1024, y = 1536, layer = -2},
         {name = "counter", image = "instrument_trolley", x = 1000, y = 1050, floor = -65,
          footprint = {-175, -100, 350, 100}},
         {name = "jar", image = "button#pill1", x = 1600, y = 900, clickable = true, workPos = {x = 1600, y = 1000},

@@ -112,7 +112,11 @@ constexpr double fixtureMs = 10'000;
 
 void openFixture(Game& game) {
     game.levelScripts["fixture_roam"] = [&game](LevelDescription&) {
-        readTableText(fixtureRoom, "fixture", game.globals);
+        // The tests play the bare room; the film stands it on the ward's floor.
+        readTableText(std::string(fixtureRoom) + R"(
+            levelDesc.objects[5] = {name = "background", class = "SpriteExt", image = "background", x = 1024,
+                                    y = 1536, layer = -2})",
+                      "fixture", game.globals);
     };
     Character& hero = openRoom(game, "fixture");
     BaseLevel& level = hero.level();
