@@ -7,6 +7,7 @@
 #include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/minigames/endless/RandomMinigame.h"
 #include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelDoneDialog.h"
 #include "game/screens/LevelStartDialog.h"
@@ -69,6 +70,12 @@ TEST_F(MenusTest, TheSplashesLeadToTheTitleAndCanBeSkipped) {
     run(700);
     pressKey(Key::Escape);
     EXPECT_TRUE(runUntil(isAtTitle, 2000));
+}
+
+TEST_F(MenusTest, TheTitlesTwinklingLightOpensTheEndlessMode) {
+    showTitle();
+    push("beacon");
+    EXPECT_NE(dynamic_cast<RandomMinigame*>(scene().topDialog()), nullptr);
 }
 
 TEST_F(MenusTest, QuitsOnlyAfterAYes) {
