@@ -102,10 +102,9 @@ public:
         return "{\n" + inner + strings::join(entries, ",\n" + inner) + ",\n" + indent + "}";
     }
 
-    std::string sortedLines() {
-        std::stable_sort(lines.begin(), lines.end(), isNaturallyBefore);
-        return strings::join(lines, "\n");
-    }
+    /// Each table's fields are already in natural order. Sorting the lines as a whole would not do: "a0 = a" sorts
+    /// before "a = a or {}", which it refers to.
+    std::string sortedLines() const { return strings::join(lines, "\n"); }
 
 private:
     void addLine(const std::string& path, const std::string& text) {

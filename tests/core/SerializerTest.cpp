@@ -78,6 +78,9 @@ TEST(Serializer, WritesASharedTableOnceAndReportsWhatItLeavesOut) {
     const Value shared = valueOf("{1}");
     const Value value = Table{{"a10", shared}, {"a9", shared}};
     expectText(serialize("t", value), "t = t or {}\nt.a9 = t.a9 or {}\nt.a9[1] = 1\nt.a10 = t.a9\n", "t", value);
+    // A name that another begins with comes first, and so its lines come before those that refer to it.
+    const Value prefixed = Table{{"c0", shared}, {"c", shared}};
+    expectText(serialize("t", prefixed), "t = t or {}\nt.c = t.c or {}\nt.c[1] = 1\nt.c0 = t.c\n", "t", prefixed);
 
     Log log;
     std::string printed;
