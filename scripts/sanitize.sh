@@ -8,7 +8,7 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target engine_tests playtest
 
 # Nodes that go in their own callbacks, and steps that outlive the nodes they name, are where memory goes wrong.
-build-sanitize/engine_tests --gtest_brief=1
+timeout 20m build-sanitize/engine_tests --gtest_brief=1
 
 short_tour() {
     echo campaign --levels 2 --frame-ms 50
@@ -30,7 +30,17 @@ whole_game() {
     done
 }
 
-if [ "${1:-}" = --all ]; then whole_game; else short_tour; fi |
-    xargs -L 1 -P "$(nproc)" build-sanitize/playtest >build-sanitize/runs.log ||
+# The playtest's watchdog sees only stalls of the game's clock. A hang inside one frame meets this limit instead, and
+# fails with the run's name rather than stalling CI.
+run() {
+    local status=0
+    timeout --kill-after=30 "$limit" build-sanitize/playtest "$@" || status=$?
+    [ $status = 0 ] || { echo "playtest $* ended with status $status (124: over $limit)" >&2; exit 1; }
+}
+export -f run
+
+if [ "${1:-}" = --all ]; then tour=whole_game limit=${RUN_LIMIT:-60m}; else tour=short_tour limit=${RUN_LIMIT:-10m}; fi
+export limit
+$tour | xargs -L 1 -P "$(nproc)" bash -c 'run "$@"' run >build-sanitize/runs.log ||
     { grep -v '"faults":\[\]' build-sanitize/runs.log; exit 1; }
 echo "$(wc -l <build-sanitize/runs.log) runs under the sanitizers gave no report"
