@@ -4,6 +4,11 @@
 source "$(dirname "$0")/../support/checks.sh"
 cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
 game=$scratch/prefix/bin/cresswyn
+# Each font's licence goes with it in full, not as a pointer to a file that only Debian has.
+for font in main japanese korean; do
+    licence=$scratch/prefix/share/cresswyn/data/fonts/$font.licence.txt
+    grep -qE "TERMS AND CONDITIONS|SIL OPEN FONT LICENSE" "$licence" || fail "$licence lacks the licence's text"
+done
 screen_width=1600
 screen_height=1000
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER

@@ -20,11 +20,14 @@ struct FontSource {
     const char* name;
     const char* file;
     const char* package;
+    /// Debian's copyright file names some licences without their text, which lives in common-licenses; a copy of the
+    /// game installed elsewhere must carry it.
+    const char* licenceText = nullptr;
 };
 
 constexpr FontSource fonts[] = {
     {"main", "comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
-    {"japanese", "motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi"},
+    {"japanese", "motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi", "Apache-2.0"},
     {"korean", "nanum/NanumSquareRoundB.ttf", "fonts-nanum"},
 };
 
@@ -43,10 +46,12 @@ void mirrorData(Build& build) {
 }
 
 void copyFonts(Build& build) {
-    for (const auto& [name, file, package] : fonts) {
+    for (const auto& [name, file, package, licenceText] : fonts) {
         const std::string target = std::string("fonts/") + name;
         build.write(target + ".ttf", build.read(std::string("/usr/share/fonts/truetype/") + file));
-        build.write(target + ".licence.txt", build.read(std::string("/usr/share/doc/") + package + "/copyright"));
+        std::string licence = build.read(std::string("/usr/share/doc/") + package + "/copyright");
+        if (licenceText) licence += "\n" + build.read(std::string("/usr/share/common-licenses/") + licenceText);
+        build.write(target + ".licence.txt", licence);
     }
 }
 
