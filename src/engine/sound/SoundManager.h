@@ -62,8 +62,6 @@ public:
     void stopAllMusic();
     const std::string& music() const { return currentMusic; }
     const std::string& mood() const { return currentMood; }
-    /// The track or mood that plays, or is being changed to; empty for none.
-    const std::string& playingMusic() const { return musicPlayer.track(); }
 
     // The sound of movies: played once, at the music's volume, in place of the music, until it ends or `owner` goes.
 

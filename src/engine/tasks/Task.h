@@ -98,8 +98,6 @@ protected:
     /// Cleans up after a task that had started. The actor may be gone.
     virtual void cancel();
 
-    /// Sets the timer back to 0, for a task with several phases.
-    void restartTimer() { elapsedMs = 0; }
     /// The node that a field stands for; null when its name finds none.
     GameNode* resolve(const NodeRef& reference) const;
 

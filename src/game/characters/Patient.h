@@ -82,7 +82,6 @@ public:
 
     // The player.
 
-    PatientBadge* badge() const { return shownBadge.get(); }
     /// Draws the eye to what the patient asks for.
     void remind();
     void onPointerDown(Vec2 global) override;

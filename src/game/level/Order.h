@@ -28,7 +28,6 @@ public:
     void updateOrderOverhead();
     /// Shows other pictures, such as a treatment's `workIcon`. An id without a section is of the room's.
     void showIcons(const std::vector<std::string>& imageIds);
-    void hideBalloon() { showIcons({}); }
     /// The full ids of the pictures in the balloon.
     const std::vector<std::string>& shownIcons() const { return shown; }
 

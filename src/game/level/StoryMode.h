@@ -18,7 +18,6 @@ public:
 
     void showClickToContinue(double delayMs);
     void hideClickToContinue();
-    bool isWaitingForClick() const { return waitingForClick; }
 
     Handler<void()> onSkip;
 

@@ -23,7 +23,6 @@ public:
 
     /// Ticks the leftmost empty box, if there is one.
     void tickNext();
-    int tickedCount() const { return static_cast<int>(ticked); }
 
 private:
     MinigameNode* game = nullptr;

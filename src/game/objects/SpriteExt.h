@@ -47,7 +47,6 @@ public:
     bool isCyclingAnimation() const { return playback.isCycling(); }
     void finishCycleAnimation();
     const std::string& currentAnimation() const { return playback.name; }
-    int animationFrameCount() const { return playback.frameCount; }
     double currentFrameTime() const { return playback.options.frameTime; }
     void setCurrentFrameTime(double ms) { playback.options.frameTime = ms; }
 

@@ -43,8 +43,8 @@ void ShiftHud::init(const Table& desc) {
     GameNode::init(desc);
     visible = false;
     buildPanel();
-    challenge = add<GameNode>();
-    challenge->add<ChallengeCard>({}, level->challengeManager());
+    // The card's origin is the screen's top left corner, where it is clear for 540 by 130 units.
+    add<GameNode>().add<ChallengeCard>({}, level->challengeManager());
     pauseButton =
         add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
     pauseButton->handlers.onClick = [this] { level->levelScene().pause(); };

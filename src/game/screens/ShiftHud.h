@@ -15,9 +15,6 @@ public:
     explicit ShiftHud(GameLevel& shown) : level(shown) {}
     void init(const Table& desc) override;
 
-    /// For the challenge's progress. Its origin is the screen's top left corner; it is clear for 540 by 130 units.
-    GameNode& challengeSlot() const { return *challenge; }
-
 protected:
     void tick(double ms) override;
     void layout() override;
@@ -39,7 +36,6 @@ private:
     std::vector<Handle<Sprite>> stars;
     Handle<Label> scoreLabel;
     Handle<GameNode> pauseButton;
-    Handle<GameNode> challenge;
     Handle<Sprite> banner;
     /// Counts up to the real one.
     double shownScore = 0;
