@@ -97,12 +97,19 @@ TEST_F(DayFlowTest, ThePauseDialogRestartsWithoutTheStoryOrGivesUpWithoutAResult
     run(300);
     pressKey(Key::Escape);
     run(300);
+    // Both ask first, and a "no" keeps the shift and its score.
+    answer("pause", "give_up");
+    answer("yes_no", "button_no");
+    run(300);
+    EXPECT_EQ(shiftLevel().shift().result().score, 70);
     answer("pause", "restart");
+    answer("yes_no", "button_yes");
     ASSERT_TRUE(reaches(Phase::Shift));
     EXPECT_EQ(shiftLevel().shift().result().score, 0);
 
     pressKey(Key::Escape);
     answer("pause", "give_up");
+    answer("yes_no", "button_yes");
     EXPECT_TRUE(reachesMap());
     EXPECT_TRUE(game.player().levels.empty());
 }

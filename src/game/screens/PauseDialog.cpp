@@ -1,15 +1,21 @@
 #include "game/screens/PauseDialog.h"
 
 #include "game/level/LevelScene.h"
+#include "game/screens/YesNoDialog.h"
 
 namespace cw {
 
 bool PauseDialog::handleCommand(std::string_view command, GameNode& sender) {
-    // The dialog stays while the scene changes, so that the shift does not run on.
+    // Both throw the shift away, and sit close to Resume, so each asks first. The dialog stays while the scene
+    // changes, so that the shift does not run on; a "no" leaves the player on the tea break.
     if (command == "restart") {
-        ancestor<LevelScene>()->onRestart();
+        YesNoDialog::ask(*scene(), "RESTART_HEADER", "QUESTION_RESTART").onYes = [this] {
+            ancestor<LevelScene>()->onRestart();
+        };
     } else if (command == "give_up") {
-        ancestor<LevelScene>()->onGiveUp();
+        YesNoDialog::ask(*scene(), "GIVE_UP_HEADER", "QUESTION_GIVE_UP").onYes = [this] {
+            ancestor<LevelScene>()->onGiveUp();
+        };
     } else if (command == "settings") {
         scene()->openNamedDialog("settings");
     } else {

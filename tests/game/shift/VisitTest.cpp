@@ -212,6 +212,8 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     run(500);
     const Handle<GameLevel> before = level();
     tap(scene().child("restart"));
+    run(500);
+    tap(scene().topDialog()->child("button_yes"));
     ASSERT_TRUE(runUntil([&] { return !before; }));
     EXPECT_TRUE(level().isPlaying);
 }

@@ -90,6 +90,11 @@ void addDay(std::vector<Screen>& screens) {
                            GameplayUnlockedDialog::open(showWard(game),
                                                         Introduction::of(introductionsOf(game), "goldenHearts"));
                        }});
+    screens.push_back({"pause", [](Game& game) { showWard(game).openNamedDialog("pause"); }});
+    for (const char* button : {"restart", "give_up"}) {
+        screens.push_back({std::string("pause:") + button,
+                           [button](Game& game) { showWard(game).openNamedDialog("pause").child(button).click(); }});
+    }
     screens.push_back({"shift_close", [](Game& game) { showWard(game).openNamedDialog("shift_close"); }});
     const auto addResult = [&](const char* name, const char* level, LevelRecord result) {
         screens.push_back(
