@@ -27,6 +27,9 @@ constexpr double tabSpacing = 146;
 constexpr double chosenTabScale = 1.15;
 constexpr double otherTabScale = 0.85;
 constexpr double tabMs = 200;
+/// How long "not enough coins" stays on a card before it floats off.
+constexpr double shortfallMs = 900;
+constexpr double shortfallRise = 60;
 
 Vec2 cardPosition(int index, int count) {
     const int row = index / cardsPerRow;
@@ -97,6 +100,11 @@ GameNode& ShopScene::addCard(const Ware& ware) {
     Button& price = card.child<Button>("buy");
     price.caption().setText(engine().texts().toNumberString(ware.price));
     price.handlers.onClick = [this, ware] { buy(ware); };
+    // A player reaches for the picture as often as for the price.
+    card.clickable = true;
+    card.handlers.onClick = [this, ware] {
+        if (!Shop(Game::of(*this)).owns(ware)) buy(ware);
+    };
     return card;
 }
 
@@ -104,13 +112,28 @@ void ShopScene::buy(const Ware& ware) {
     GameNode& card = child(ware.id);
     if (!Shop(Game::of(*this)).buy(ware)) {
         engine().sound().playSample("refuse:sound");
-        shake(card.child("buy"));
+        shake(card);
         shake(child("purse"));
+        sayShortfall(card);
         return;
     }
     refresh();
     slamDown(card.child("owned"), "sound_cash_register_end:sound", "minigame_good");
     announceNewTrophies(*this);
+}
+
+void ShopScene::sayShortfall(GameNode& card) {
+    // Over the picture, where the tap landed; one line at a time, or a few quick taps would stack them up.
+    if (GameNode* old = card.getChild("shortfall")) old->remove();
+    auto& line = card.add<Label>({{"name", "shortfall"},
+                                  {"setup", "outline50"},
+                                  {"textId", "SHOP_NOT_ENOUGH_COINS"},
+                                  {"anchor", "center"},
+                                  {"y", -141},
+                                  {"maxWidth", 420}});
+    popIn(line);
+    line.animate({{.delay = shortfallMs},
+                  {.alpha = 0, .dy = -shortfallRise, .duration = 300, .ease = Ease::In, .remove = true}});
 }
 
 void ShopScene::refresh() {

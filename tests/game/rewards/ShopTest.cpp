@@ -28,6 +28,13 @@ TEST_F(ShopTest, OnTheWayIntoADayItSellsWhatThePurseAllowsAndSaves) {
     for (const char* id : {"upgrade_ward_fans", "upgrade_ward_healthDropTime_Bed2"})
         tap(scene().child(id).child("buy"));
 
+    // Too dear: the card itself answers a tap on its picture, and says why.
+    GameNode& dear = scene().child("upgrade_ward_fans");
+    tap(dear.child("picture"));
+    EXPECT_NE(dear.getChild("shortfall"), nullptr);
+    run(2000);
+    EXPECT_EQ(dear.getChild("shortfall"), nullptr);
+
     const Player saved(game);
     EXPECT_EQ(saved.upgrades, std::vector<std::string>{"upgrade_ward_healthDropTime_Bed2"});
     EXPECT_EQ(saved.money, 50);

@@ -15,14 +15,14 @@ namespace cw::playtest {
 namespace {
 
 /// With the first ware bought, and money for some of the others.
-void showShopBefore(Game& game, const LevelId& level) {
+ShopScene& showShopBefore(Game& game, const LevelId& level) {
     Progress(game).openUpTo(level);
     const Shop shop(game);
     game.player().addUpgrade(shop.page(level.episode).front().id);
     game.player().money = shop.page(level.episode).at(3).price;
     Table desc = game.scenes().createScene("shop");
     desc.set("nextLevel", level.name);
-    game.scenes().showScene<ShopScene>(desc);
+    return game.scenes().showScene<ShopScene>(desc);
 }
 
 void winEverything(Game& game) {
@@ -64,6 +64,10 @@ std::vector<Screen> rewardScreens(Game& catalogue) {
                                game.scenes().showScene<RoamingScene>({{"room", room}});
                            }});
     }
+    screens.push_back({"shop:too_dear", [](Game& game) {
+                           const LevelId ward = LevelId::find(game.globals, "ward_2").value();
+                           showShopBefore(game, ward).child(Shop(game).page(1).back().id).click();
+                       }});
     for (const LevelId& level : LevelId::all(catalogue.globals)) {
         if (level.slot == 1)
             screens.push_back({"shop:" + level.room, [level](Game& game) { showShopBefore(game, level); }});
