@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/tasks/TaskSystem.h"
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/level/GameLevel.h"
@@ -112,6 +113,30 @@ TEST_F(DayFlowTest, ThePauseDialogRestartsWithoutTheStoryOrGivesUpWithoutAResult
     answer("yes_no", "button_yes");
     EXPECT_TRUE(reachesMap());
     EXPECT_TRUE(game.player().levels.empty());
+}
+
+TEST_F(DayFlowTest, InTheShiftEscapeClosesACardOrSkipsAStoryBeforeItPauses) {
+    const auto isPaused = [&] { return scene().topDialog() && scene().topDialog()->name == "pause"; };
+    DayFlow::restart(game, level("ward_2"));
+    ASSERT_TRUE(reaches(Phase::Introductions));
+    for (int card = 0; card < 5 && !reaches(Phase::Shift); ++card) {
+        ASSERT_TRUE(runUntil([&] { return scene().topDialog() && scene().topDialog()->name == "unlocked"; }, 10'000));
+        run(500);
+        pressKey(Key::Escape);
+        run(frameMs);
+        EXPECT_FALSE(isPaused());
+    }
+    ASSERT_TRUE(reaches(Phase::Shift));
+
+    day()->storyMode().start(false, true);
+    pressKey(Key::Escape);
+    EXPECT_TRUE(game.level()->taskSystem().isSkipping());
+    run(300);
+    EXPECT_FALSE(isPaused());
+    day()->storyMode().end(false);
+    pressKey(Key::Escape);
+    run(300);
+    EXPECT_TRUE(isPaused());
 }
 
 TEST_F(DayFlowTest, ARestartRacesThroughEveryOpeningStoryOfTheWard) {

@@ -157,7 +157,14 @@ void LevelScene::pause() {
 }
 
 void LevelScene::onKey(Key key) {
-    key == Key::Escape&& canPause() ? pause() : Scene::onKey(key);
+    // Escape answers what is in front first: a card closes and a story told during the shift is skipped, as they are
+    // before it. Only the shift itself, or a mini-game in it, takes a tea break.
+    if (key != Key::Escape || !canPause()) return Scene::onKey(key);
+    if (const Dialog* front = topDialog(); front && front->modal && !dynamic_cast<const Minigame*>(front)) {
+        return Scene::onKey(key);
+    }
+    if (storyMode().isActive()) return story->onSkip();
+    pause();
 }
 
 bool LevelScene::onClick() {
