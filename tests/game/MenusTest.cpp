@@ -180,6 +180,10 @@ TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThemAndContinueStandsInTheMid
     EXPECT_FALSE(dialog.child("3star").visible);
     EXPECT_THAT(dialog.child<Label>("money").text(), HasSubstr("110"));
 
+    // The challenge was missed, and is crossed out rather than merely left grey.
+    ASSERT_EQ(dialog.child("challenge").children().size(), 1);
+    EXPECT_EQ(dynamic_cast<Sprite&>(*dialog.child("challenge").children().front()).imageId(), "cross_mark:game");
+
     const Rect onward = dialog.child("continue").screenBounds(), again = dialog.child("replay").screenBounds();
     EXPECT_NEAR(onward.center().x, dialog.child("score_window").screenBounds().center().x, 1);
     EXPECT_LT(again.right(), onward.x) << "replay stands to the left of continue, clear of it";

@@ -7,12 +7,18 @@
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/challenges/ChallengeManager.h"
+#include "game/screens/Flourishes.h"
 
 namespace cw {
 namespace {
 
 constexpr Vec2 barPosition{112, 82};
 constexpr double textWidth = 396;
+/// The middle of one line of the task, and of two; two are set closer, and higher, to keep clear of the bar.
+constexpr double oneLineY = 43;
+constexpr double twoLinesY = 38;
+constexpr double oneLineHeight = 32;
+constexpr double twoLineHeight = 26;
 constexpr double catchUpMs = 120;
 constexpr double warningPeriodMs = 400;
 constexpr Color usualFill = Color::hex(0x7fd4ff);
@@ -29,12 +35,12 @@ void ChallengeCard::init(const Table& desc) {
                        {"setup", "txt32"},
                        {"textSize", 29},
                        {"x", barPosition.x + 2},
-                       {"y", 43},
+                       {"y", oneLineY},
                        {"anchor", "left"},
                        {"wrapStyle", "word"},
                        {"maxWidth", textWidth},
                        {"maxLineCount", 2},
-                       {"lineHeight", 32}});
+                       {"lineHeight", oneLineHeight}});
     fill = addSprite("challenge_fill:game", barPosition);
     tally = add<Label>({{"setup", "outline30"}, {"anchor", "center"}});
     tally->position = fill->bounds().center();
@@ -45,8 +51,13 @@ void ChallengeCard::tick(double ms) {
     visible = challenge;
     if (!challenge) return;
     Texts& texts = engine().texts();
-    if (std::exchange(shownTextRevision, texts.revision()) != texts.revision())
+    if (std::exchange(shownTextRevision, texts.revision()) != texts.revision()) {
         task->setText(challenge->description(texts));
+        task->lineHeight = oneLineHeight;
+        const bool isTwoLines = task->textLayout().lines.size() > 1;
+        task->lineHeight = isTwoLines ? twoLineHeight : oneLineHeight;
+        task->position.y = isTwoLines ? twoLinesY : oneLineY;
+    }
     showProgress(*challenge, ms);
     if (std::exchange(shownState, challenge->state()) != challenge->state())
         showOutcome(shownState == Challenge::State::Won);
@@ -68,7 +79,14 @@ void ChallengeCard::showProgress(const Challenge& challenge, double ms) {
 }
 
 void ChallengeCard::showOutcome(bool isWon) {
+    // A loss is marked as plainly as a win, or it passes unseen in the corner while the player is busy.
+    const double markDelayMs = isWon ? 300 : 120;
+    Sprite& mark =
+        addSprite(isWon ? "tick_mark:game" : "cross_mark:game", prize->position + Vec2{28, 30}, anchors::center);
+    mark.animate({{.scale = 0}, {.delay = markDelayMs, .scale = 0.65, .duration = 220, .ease = Ease::Over}});
     if (!isWon) {
+        engine().sound().playSample("minigame_wrong:sound");
+        shake(*this);
         prize->animate({{.alpha = 0.35, .scale = 0.8, .color = spent, .duration = 400}});
         task->animate({{.alpha = 0.45, .duration = 400}});
         return;
@@ -76,8 +94,6 @@ void ChallengeCard::showOutcome(bool isWon) {
     engine().sound().playSample("golden_heart:sound");
     prize->animate({{.scale = 1.7, .particle = Particle{"flashing"}, .duration = 160, .ease = Ease::Out},
                     {.scale = 1.1, .duration = 260, .ease = Ease::InOut}});
-    Sprite& mark = addSprite("tick_mark:game", prize->position + Vec2{28, 30}, anchors::center);
-    mark.animate({{.scale = 0}, {.delay = 300, .scale = 0.65, .duration = 220, .ease = Ease::Over}});
 }
 
 }  // namespace cw

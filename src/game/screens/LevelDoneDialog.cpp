@@ -27,6 +27,8 @@ constexpr double rewardStepMs = 350;
 constexpr double hurriedSpeed = 6;
 constexpr double pitchPerStar = 0.12;
 constexpr double tallyIntervalMs = 70;
+/// From the middle of the challenge's diamond to its lower right.
+constexpr Vec2 missedMarkOffset{44, 40};
 
 }  // namespace
 
@@ -107,6 +109,14 @@ void LevelDoneDialog::showRewards() {
     hasCounted = true;
     showMoney();
     double delayMs = 0;
+    if (GameNode& challenge = child("challenge"); challenge.visible && !result.diamond) {
+        // A missed challenge is crossed out, so that a "Well done!" above it does not read as if it were won.
+        after(delayMs += rewardStepMs, [&challenge] {
+            Sprite& missed = challenge.addSprite("cross_mark:game", missedMarkOffset, anchors::center);
+            popIn(missed);
+            challenge.engine().sound().playSample("refuse:sound");
+        });
+    }
     for (const auto& [part, isWon] : {std::pair{"challenge", result.diamond}, {"mouse", result.guineaPig}}) {
         if (!isWon) continue;
         after(delayMs += rewardStepMs, [&reward = child<Sprite>(part)] {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/Modules.h"
+#include "game/challenges/ChallengeCard.h"
 #include "game/challenges/ChallengeManager.h"
 #include "game/objects/IngredientButton.h"
 #include "game/shift/Shift.h"
@@ -11,6 +14,11 @@ using State = Challenge::State;
 
 class ChallengesTest : public LevelTest {
 protected:
+    static constexpr std::string_view pillsScript = R"(
+        levelDesc.possibleProducts = {"#pill2"}
+        levelDesc.objects[5] = {name = "pills", class = "IngredientButton", image = "button#pill2", usesStock = true,
+                                maxStock = 4, x = 700, y = 1000})";
+
     /// Starts a shift with that challenge.
     Challenge& start(std::string_view record, std::string_view moreScript = {}) {
         game.modules().dofile("script/Scores");
@@ -55,10 +63,7 @@ TEST_F(ChallengesTest, HoldingOutEarnsTheDiamondOnlyWithAStarAndWithoutRunningOu
         bool diamond;
     };
     for (const Case each : {Case{999, 1, true}, Case{0, 1, false}, Case{999, 0, false}}) {
-        start(R"(class = "MinimumStockChallenge", goal = 1)", R"(
-            levelDesc.possibleProducts = {"#pill2"}
-            levelDesc.objects[5] = {name = "pills", class = "IngredientButton", image = "button#pill2", usesStock = true,
-                                    maxStock = 4, x = 700, y = 1000})");
+        start(R"(class = "MinimumStockChallenge", goal = 1)", pillsScript);
         object("pills").setStock(each.stock);
         run(100);
         object("pills").setStock(4);
@@ -66,6 +71,27 @@ TEST_F(ChallengesTest, HoldingOutEarnsTheDiamondOnlyWithAStarAndWithoutRunningOu
         level().finishShift();
         EXPECT_EQ(shift().result().diamond, each.diamond) << each.score << " " << each.stock;
     }
+}
+
+TEST_F(ChallengesTest, TheCardMarksALossAsPlainlyAsAWin) {
+    const Challenge& challenge = start(R"(class = "MinimumStockChallenge", goal = 1)", pillsScript);
+    const auto marks = [&] {
+        std::string shown;
+        scene().forEachDescendant<ChallengeCard>([&](ChallengeCard& card) {
+            card.forEachDescendant<Sprite>([&](const Sprite& sprite) {
+                if (sprite.imageId().ends_with("_mark:game")) shown += sprite.imageId();
+            });
+        });
+        return shown;
+    };
+    run(500);
+    EXPECT_EQ(marks(), "");
+    object("pills").setStock(0);
+    run(500);
+    ASSERT_EQ(challenge.state(), State::Failed);
+    EXPECT_EQ(marks(), "cross_mark:game");
+    EXPECT_TRUE(std::ranges::any_of(platform.playedSamples,
+                                    [](const std::string& file) { return file.find("minigame_wrong") != file.npos; }));
 }
 
 }  // namespace
