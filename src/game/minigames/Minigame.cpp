@@ -40,6 +40,10 @@ void Minigame::init(const Table& desc) {
     guide->setLook(residentId);
     child("tutorial_ok").handlers.onClick = [this] { answerMessage(); };
     header.emplace(child("gui"));
+    // The hearts and the time left are what a player glances at while being taught, so she talks clear of them.
+    for (const char* bar : {"bar", "timebar"}) {
+        if (GameNode* part = getChild(bar)) guide->keepInView(*part);
+    }
     if (patient) {
         header->showPatient(*patient);
     } else if (const Value& person = desc["storyPatient"]; person.isTable()) {
