@@ -19,7 +19,7 @@ constexpr double heartScale = 0.74;
 constexpr double heartSpacing = 39;
 /// More hearts than fit in this width overlap.
 constexpr double widestHeartRow = 128;
-constexpr double heartsAboveHead = 22;
+constexpr double heartsAboveHead = 30;
 /// The last heart trembles once it is this worn.
 constexpr double tremblesFrom = 0.65;
 constexpr double tremblePeriodMs = 260;
@@ -27,10 +27,14 @@ constexpr double tremblePeriodMs = 260;
 /// The balloon's own space has its origin at the tip of its tail.
 constexpr double balloonScale = 1.12;
 constexpr double selectedScale = 1.15;
+/// On the way somewhere a balloon passes over others being cared for, so it is smaller and lets them show through.
+constexpr double walkingScale = 0.85;
+constexpr double walkingAlpha = 0.55;
 constexpr double tailToIcon = 80;
 constexpr double iconSize = 92;
 constexpr Rect balloonBox{-70, -145, 140, 145};
-constexpr double balloonAboveHead = 42;
+/// The tail's tip, clear of the hearts' tops.
+constexpr double balloonAboveHead = 64;
 constexpr double balloonBelowHead = 165;
 /// Where a second picture hangs on the balloon, and its size against the first.
 constexpr Vec2 asideOffset{58, 34};
@@ -77,7 +81,10 @@ void PatientBadge::follow(double ms) {
     position = math::lerp(share, position, patient->headPosition());
     balloonMount->position.y =
         math::lerp(share, balloonMount->position.y, isBalloonBelow ? balloonBelowHead : -balloonAboveHead);
-    balloonMount->setScale(math::lerp(share, balloonMount->scale.x, patient->selected ? selectedScale : 1));
+    const bool isPassing = patient->isWalking() && !patient->selected;
+    const double size = patient->selected ? selectedScale : isPassing ? walkingScale : 1;
+    balloonMount->setScale(math::lerp(share, balloonMount->scale.x, size));
+    balloonMount->alpha = math::lerp(share, balloonMount->alpha, isPassing ? walkingAlpha : 1);
     layer = patient->selected ? 1 : 0;
 }
 
