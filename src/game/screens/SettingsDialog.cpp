@@ -12,8 +12,9 @@
 namespace cw {
 namespace {
 
-constexpr int languagesPerRow = 4;
-constexpr Vec2 languageStep{320, 112};
+/// Three to a row leaves room for the longest name, "Bahasa Indonesia", at the size of the others.
+constexpr int languagesPerRow = 3;
+constexpr Vec2 languageStep{430, 104};
 
 std::string buttonNameOf(std::string_view language) {
     return "language_" + std::string(language);
