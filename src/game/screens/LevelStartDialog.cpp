@@ -23,8 +23,8 @@ constexpr double leftArrowInset = 20;
 constexpr double rightArrowInset = 27;
 constexpr int starPlaces = 3;
 constexpr double starStepMs = 110;
-/// Without a diamond beside it, the guinea pig moves this far to the middle of its row.
-constexpr double loneRewardShift = -166;
+/// Without a challenge above it, the guinea pig's row moves up into the challenge's place.
+constexpr double loneRewardRise = 112;
 
 /// The pictures of stars and rewards show the thing in their first frame and its empty place in the second.
 int frameFor(bool isWon) {
@@ -77,8 +77,8 @@ void LevelStartDialog::showRewards(const LevelRecord& best) {
     child<Sprite>("reward").frame = frameFor(best.diamond);
     child<Sprite>("mouse").frame = frameFor(best.guineaPig);
     if (id.isChallenge()) {
-        for (const char* part : {"reward", "reward_title"}) child(part).visible = false;
-        for (const char* part : {"mouse", "mouse_title"}) child(part).position.x += loneRewardShift;
+        for (const char* part : {"reward", "reward_title", "goal"}) child(part).visible = false;
+        for (const char* part : {"mouse", "mouse_title", "mouse_hint"}) child(part).position.y -= loneRewardRise;
     }
     if (const auto challenge = ChallengeManager::challengeOf(Game::of(*this), id)) {
         child<Label>("goal").setText(challenge->description(engine().texts()));
