@@ -115,6 +115,7 @@ GameNode& GameNode::addChild(std::unique_ptr<GameNode> child, const Table& desc)
 
 GameNode& GameNode::build(std::unique_ptr<GameNode> child, const Table& styledDesc) {
     GameNode& node = *childNodes.emplace_back(std::move(child));
+    ++childChanges;
     node.context = context;
     node.parentNode = this;
     try {
@@ -199,6 +200,7 @@ std::unique_ptr<GameNode> GameNode::detach() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<GameNode>::get);
     std::unique_ptr<GameNode> self = std::move(*place);
     siblings.erase(place);
+    ++parentNode->childChanges;
     parentNode = nullptr;
     return self;
 }
@@ -212,6 +214,7 @@ void GameNode::attachAt(GameNode& newParent, const GameNode* before) {
     std::unique_ptr<GameNode> self = detach();
     auto& siblings = newParent.childNodes;
     siblings.insert(std::ranges::find(siblings, before, &std::unique_ptr<GameNode>::get), std::move(self));
+    ++newParent.childChanges;
     parentNode = &newParent;
 }
 

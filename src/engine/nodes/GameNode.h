@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ public:
     // Finding. The walks go over a snapshot, so the tree may change meanwhile; removed nodes are passed over.
 
     std::vector<GameNode*> children() const;
+    /// Rises whenever a child is added, removed or moved, so that a finding over the children can be kept until then.
+    std::uint64_t childrenChanges() const { return childChanges; }
     /// This node and all below it, parents first.
     std::vector<GameNode*> subtree();
     /// Gives the first result of `visit(node)` that counts as true.
@@ -264,6 +267,7 @@ private:
     Engine* context = nullptr;
     GameNode* parentNode = nullptr;
     std::vector<std::unique_ptr<GameNode>> childNodes;
+    std::uint64_t childChanges = 0;
     std::vector<std::unique_ptr<ModifierRoot>> animations;
     std::optional<double> setWidth;
     std::optional<double> setHeight;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/nodes/GameNode.h"
 #include "engine/tasks/TaskHost.h"
 #include "game/level/ActorResolver.h"
@@ -60,11 +63,17 @@ public:
     /// Those of a class that stand directly on the game layer, in the order of their making.
     template <class T>
     std::vector<T*> objectsOf() const {
-        std::vector<T*> matches;
-        for (GameNode* node : gameLayer().children()) {
-            if (T* match = dynamic_cast<T*>(node)) matches.push_back(match);
+        // The players and the badges ask many times a frame, and the casts came to half of a shift's time; the layer
+        // changes far less often, so each class's list is kept until it does.
+        Found& found = foundOf[typeid(T)];
+        if (!found.matches || found.changes != gameLayer().childrenChanges()) {
+            auto matches = std::make_shared<std::vector<T*>>();
+            for (GameNode* node : gameLayer().children()) {
+                if (T* match = dynamic_cast<T*>(node)) matches->push_back(match);
+            }
+            found = {gameLayer().childrenChanges(), matches};
         }
-        return matches;
+        return *std::static_pointer_cast<std::vector<T*>>(found.matches);
     }
     /// Nodes of derived classes do not count.
     std::vector<GameNode*> getSpritesByExactType(std::string_view typeName);
@@ -181,6 +190,13 @@ private:
     void buildRoom();
     void resetEmotions(TasksAnimation& animation);
 
+    /// A class's nodes on the game layer, as they stood after so many changes of it.
+    struct Found {
+        std::uint64_t changes = 0;
+        std::shared_ptr<void> matches;
+    };
+
+    mutable std::unordered_map<std::type_index, Found> foundOf;
     LevelId levelId;
     TablePtr ownFields;
     std::unique_ptr<TaskSystem> tasks;

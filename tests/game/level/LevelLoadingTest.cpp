@@ -208,6 +208,39 @@ TEST_F(LevelLoadingTest, ChainedHooksRunOnceEachAlongsideTheBroadcast) {
     EXPECT_THAT(heard, ElementsAre("early 1", "broadcast", "first", "second", "third"));
 }
 
+TEST_F(LevelLoadingTest, TheObjectsOfAClassFollowTheGameLayerThroughEveryChange) {
+    openLevel();
+    GameNode& layer = level().gameLayer();
+    const auto scanned = [&] {
+        std::vector<Object*> objects;
+        for (GameNode* node : layer.children()) {
+            if (auto* object = dynamic_cast<Object*>(node)) objects.push_back(object);
+        }
+        return objects;
+    };
+    const auto isFound = [&](const Object& object) { return std::ranges::count(level().objectsOf<Object>(), &object); };
+    ASSERT_FALSE(level().objectsOf<Object>().empty());
+    EXPECT_EQ(level().objectsOf<Object>(), scanned());
+
+    Object& extra = layer.add<Object>();
+    EXPECT_EQ(level().objectsOf<Object>().back(), &extra);
+    extra.sendToBack();
+    EXPECT_EQ(level().objectsOf<Object>().front(), &extra);
+    EXPECT_EQ(level().objectsOf<Object>(), scanned());
+    extra.add<Object>();
+    EXPECT_EQ(level().objectsOf<Object>(), scanned()) << "only those that stand on the layer itself count";
+    extra.moveUnder(level().topLayer());
+    EXPECT_FALSE(isFound(extra));
+    extra.moveUnder(layer);
+    EXPECT_TRUE(isFound(extra));
+    EXPECT_THAT(level().objectsOf<Patient>(), IsEmpty());
+    Patient& patient = layer.add<Patient>();
+    EXPECT_THAT(level().patients(), ElementsAre(&patient));
+    extra.remove();
+    EXPECT_FALSE(isFound(extra));
+    EXPECT_EQ(level().objectsOf<Object>(), scanned());
+}
+
 TEST_F(LevelLoadingTest, NothingCarriesOverButTheCharacterTypes) {
     game.classes().deriveTesselClass<GreedyEvent>("GreedyEvent", "GameNode");
     int hookRuns = 0;
