@@ -66,8 +66,9 @@ Vec2 Character::contentSize() const {
 Vec2 Character::headTop() const {
     // What hangs over the head stays above it, also when the figure is turned.
     const Figure& person = figure();
-    const Vec2 middle = person.headCenter();
-    return person.localTransform().apply(middle) + person.headTop() - middle;
+    const Skeleton body = person.skeleton();
+    const Vec2 middle = body.headCenter();
+    return person.localTransform().apply(middle) + body.headTop() - middle;
 }
 
 void Character::setAppearance(std::string_view id, std::string_view value, double worth) {

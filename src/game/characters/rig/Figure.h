@@ -55,6 +55,8 @@ public:
     Vec2 headTop() const;
     Vec2 headCenter() const;
     Rect bodyBounds() const;
+    /// The body as it stands now; building it is the dear part, so ask it once for several of its points.
+    Skeleton skeleton() const { return skeletonOf(stance()); }
     /// Where the middle of the tray is, just above the palm. The owner draws it, behind the figure.
     Vec2 trayPosition() const;
 
