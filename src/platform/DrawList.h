@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -48,6 +49,17 @@ struct DrawList {
         int indexCount;
         Group group;
     };
+
+    /// What the renderer calls to draw the frame: the clearing of the window, a call for each batch, and for each group
+    /// two more, to clear its sheet and to lay it on the frame.
+    std::size_t drawCalls() const {
+        std::size_t calls = 1 + batches.size();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const int group = batches[i].group.id;
+            if (group != 0 && (i == 0 || batches[i - 1].group.id != group)) calls += 2;
+        }
+        return calls;
+    }
 
     void clear() {
         vertices.clear();

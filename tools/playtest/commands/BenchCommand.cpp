@@ -1,8 +1,13 @@
 #include <malloc.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 
 #include "engine/Canvas.h"
 #include "game/level/GameLevel.h"
@@ -30,6 +35,26 @@ double msTakenBy(Work&& work) {
 double percentile(std::vector<double> samples, double fraction) {
     std::ranges::sort(samples);
     return samples[static_cast<std::size_t>(fraction * (samples.size() - 1))];
+}
+
+/// Since the machine started, on the clock by which the kernel dates the start of a process.
+double bootMs() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+/// When this process was started, by `bootMs`, to the kernel's tick of 10 ms; exec and loading the libraries count.
+double processStartMs() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat(std::istreambuf_iterator<char>(file), {});
+    // The name in brackets may hold spaces; the start is the 22nd field, the 20th after the brackets.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int i = 0; i < 19; ++i) fields >> skipped;
+    double ticks = 0;
+    fields >> ticks;
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 double residentMb() {
@@ -66,24 +91,63 @@ public:
 
     void run() {
         measureStart();
-        const std::string busiest = visitEveryLevelTwice();
+        // Nothing of a game has been loaded into this process yet.
+        const double baselineMb = emptyWindowMb();
+        const std::string busiest = visitEveryLevelTwice(baselineMb);
+        report.print({"busiestLevel", {{"value", busiest}}, {}});
         measureSimulation(busiest);
         measureFrames(busiest);
     }
 
 private:
-    void print(const std::string& figure, double value, const char* unit, const PlayRun& playRun) {
-        report.print({figure, {{"value", std::round(value * 100) / 100}, {"unit", unit}}, playRun.game.log.faults()});
+    void print(const std::string& figure, double value, const char* unit, std::vector<std::string> faults) {
+        report.print({figure, {{"value", std::round(value * 100) / 100}, {"unit", unit}}, std::move(faults)});
     }
 
+    void print(const std::string& figure, double value, const char* unit, const PlayRun& playRun) {
+        print(figure, value, unit, playRun.game.log.faults());
+    }
+
+    /// From the start of the process to the first frame drawn. A child does it, so that this process stays free of a
+    /// game for the empty window that memory is held against; the child shares the process's start.
     void measureStart() {
-        std::optional<PlayRun> playRun;
-        const double ms = msTakenBy([&] {
-            playRun.emplace(options, "bench").game.start();
-            playRun->step();
-            playRun->game.capture();
-        });
-        print("startMs", ms, "ms", *playRun);
+        const double startedMs = processStartMs();
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) return print("startMs", 0, "ms", {"Cannot make a pipe"});
+        std::cout.flush();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            std::ostringstream out;
+            PlayRun playRun(options, "bench");
+            playRun.game.start();
+            playRun.step();
+            playRun.game.capture();
+            out << bootMs() - startedMs << '\n';
+            for (std::string fault : playRun.game.log.faults()) {
+                std::ranges::replace(fault, '\n', ' ');
+                out << fault << '\n';
+            }
+            const std::string text = out.str();
+            const bool isSent = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            _exit(isSent ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        close(ends[1]);
+        std::string text;
+        std::array<char, 4096> chunk{};
+        for (ssize_t got = 0; child > 0 && (got = read(ends[0], chunk.data(), chunk.size())) > 0;)
+            text.append(chunk.data(), got);
+        close(ends[0]);
+        int status = 0;
+        const bool isDone =
+            child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::istringstream lines(text);
+        double ms = 0;
+        lines >> ms >> std::ws;
+        std::vector<std::string> faults;
+        for (std::string fault; std::getline(lines, fault);) faults.push_back(fault);
+        if (!isDone) faults.push_back("The start was not measured to its end");
+        print("startMs", ms, "ms", faults);
     }
 
     double emptyWindowMb() const {
@@ -94,8 +158,7 @@ private:
     }
 
     /// Returns the level with the most patients.
-    std::string visitEveryLevelTwice() {
-        const double baselineMb = emptyWindowMb();
+    std::string visitEveryLevelTwice(double baselineMb) {
         PlayRun playRun(options, "bench");
         std::pair<std::size_t, std::string> busiest;
         double slowestLoadMs = 0;
@@ -145,7 +208,7 @@ private:
                 playRun.step();
                 frame = &playRun.game.buildFrame();
             }));
-            drawCalls = std::max(drawCalls, frame->batches.size());
+            drawCalls = std::max(drawCalls, frame->drawCalls());
             if (playRun.simulatedMs() < (ratios.size() + 1) * drawEveryMs) return;
             // Reading the picture back is no part of a frame.
             const double readBackMs = msTakenBy([&] { window.capture({}); });
