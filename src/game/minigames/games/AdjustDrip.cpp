@@ -17,6 +17,10 @@ constexpr Vec2 arrowPosition{1418.13, 520};
 constexpr Vec2 buttonPosition{1381.53, 911.31};
 constexpr double soundIntervalMs = 500;
 constexpr double splashFrameMs = 80;
+/// A held wheel swells a little, and each step squeezes it the way it rolls, so that it feels taken in hand.
+constexpr double heldScale = 1.06;
+constexpr double stepSquash = 0.04;
+constexpr double gripMs = 80;
 
 constexpr Vec2 messageByFace{18.2, 305.57};
 constexpr Vec2 messageByDial{992.9, 452.06};
@@ -78,6 +82,7 @@ void AdjustDrip::onStart() {
 void AdjustDrip::onTouchBegin(Vec2 at) {
     if (!dial->bounds().contains(at)) return;
     grip = Grip{.startY = at.y, .prevY = at.y, .clickedTop = at.y < dial->position.y};
+    showGrip(true);
 }
 
 void AdjustDrip::onTouchMove(Vec2 at) {
@@ -92,7 +97,13 @@ void AdjustDrip::onTouchMove(Vec2 at) {
 
 void AdjustDrip::onTouchEnd(Vec2) {
     if (grip && !grip->isDragging) changeDrip(grip->clickedTop ? -dripDurationChange : dripDurationChange);
+    if (grip) showGrip(false);
     grip.reset();
+}
+
+void AdjustDrip::showGrip(bool isHeld) {
+    dial->removeAllModifiers();
+    dial->animate({{.scale = isHeld ? heldScale : 1, .duration = gripMs, .ease = Ease::Out}});
 }
 
 void AdjustDrip::changeDrip(double amount) {
@@ -103,6 +114,10 @@ void AdjustDrip::changeDrip(double amount) {
     followRateInTutorial();
 
     dial->frame = static_cast<int>(math::mod(dial->frame - math::sign(amount), dial->frameCount()));
+    const double rest = grip ? heldScale : 1;
+    dial->removeAllModifiers();
+    dial->animate({{.scaleX = rest * (1 + stepSquash), .scaleY = rest * (1 - stepSquash), .duration = gripMs / 2},
+                   {.scale = rest, .duration = gripMs, .ease = Ease::Out}});
     if (soundTimer > 0) return;
     playSample(amount < 0 ? "adjusting_wheel_upward:sound" : "adjusting_wheel_downward:sound");
     soundTimer = soundIntervalMs;
@@ -173,6 +188,7 @@ void AdjustDrip::onResidentClick() {
 void AdjustDrip::onFinish() {
     arrow->visible = false;
     okButton->enabled = false;
+    if (grip) showGrip(false);
     grip.reset();
 }
 

@@ -42,6 +42,7 @@ private:
     };
 
     void changeDrip(double amount);
+    void showGrip(bool isHeld);
     void showRate();
     void followRateInTutorial();
     void addDrop();
