@@ -5,6 +5,7 @@
 #include "core/ClassInfo.h"
 #include "engine/nodes/ParticleEffect.h"
 #include "engine/scenes/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/Game.h"
 #include "game/Player.h"
@@ -20,6 +21,8 @@ constexpr int usualMaxHearts = 4;
 /// A player who is still tapping away should not dismiss a message unread.
 constexpr double minReadingMs = 400;
 constexpr double residentLingerMs = 900;
+/// The middle of the game area, where "time's up" is said.
+constexpr Vec2 stageMiddle{812, 696};
 
 }  // namespace
 
@@ -65,6 +68,7 @@ MinigameNode& Minigame::setGame(const Table& desc) {
     currentGame = node;
     node->container = this;
 
+    if (GameNode* notice = getChild("time_up")) notice->remove();
     goal = 1;
     score = 0;
     heartsToReward = 0;
@@ -125,7 +129,21 @@ void Minigame::addPenalty(double ms) {
 void Minigame::runClock(double ms) {
     clock.advance(ms);
     header->showTime(clock);
-    if (clock.hasRunOut()) finish(false);
+    if (!clock.hasRunOut() || finished()) return;
+    finish(false);
+    sayTimeIsUp();
+}
+
+void Minigame::sayTimeIsUp() {
+    // Without it the game just stops, and the next tap, meant for the game, lands on the room once it has gone.
+    auto& notice = add<Label>({{"name", "time_up"},
+                               {"setup", "outline100"},
+                               {"textId", "MINIGAME_TIME_UP"},
+                               {"anchor", "center"},
+                               {"layer", 1},
+                               {"scale", 0}});
+    notice.position = stageMiddle;
+    notice.animate({{.scale = 1.15, .duration = 160, .ease = Ease::Out}, {.scale = 1, .duration = 120}});
 }
 
 void Minigame::finish(bool won) {
@@ -259,6 +277,8 @@ void Minigame::onPointerDown(Vec2 global) {
         if (messageAge >= minReadingMs) press = Press::Answer;
         return;
     }
+    // Once the play is over, a tap sends the container away rather than going nowhere.
+    if (finished() && timeToEnd && !tutorialActive) *timeToEnd = 0;
     if (finished() || !game().acceptsTouches()) return;
     press = Press::Touch;
     MinigameNode& node = game();

@@ -120,6 +120,7 @@ private:
     PlayClock clockFor(const MinigameNode& node) const;
     void finish(bool won);
     void runClock(double ms);
+    void sayTimeIsUp();
     void countDownToEnd(double ms);
     void answerMessage();
     void showTutorialOverlay(bool isShown);

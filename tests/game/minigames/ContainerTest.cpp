@@ -43,6 +43,18 @@ TEST_F(ContainerTest, AwardsAHeartForEachTimeThatThePlayStaysWithin) {
     }
 }
 
+TEST_F(ContainerTest, RunningOutOfTimeSaysSoAndATapThenClosesAtOnce) {
+    open({.className = "ClickGame", .tutorial = false}, table("{hearts = {3000, 2000, 1000}}"));
+    run(2900);
+    EXPECT_EQ(container->getChild("time_up"), nullptr);
+    run(200);
+    ASSERT_TRUE(container->finished());
+    EXPECT_FALSE(container->isWon());
+    ASSERT_NE(container->getChild("time_up"), nullptr);
+    tap(at({100, 100}));
+    EXPECT_TRUE(runUntil([&] { return !container; }, 400)) << "well within the lost close delay";
+}
+
 TEST_F(ContainerTest, AGameClassKeepsItsOwnCloseDelayOverTheDefault) {
     EXPECT_EQ(minigames::describeGame(game, "MakePills", {})["closeDelayWon"].number(), 1700);
     minigames::classFields(game, "ClickGame");
