@@ -36,7 +36,8 @@ protected:
         const Vec2 above = target.toGlobal(Vec2{box.center().x, box.y} + arrow.offset);
         // Without room above the node, the arrow points up at it from below.
         const bool isBelow = above.y < image.size.y + bounceHeight;
-        const Vec2 tip = isBelow ? target.toGlobal({box.center().x + arrow.offset.x, box.bottom()}) : above;
+        const double bottom = arrow.depthBelow ? box.y + *arrow.depthBelow : box.bottom();
+        const Vec2 tip = isBelow ? target.toGlobal({box.center().x + arrow.offset.x, bottom}) : above;
         canvas.concat(Transform::translation(tip) * Transform::scaling(1, isBelow ? -1 : 1));
 
         const double lift = bounceHeight * std::abs(std::sin(pi * age / bouncePeriodMs));

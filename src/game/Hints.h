@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,9 @@ struct HintArrow {
     std::string arrowId;
     /// From the middle of the node's top edge, in the node's units.
     Vec2 offset;
+    /// Where there is no room above, the arrow points up at this depth below the top edge rather than at the bottom
+    /// edge: a figure in bed is mostly under the blanket.
+    std::optional<double> depthBelow;
     double shadowAlpha = 1;
 };
 

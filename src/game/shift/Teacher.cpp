@@ -30,9 +30,12 @@ constexpr int sendingsToLearn = 2;
 /// From the middle of the screen's top edge.
 constexpr Vec2 panelAt{250, 222};
 constexpr double panelScale = 1.05;
-/// Over a patient, the arrow clears the balloon.
+/// Over a patient, the arrow clears the balloon; with the balloon below, it rests on the hearts, so that it cannot be
+/// read as pointing at whatever stands behind the patient.
 constexpr Vec2 abovePatient{0, -190};
-constexpr Vec2 aboveHearts{0, -50};
+constexpr Vec2 aboveHearts{0, -34};
+/// Where there is no room above, it points up at the face rather than at the blanket's end.
+constexpr double faceDepth = 120;
 constexpr double popMs = 200;
 
 }  // namespace
@@ -141,7 +144,10 @@ void Teacher::show(const Lesson& lesson) {
         const Vec2 offset = !patient                                                 ? Vec2()
                             : patient->station() && patient->station()->balloonBelow ? aboveHearts
                                                                                      : abovePatient;
-        hints.placeArrow({.sprite = lesson.target, .arrowId = arrowId, .offset = offset});
+        hints.placeArrow({.sprite = lesson.target,
+                          .arrowId = arrowId,
+                          .offset = offset,
+                          .depthBelow = patient ? std::optional(faceDepth) : std::nullopt});
     }
 
     if (std::exchange(shownTextId, lesson.textId) == lesson.textId) return;
