@@ -14,7 +14,8 @@ namespace {
 
 constexpr double usualWorkMs = 250;
 constexpr double dimmingMs = 400;
-constexpr Color dimColor{0.72, 0.72, 0.76, 0.4};
+/// Mostly opaque, so that the parts of a picture that overlap do not show through one another as a brighter patch.
+constexpr Color dimColor{0.62, 0.62, 0.68, 0.6};
 
 }  // namespace
 

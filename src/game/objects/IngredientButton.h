@@ -115,6 +115,7 @@ public:
 protected:
     void tick(double ms) override;
     void applyEffects(Canvas& canvas) const override;
+    bool glowsUnderPointer() const override { return Object::glowsUnderPointer() && dimness == 0; }
 
     /// The actor's tray; null on a level without trays.
     Tray* trayOf(const Character& actor) const;

@@ -272,7 +272,7 @@ void Object::applyEffects(Canvas& canvas) const {
 
 void Object::draw(Canvas& canvas) const {
     SpriteExt::draw(canvas);
-    if (!isHovered || !doHighlight || !clickable) return;
+    if (!isHovered || !glowsUnderPointer()) return;
     const Canvas::Scope scope(canvas);
     canvas.state.blend = Blend::Additive;
     canvas.state.tint.a *= hoverGlow;

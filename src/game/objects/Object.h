@@ -173,6 +173,8 @@ protected:
     void draw(Canvas& canvas) const override;
     void applyEffects(Canvas& canvas) const override;
     void onHover(bool isOver) override { isHovered = isOver; }
+    /// Whether the pointer over it brightens it; something that cannot be used now must not look as if it could.
+    virtual bool glowsUnderPointer() const { return doHighlight && clickable; }
     void onRemove() override;
 
 private:
