@@ -6,6 +6,7 @@
 #include "game/objects/Cooker.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Mouse.h"
+#include "game/tasks/MessageTasks.h"
 #include "support/LevelTest.h"
 
 namespace cw {
@@ -161,12 +162,18 @@ TEST_F(SuppliesTest, AnOrderTakesWhatMatchesAndShowsTheRest) {
 
 TEST_F(SuppliesTest, AThiefEmptiesAJarAndAnArrowLeadsToTheRefill) {
     game.scenes().showScene<LevelScene>({{"level", "ward_c2"}, {"startShift", true}});
+    const auto saysWhy = [&] {
+        const auto lines = level().taskSystem().tasksOf<MessageTask>(object("pill-refill"));
+        return lines.size() == 1 && lines.front()->textId == "SHELF_EMPTY";
+    };
+    EXPECT_TRUE(runUntil(saysWhy, 25'000)) << "the arrow comes with the reason for it";
     run(25'000);
     EXPECT_EQ(button("pill1").stock.count, 0);
     EXPECT_TRUE(object("pill-refill").needsHintArrow());
     fetch({"pill-refill"});
     EXPECT_TRUE(button("pill1").stock.isFull());
     EXPECT_FALSE(object("pill-refill").needsHintArrow());
+    EXPECT_TRUE(game.hints.knows("restock shelves")) << "so it is not said again";
 }
 
 TEST_F(SuppliesTest, AFeederRefillsItsButtonAndACycleEndsTheSearch) {

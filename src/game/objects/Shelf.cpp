@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "core/ClassInfo.h"
+#include "core/Convert.h"
+#include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/objects/Throw.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
+namespace {
+
+constexpr const char* restocking = "restock shelves";
+constexpr double emptyLineMs = 3000;
+/// Beside the hint arrow, which stands over the shelf.
+constexpr Vec2 emptyLineOffset{-480, 0};
+
+}  // namespace
 
 void Shelf::describe(ClassInfo<Shelf>& info) {
     info.numberedFields("item", 20, &Shelf::itemNames);
@@ -37,7 +47,17 @@ void Shelf::onLevelInitialized() {
 
 void Shelf::tick(double ms) {
     IngredientButton::tick(ms);
-    if (wasStockEmpty != isStockEmpty()) hintMark.isSet = wasStockEmpty = !wasStockEmpty;
+    if (wasStockEmpty == isStockEmpty()) return;
+    hintMark.isSet = wasStockEmpty = !wasStockEmpty;
+    // The arrow alone does not say why; until the player has refilled a shelf once, the shelf says it in play.
+    const bool isInPlay = level().isPlaying && !level().isStoryMode();
+    if (wasStockEmpty && isInPlay && !level().game().hints.knows(restocking)) {
+        addTask({{"class", "MessageTask"},
+                 {"textId", "SHELF_EMPTY"},
+                 {"offset", toValue(emptyLineOffset)},
+                 {"needsClick", false},
+                 {"duration", emptyLineMs}});
+    }
 }
 
 bool Shelf::needsFeeders(Visited& visited) const {
@@ -73,6 +93,7 @@ int Shelf::getLevelsToRestock() const {
 std::optional<bool> Shelf::onWorkStart(WorkTask& task) {
     levelsToRestock = getLevelsToRestock();
     if (!checkStock() || levelsToRestock == 0) return false;
+    level().game().hints.successfulSequence(restocking);
     levelsDone = 0;
     if (workStyle().play.frameTime < 0) setField("workCycles", levelsToRestock);
     defaultOnWorkStart(task, "work", getWorkDurationWith(&task.worker(), "work") * levelsToRestock);
