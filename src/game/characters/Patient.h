@@ -104,6 +104,8 @@ public:
     TreatmentFlow treatment{*this};
     double healthDropTime = 9000;
     bool dropHealth = true;
+    /// Held by the first day's lessons while another patient is being taught, so that nobody walks out meanwhile.
+    bool heartsHeld = false;
     bool quickBonus = false;
     bool noGold = false;
     /// The patient waits at the stations whose `queue` this is.

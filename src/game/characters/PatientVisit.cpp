@@ -189,7 +189,7 @@ void Patient::onArrived() {
 
 double Patient::heartDuration() const {
     const bool isWaiting = isUnderCare() && !isWalking() && treatment.stage() == TreatmentFlow::Stage::None;
-    if (!isWaiting || !dropHealth || !place()) return never;
+    if (!isWaiting || !dropHealth || heartsHeld || !place()) return never;
     const auto* at = dynamic_cast<const Station*>(place());
     const char* factor = !at                 ? "counterHealthDurationMultiplier"
                          : at->queue.empty() ? "tableHealthDurationMultiplier"

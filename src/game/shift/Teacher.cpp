@@ -6,6 +6,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "engine/text/Label.h"
 #include "game/Game.h"
+#include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/characters/rig/Portrait.h"
 #include "game/level/GameLevel.h"
@@ -25,6 +26,9 @@ constexpr const char* treating = "treat patients";
 constexpr const char* delivering = "deliver products";
 constexpr const char* cleaning = "clean stations";
 constexpr const char* checkingOut = "checkout patients";
+constexpr const char* followingOn = "treat several needs";
+/// The balloons of the mini-games that the first day brings, explained until the game has been played once.
+constexpr std::pair<std::string_view, const char*> minigameLines[] = {{"AdjustDrip", "TEACH_DRIP"}};
 constexpr int sendingsToLearn = 2;
 
 /// From the middle of the screen's top edge.
@@ -66,19 +70,37 @@ void Teacher::onPatientSent(Patient&) {
     if (++patientsSent == sendingsToLearn) Game::of(*this).hints.successfulSequence(placing);
 }
 
-void Teacher::onTreatmentDone(Patient&, const Treatment& treatment) {
-    if (!treatment.isAutomatic)
-        Game::of(*this).hints.successfulSequence(treatment.products.empty() ? treating : delivering);
+void Teacher::onTreatmentDone(Patient& patient, const Treatment& treatment) {
+    Hints& hints = Game::of(*this).hints;
+    if (!treatment.isAutomatic) hints.successfulSequence(treatment.products.empty() ? treating : delivering);
+    if (patient.todo.size() > 1) hints.successfulSequence(followingOn);
 }
 
 void Teacher::tick(double) {
     if (!level) return remove();
-    show(level->isClockRunning() ? chooseLesson() : Lesson());
+    const Lesson lesson = level->isClockRunning() ? chooseLesson() : Lesson();
+    show(lesson);
+    holdHeartsBeside(lesson);
+}
+
+void Teacher::holdHeartsBeside(const Lesson& lesson) {
+    // While a lesson waits for the player, the others in the waiting area keep their hearts; the one being taught does
+    // not, so a shift in which nobody is helped still ends.
+    for (Patient* patient : level->patients()) {
+        patient->heartsHeld =
+            !lesson.textId.empty() && patient != lesson.target && patient->state() == Patient::State::Waiting;
+    }
 }
 
 Teacher::Lesson Teacher::chooseLesson() {
-    if (Patient* selected = level->shift().sending.selected()) return sendingLesson(*selected);
+    if (Patient* selected = level->shift().sending.selected()) {
+        const Lesson placing = sendingLesson(*selected);
+        return placing.target ? placing : minigameLesson(*selected);
+    }
     const Lesson tidying = cleaningLesson();
+    for (Patient* patient : level->patients()) {
+        if (const Lesson lesson = minigameLesson(*patient); lesson.target) return lesson;
+    }
     for (Patient* patient : level->patients()) {
         if (const Lesson lesson = treatingLesson(*patient); lesson.target) return lesson;
     }
@@ -86,7 +108,30 @@ Teacher::Lesson Teacher::chooseLesson() {
     for (Patient* patient : level->patients()) {
         if (const Lesson lesson = sendingLesson(*patient); lesson.target) return lesson;
     }
-    return tidying;
+    if (tidying.target) return tidying;
+    for (Patient* patient : level->patients()) {
+        if (const Lesson lesson = followingOnLesson(*patient); lesson.target) return lesson;
+    }
+    return {};
+}
+
+Teacher::Lesson Teacher::minigameLesson(Patient& patient) const {
+    const Treatment* need = patient.need();
+    if (!need || need->minigame.empty() || !patient.isUnderCare() || patient.isWalking() || isQueued(patient))
+        return {};
+    if (Game::of(*this).player().hasSeenTutorial(need->minigame)) return {};
+    for (const auto& [game, textId] : minigameLines) {
+        if (game == need->minigame) return {&patient, textId};
+    }
+    return {};
+}
+
+Teacher::Lesson Teacher::followingOnLesson(Patient& patient) const {
+    // The "+1" on a balloon.
+    if (Game::of(*this).hints.knows(followingOn) || patient.todo.size() < 2 || patient.isWalking()) return {};
+    const bool showsBalloon = patient.need() && patient.treatment.stage() == TreatmentFlow::Stage::None;
+    if (!patient.isUnderCare() || !showsBalloon) return {};
+    return {&patient, "TEACH_MORE"};
 }
 
 Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {

@@ -36,6 +36,10 @@ private:
     Lesson treatingLesson(Patient& patient) const;
     Lesson cleaningLesson();
     Lesson checkoutLesson() const;
+    /// The balloon of a mini-game that has not been played yet.
+    Lesson minigameLesson(Patient& patient) const;
+    Lesson followingOnLesson(Patient& patient) const;
+    void holdHeartsBeside(const Lesson& lesson);
     bool isQueued(const Object& object) const;
     void show(const Lesson& lesson);
 

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
+#include "game/Player.h"
 #include "game/level/Tray.h"
 #include "game/minigames/Minigame.h"
 #include "game/shift/Teacher.h"
@@ -165,6 +166,45 @@ TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     send(next, "bed");
     EXPECT_EQ(next.state(), State::Placed);
     EXPECT_EQ(lesson(), Lesson("", "")) << "treating was learnt with the first";
+}
+
+TEST_F(VisitTest, TheTeacherExplainsNewBalloonsAndHoldsTheHeartsOfThoseNotBeingTaught) {
+    startShift("levelDesc.treatments.drip = {station = 'bed', minigame = 'AdjustDrip'}");
+    level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
+    const auto lessonOn = [&](const Patient& patient) {
+        run(300);
+        const GameNode* target = game.hints.arrowTarget(Teacher::arrowId);
+        return target == &patient;
+    };
+
+    const Handle<Patient> first = admit("todo = {'talk'}");
+    send(*first, "bed");
+    const Handle<Patient> second = admit("todo = {'talk'}");
+    ASSERT_TRUE(lessonOn(*first)) << "how to treat";
+    run(9100);
+    EXPECT_EQ(first->hearts.count, 2) << "the one being taught still wears";
+    EXPECT_EQ(second->hearts.count, 3);
+    ASSERT_TRUE(runUntil([&] { return !first; }, 30'000));
+    EXPECT_EQ(second->hearts.count, 3);
+    ASSERT_TRUE(lessonOn(*second)) << "with nobody else to teach, the lesson is about them";
+    run(9100);
+    EXPECT_EQ(second->hearts.count, 2) << "so a shift in which nobody is helped still ends";
+    ASSERT_TRUE(runUntil([&] { return !second; }, 30'000));
+
+    Patient& third = admit("todo = {'drip', 'talk'}");
+    const auto lineOf = [&] {
+        run(300);
+        std::string line;
+        scene().forEachDescendant<Label>([&](const Label& label) {
+            if (label.textId().starts_with("TEACH_") && label.parent()->scale.x > 0) line = label.textId();
+        });
+        return line;
+    };
+    EXPECT_EQ(lineOf(), "TEACH_DRIP") << "a mini-game's balloon, before it has been played";
+    EXPECT_TRUE(lessonOn(third));
+    game.player().markTutorialSeen("AdjustDrip");
+    game.hints.successfulSequence("place patients");
+    EXPECT_EQ(lineOf(), "TEACH_MORE") << "the +1 of a second need";
 }
 
 TEST_F(VisitTest, WithoutARegisterAPatientPaysOnLeaving) {
