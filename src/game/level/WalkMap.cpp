@@ -80,8 +80,8 @@ void WalkMap::setFootprints(std::vector<Rect> blocked) {
 void WalkMap::rebuild() {
     padded = walls;
     for (const Rect& box : footprints) {
-        padded.push_back(
-            {box.x - clearance.x, box.y - clearance.y, box.width + 2 * clearance.x, box.height + 2 * clearance.y});
+        padded.push_back(Rect::fromEdges(box.x - clearance.sides, box.y - clearance.behind,
+                                         box.right() + clearance.sides, box.bottom() + clearance.inFront));
     }
     findCorners();
     linkCorners();

@@ -10,8 +10,12 @@ namespace cw {
 /// Finds the shortest way over a room's floor, round the furniture.
 class WalkMap {
 public:
-    /// How far feet keep away from a footprint.
-    static constexpr Vec2 clearance{36, 14};
+    /// How far feet keep away from a footprint. Behind a piece its own picture hides the feet, but in front of it a
+    /// body covers its lower part, and feet that come close to its base read as walking through it.
+    struct Clearance {
+        double sides, behind, inFront;
+    };
+    static constexpr Clearance clearance{36, 14, 28};
 
     /// `walkable` is a union of rectangles; one that reaches a side or the bottom of the room runs on beyond it. An
     /// empty list makes everything floor.

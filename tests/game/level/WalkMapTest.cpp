@@ -2,7 +2,9 @@
 
 #include "core/Curves.h"
 #include "game/level/PathShaping.h"
-#include "support/EngineTest.h"
+#include "game/objects/Counter.h"
+#include "game/objects/Station.h"
+#include "support/LevelTest.h"
 
 namespace cw {
 namespace {
@@ -51,6 +53,43 @@ TEST(WalkMap, EntersAFootprintFromItsNearestOpenEdge) {
     EXPECT_EQ(path.back(), (Vec2{1000, 760}));
     EXPECT_EQ(path[path.size() - 2].x, 1000);
     EXPECT_GT(path[path.size() - 2].y, bed.bottom());
+}
+
+TEST(WalkMap, KeepsFeetFurtherFromTheFrontOfAFootprintThanFromItsBack) {
+    const Rect desk{900, 800, 200, 100};
+    const WalkMap map = roomWith({desk});
+    EXPECT_FALSE(map.isFree({1000, desk.bottom() + 20}));
+    EXPECT_TRUE(map.isFree({1000, desk.y - 20}));
+    const Path below = map.findPath({700, 950}, {1300, 950});
+    for (const Vec2 corner : below) EXPECT_GE(corner.y, desk.bottom() + 20);
+}
+
+using WardWalksTest = LevelTest;
+
+TEST_F(WardWalksTest, ThoseWhoLeaveKeepOffTheFurnitureFromEveryPlaceTheyLeaveFrom) {
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_1"}, {"room", "ward"}, {"day", 1}}}});
+    BaseLevel& ward = *game.level();
+    std::vector<Rect> footprints;
+    std::vector<Vec2> starts;
+    for (GameNode* node : ward.gameLayer().children()) {
+        const auto* piece = dynamic_cast<const SpriteExt*>(node);
+        if (const std::optional<Rect> blocked = piece ? piece->blockedFloor() : std::nullopt)
+            footprints.push_back(*blocked);
+        if (const auto* station = dynamic_cast<const Station*>(node))
+            starts.push_back(station->seatPos.value_or(station->getWorkPosition()));
+        if (const auto* counter = dynamic_cast<const Counter*>(node))
+            starts.insert(starts.end(), counter->spots.begin(), counter->spots.end());
+    }
+    ASSERT_GT(starts.size(), 10u);
+    for (const Vec2 start : starts) {
+        const Path path = ward.findPath(start, ward.exits.at(0));
+        for (const Rect& box : footprints) {
+            // A body overlaps what it stands right beside or just before.
+            const Rect reach = Rect::fromEdges(box.x - 20, box.y, box.right() + 20, box.bottom() + 18);
+            if (reach.contains(start)) continue;
+            EXPECT_FALSE(touches(path, reach)) << start.x << ", " << start.y << " by " << box.x << ", " << box.y;
+        }
+    }
 }
 
 TEST(PathShaping, SlantsSlightCornersAwayAndRoundsTheRest) {
