@@ -3,6 +3,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/characters/Character.h"
 #include "game/level/GameLevel.h"
 #include "game/level/StoryMode.h"
 #include "game/screens/DayFlow.h"
@@ -145,6 +146,8 @@ TEST_F(DayFlowTest, ARestartRacesThroughEveryOpeningStoryOfTheWard) {
         run(1500);
         EXPECT_EQ(shiftLevel().phase(), GameLevel::Phase::Playing) << number;
         EXPECT_FALSE(day()->storyMode().isActive()) << number;
+        // The story she was not shown would otherwise leave her by the register or before the instruments.
+        EXPECT_EQ(game.hero()->position, shiftLevel().heroPos.value()) << number;
     }
 }
 

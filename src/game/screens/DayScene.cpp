@@ -1,11 +1,14 @@
 #include "game/screens/DayScene.h"
 
+#include <utility>
+
 #include "core/ClassInfo.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/characters/Character.h"
 #include "game/level/Cutscenes.h"
 #include "game/level/GameLevel.h"
 #include "game/level/StoryMode.h"
@@ -63,7 +66,12 @@ void DayScene::tick(double ms) {
 void DayScene::followOpeningStory() {
     GameLevel* ahead = shiftLevel();
     if (ahead && ahead->phase() != GameLevel::Phase::BeforeShift) {
-        skipsStory = false;
+        // A restart races through the story unseen, so she starts on her own spot rather than where it left her.
+        Character* hero = ahead->hero.get();
+        if (std::exchange(skipsStory, false) && hero && ahead->heroPos && !ahead->taskSystem().hasTasks(*hero)) {
+            hero->position = *ahead->heroPos;
+            hero->direction = Direction::Down;
+        }
         dayPhase = Phase::Introductions;
     } else if (isStoryOver()) {
         ahead ? ahead->shiftStart() : goToRoom(levelId().room);
