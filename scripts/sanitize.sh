@@ -8,10 +8,11 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target engine_tests playtest
 
 # The leak check stops the process's threads to read their memory, which it cannot do where the process is already
-# traced (under a debugger, or a runner that watches through ptrace). There, only the other checks run.
+# traced (under a debugger, or a runner that watches through ptrace) or where the machine forbids it. A program that
+# ends at once shows whether it can; where it cannot, the other checks still run.
 if ! probe=$(ASAN_OPTIONS=detect_leaks=1 build-sanitize/engine_tests --gtest_list_tests 2>&1) &&
     grep -q "LeakSanitizer has encountered a fatal error" <<<"$probe"; then
-    echo "The leak check cannot run here (the process is traced); the address and undefined-behaviour checks still do"
+    echo "The leak check cannot run on this machine; the address and undefined-behaviour checks still do"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fi
 
