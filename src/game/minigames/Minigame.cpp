@@ -277,8 +277,6 @@ void Minigame::onPointerDown(Vec2 global) {
         if (messageAge >= minReadingMs) press = Press::Answer;
         return;
     }
-    // Once the play is over, a tap sends the container away rather than going nowhere.
-    if (finished() && timeToEnd && !tutorialActive) *timeToEnd = 0;
     if (finished() || !game().acceptsTouches()) return;
     press = Press::Touch;
     MinigameNode& node = game();

@@ -43,7 +43,7 @@ TEST_F(ContainerTest, AwardsAHeartForEachTimeThatThePlayStaysWithin) {
     }
 }
 
-TEST_F(ContainerTest, RunningOutOfTimeSaysSoAndATapThenClosesAtOnce) {
+TEST_F(ContainerTest, RunningOutOfTimeSaysSoForTheWholeLostCloseDelay) {
     open({.className = "ClickGame", .tutorial = false}, table("{hearts = {3000, 2000, 1000}}"));
     run(2900);
     EXPECT_EQ(container->getChild("time_up"), nullptr);
@@ -52,7 +52,8 @@ TEST_F(ContainerTest, RunningOutOfTimeSaysSoAndATapThenClosesAtOnce) {
     EXPECT_FALSE(container->isWon());
     ASSERT_NE(container->getChild("time_up"), nullptr);
     tap(at({100, 100}));
-    EXPECT_TRUE(runUntil([&] { return !container; }, 400)) << "well within the lost close delay";
+    EXPECT_FALSE(runUntil([&] { return !container; }, 800)) << "a tap does not cut the notice short";
+    EXPECT_TRUE(runUntil([&] { return !container; }, 1000));
 }
 
 TEST_F(ContainerTest, AGameClassKeepsItsOwnCloseDelayOverTheDefault) {
