@@ -30,6 +30,9 @@ constexpr double tabMs = 200;
 /// How long "not enough coins" stays on a card before it floats off.
 constexpr double shortfallMs = 900;
 constexpr double shortfallRise = 60;
+/// Inside the picture's panel, clear of its rounded edges; a longer wording takes a second line before it shrinks.
+constexpr double shortfallWidth = 350;
+constexpr int shortfallLines = 2;
 
 Vec2 cardPosition(int index, int count) {
     const int row = index / cardsPerRow;
@@ -130,7 +133,10 @@ void ShopScene::sayShortfall(GameNode& card) {
                                   {"textId", "SHOP_NOT_ENOUGH_COINS"},
                                   {"anchor", "center"},
                                   {"y", -141},
-                                  {"maxWidth", 420}});
+                                  {"maxWidth", shortfallWidth},
+                                  {"maxLineCount", shortfallLines},
+                                  {"lineHeight", 54},
+                                  {"wrapStyle", "word"}});
     popIn(line);
     line.animate({{.delay = shortfallMs},
                   {.alpha = 0, .dy = -shortfallRise, .duration = 300, .ease = Ease::In, .remove = true}});

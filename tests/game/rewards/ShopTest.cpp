@@ -1,5 +1,8 @@
 #include "game/rewards/Shop.h"
 
+#include "core/Languages.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/rewards/ShopScene.h"
@@ -40,6 +43,23 @@ TEST_F(ShopTest, OnTheWayIntoADayItSellsWhatThePurseAllowsAndSaves) {
     EXPECT_EQ(saved.money, 50);
     tap(scene().child("play"));
     ASSERT_TRUE(reaches<DayScene>());
+}
+
+TEST_F(ShopTest, NotEnoughCoinsStaysOnThePictureInEveryLanguage) {
+    Progress(game).record(levelNamed("ward_1"), {.score = 20, .stars = 1});
+    DayFlow::startDay(game, levelNamed("ward_2"));
+    ASSERT_TRUE(reaches<ShopScene>());
+    run(1000);
+    GameNode& dear = scene().child("upgrade_walkSpeed_hero");
+    for (const std::string_view language : languageCodes) {
+        game.texts().setLanguage(language);
+        tap(dear.child("picture"));
+        const auto& line = dear.child<Label>("shortfall");
+        EXPECT_FALSE(line.overflows()) << language;
+        // The panel behind a ware's picture is a little wider than the room a picture is given.
+        EXPECT_LE(line.textLayout().extent.x, 380) << language;
+        EXPECT_LE(line.textLayout().lines.size(), 2u) << language;
+    }
 }
 
 TEST_F(ShopTest, ItIsNotDueForANewPlayerOrOnceThePageIsSoldOut) {
