@@ -1,6 +1,8 @@
 #include "game/level/WalkMap.h"
 
 #include "core/Curves.h"
+#include "engine/nodes/Sprite.h"
+#include "game/characters/Patient.h"
 #include "game/level/PathShaping.h"
 #include "game/objects/Counter.h"
 #include "game/objects/Station.h"
@@ -90,6 +92,33 @@ TEST_F(WardWalksTest, ThoseWhoLeaveKeepOffTheFurnitureFromEveryPlaceTheyLeaveFro
             EXPECT_FALSE(touches(path, reach)) << start.x << ", " << start.y << " by " << box.x << ", " << box.y;
         }
     }
+}
+
+/// The lowest point on screen of what a node and those below it draw.
+double lowestDrawn(const GameNode& node) {
+    double lowest = node.visible && dynamic_cast<const Sprite*>(&node) ? node.screenBounds().bottom() : -1e9;
+    for (const GameNode* child : node.children()) lowest = std::max(lowest, lowestDrawn(*child));
+    return lowest;
+}
+
+TEST_F(WardWalksTest, TheShortestPayersKeepTheirCoinsInSightAlongTheWholeCheckoutQueue) {
+    game.levelScripts["ward_5"] = layer("levelDesc.triggers = {{delay = 9999999}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
+    level().shiftStart();
+    const Counter& checkout = object<Counter>("checkout");
+    std::vector<Handle<Patient>> payers;
+    for (std::size_t i = 0; i < checkout.spots.size(); ++i)
+        payers.push_back(dynamic_cast<Patient&>(*level().spawner.spawnPatient(table("{traits = 'room1_kid_male'}"))));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(payers, [](const auto& payer) {
+                return payer && payer->state() == Patient::State::Paying && !payer->isWalking();
+            });
+        },
+        60'000));
+    run(1000);
+    EXPECT_EQ(checkout.queue().size(), checkout.spots.size());
+    EXPECT_LE(lowestDrawn(level().balloonLayer()), game.unitSize().y);
 }
 
 TEST(PathShaping, SlantsSlightCornersAwayAndRoundsTheRest) {
