@@ -94,6 +94,35 @@ TEST_F(WardWalksTest, ThoseWhoLeaveKeepOffTheFurnitureFromEveryPlaceTheyLeaveFro
     }
 }
 
+TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
+    // Feet that the clearance lets just behind a piece must be hidden by it, and those just in front must cover it; the
+    // entrance lines, which pass close in front of the waiting chairs, count on it.
+    for (const std::string room : {"ward", "kitchen", "pharmacy", "emergency", "physio", "radiology", "surgery"}) {
+        game.scenes().showScene<LevelScene>({{"level", Table{{"name", room + "_1"}, {"room", room}, {"day", 1}}}});
+        BaseLevel& level = *game.level();
+        Character& walker = hero();
+        int pairs = 0;
+        for (GameNode* node : level.gameLayer().children()) {
+            const auto* piece = dynamic_cast<const SpriteExt*>(node);
+            const std::optional<Rect> blocked = piece ? piece->blockedFloor() : std::nullopt;
+            if (!blocked || piece->layer != 0 || !piece->visible) continue;
+            const double middle = blocked->center().x;
+            for (const bool isInFront : {false, true}) {
+                const Vec2 feet{middle, isInFront ? blocked->bottom() + WalkMap::clearance.inFront + 2
+                                                  : blocked->y - WalkMap::clearance.behind - 2};
+                if (!level.walkMap().isFree(feet)) continue;
+                walker.position = feet;
+                // The game layer draws by depth: y with the node's floor.
+                const double depth = walker.position.y + walker.floor;
+                EXPECT_EQ(depth > piece->position.y + piece->floor, isInFront)
+                    << room << " " << piece->name << " at " << feet.x << ", " << feet.y;
+                ++pairs;
+            }
+        }
+        EXPECT_GT(pairs, 4) << room;
+    }
+}
+
 /// The lowest point on screen of what a node and those below it draw.
 double lowestDrawn(const GameNode& node) {
     double lowest = node.visible && dynamic_cast<const Sprite*>(&node) ? node.screenBounds().bottom() : -1e9;
