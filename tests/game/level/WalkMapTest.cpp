@@ -131,6 +131,7 @@ double lowestDrawn(const GameNode& node) {
 }
 
 TEST_F(WardWalksTest, TheShortestPayersKeepTheirCoinsInSightAlongTheWholeCheckoutQueue) {
+    // The ward's kid is the shortest of its patients, so the coin that hangs below the head comes lowest.
     game.levelScripts["ward_5"] = layer("levelDesc.triggers = {{delay = 9999999}}");
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
     level().shiftStart();
@@ -147,6 +148,11 @@ TEST_F(WardWalksTest, TheShortestPayersKeepTheirCoinsInSightAlongTheWholeCheckou
         60'000));
     run(1000);
     EXPECT_EQ(checkout.queue().size(), checkout.spots.size());
+    // Each waits on a spot of their own, however close together they came in.
+    for (std::size_t i = 0; i < payers.size(); ++i) {
+        for (std::size_t j = i + 1; j < payers.size(); ++j)
+            EXPECT_GT(math::distance(payers[i]->position, payers[j]->position), 100) << i << " and " << j;
+    }
     EXPECT_LE(lowestDrawn(level().balloonLayer()), game.unitSize().y);
 }
 
