@@ -42,6 +42,7 @@ public:
     std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) override {
         return display ? display->createTexture(bitmap) : std::make_unique<BlankTexture>();
     }
+    bool drawsTextures() const override { return display.has_value(); }
     void present(const DrawList&) override {}
     Bitmap capture(const DrawList& frame) override {
         require(display.has_value(), "This window was opened without pictures");

@@ -22,10 +22,16 @@ struct Png : png_image {
     }
 
     Bitmap readPixels(const std::string& subject) {
-        format = PNG_FORMAT_RGBA;
         Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
-        check(png_image_finish_read(this, nullptr, bitmap.pixels.data(), 0, nullptr), subject);
+        readPixels(subject, bitmap);
         return bitmap;
+    }
+
+    void readPixels(const std::string& subject, Bitmap& bitmap) {
+        if (bitmap.width != static_cast<int>(width) || bitmap.height != static_cast<int>(height))
+            throw Fault(subject + ": the picture is not of the size expected");
+        format = PNG_FORMAT_RGBA;
+        check(png_image_finish_read(this, nullptr, bitmap.pixels.data(), 0, nullptr), subject);
     }
 };
 
@@ -50,6 +56,12 @@ Bitmap loadPng(const std::string& path) {
     Png png;
     png.check(png_image_begin_read_from_file(&png, path.c_str()), path);
     return png.readPixels(path);
+}
+
+void loadPng(const std::string& path, Bitmap& pixels) {
+    Png png;
+    png.check(png_image_begin_read_from_file(&png, path.c_str()), path);
+    png.readPixels(path, pixels);
 }
 
 void savePng(const Bitmap& bitmap, const std::string& path) {

@@ -34,6 +34,8 @@ public:
     virtual void setTextInput(bool on) = 0;
 
     virtual std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) = 0;
+    /// False for a window whose textures are blank, since it never shows a picture.
+    virtual bool drawsTextures() const { return true; }
     /// Draws the list over black and shows it.
     virtual void present(const DrawList& frame) = 0;
     /// Draws the list over black and reads it back.

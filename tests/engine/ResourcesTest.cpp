@@ -147,7 +147,7 @@ TEST_F(ResourcesTest, EveryLanguageManifestListsTheSameLetteredImagesAtTheirSize
     }
 }
 
-TEST_F(ResourcesTest, DamagedTexturesAreReportedAndTheGameGoesOn) {
+TEST_F(ResourcesTest, DamagedTexturesAreReportedWhenDrawnAndTheGameGoesOn) {
     namespace fs = std::filesystem;
     const TemporaryFolder data, saves;
     fs::copy(engine.options.dataDir, data.path(), fs::copy_options::recursive);
@@ -157,11 +157,25 @@ TEST_F(ResourcesTest, DamagedTexturesAreReportedAndTheGameGoesOn) {
     fs::remove(data.path() + "/textures/default/0.png");
     ASSERT_FALSE(writeFileAtomically(banner, cutShort));
 
-    Engine damaged(platform, {.dataDir = data.path(), .saveDir = saves.path(), .language = "en"});
-    EXPECT_EQ(damaged.resources().image("button:default").id, "image_error:dev");
-    damaged.resources().image("day_ends:game").frame(0).source->texture();
-    EXPECT_THAT(damaged.log.faults(),
-                testing::ElementsAre(testing::HasSubstr("default/0.png"), testing::HasSubstr("day_ends.png")));
+    // A window that draws decodes pages on threads of their own as soon as their images are asked for; its faults
+    // must still come on drawing, once, and the texels of a sound page must be the same either way.
+    std::vector<Bitmap> texels;
+    for (const bool drawsPictures : {false, true}) {
+        SCOPED_TRACE(drawsPictures);
+        HeadlessPlatform machine({.rendersPictures = drawsPictures});
+        Engine damaged(machine, {.dataDir = data.path(), .saveDir = saves.path(), .language = "en"});
+        EXPECT_EQ(damaged.resources().image("button:default").id, "image_error:dev");
+        const Image& unseen = damaged.resources().image("day_ends:game");
+        damaged.resources().releaseUnused();
+        EXPECT_THAT(damaged.log.faults(), testing::ElementsAre(testing::HasSubstr("default/0.png")));
+
+        damaged.resources().image("day_ends:game").frame(0).source->texture();
+        unseen.frame(0).source->texture();
+        EXPECT_THAT(damaged.log.faults(),
+                    testing::ElementsAre(testing::HasSubstr("default/0.png"), testing::HasSubstr("day_ends.png")));
+        texels.push_back(damaged.resources().pixels(damaged.resources().image("image_error:dev"), 0));
+    }
+    EXPECT_EQ(texels[0].pixels, texels[1].pixels);
 }
 
 }  // namespace

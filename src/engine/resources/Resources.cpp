@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Modules.h"
 #include "engine/resources/TexturePage.h"
+#include "platform/Window.h"
 
 namespace cw {
 namespace {
@@ -25,6 +26,17 @@ Resources::Resources(Engine& owner, std::string_view compiledFile, std::string l
 Resources::~Resources() = default;
 
 const Image& Resources::image(std::string_view id) {
+    const Image& found = findImage(id);
+    // Whoever asks for an image is about to draw it, mostly in a scene that is being built.
+    if (engine.window().drawsTextures()) {
+        for (const ImageFrame& frame : found.frames) {
+            if (auto* page = dynamic_cast<TexturePage*>(frame.source)) page->prefetch();
+        }
+    }
+    return found;
+}
+
+const Image& Resources::findImage(std::string_view id) {
     if (const auto known = images.find(id); known != images.end()) return known->second;
     if (const ImageRecord* record = findRecord(id)) return imageOf(*record);
     engine.log.fault("Missing image '" + std::string(id) + "'");
@@ -53,10 +65,13 @@ Bitmap Resources::pixels(const Image& image, int frame) {
 }
 
 void Resources::preload(std::string_view section) {
+    // Every image is asked for before any is drawn, so that the section's pages decode side by side.
+    std::vector<TextureSource*> sources;
     for (Manifest* manifest : {&compiled, &localized, &extras}) {
         for (const auto& [id, record] : manifest->section(section))
-            image(record.resourceId()).frame(0).source->texture();
+            sources.push_back(image(record.resourceId()).frame(0).source);
     }
+    for (TextureSource* source : sources) source->texture();
 }
 
 void Resources::releaseUnused() {

@@ -44,6 +44,7 @@ public:
     void reloadLanguage();
 
 private:
+    const Image& findImage(std::string_view id);
     Manifest readManifest(std::string_view module) const;
     const ImageRecord* findRecord(std::string_view id);
     const ImageRecord& builtInRecord(std::string_view id);

@@ -1,6 +1,7 @@
 #include "engine/resources/TexturePage.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -29,14 +30,38 @@ Bitmap TexturePage::pixels(const Rect& uv) {
     return part;
 }
 
-void TexturePage::releaseIfUnused() {
-    decoded.reset();
-    if (!std::exchange(wasUsed, false)) loaded.reset();
+void TexturePage::prefetch() {
+    if (loaded || decoded || fetching.valid()) return;
+    // The memory is taken here, since what a worker's own heap gets back it keeps resident, and first written there,
+    // since touching so many fresh pages takes about as long as decoding them.
+    Bitmap texels;
+    texels.width = static_cast<int>(texelSize.x);
+    texels.height = static_cast<int>(texelSize.y);
+    const std::size_t count = static_cast<std::size_t>(texels.width) * texels.height;
+    texels.pixels.reserve(count);
+    try {
+        fetching = std::async(std::launch::async, [file = path, texels = std::move(texels), count]() mutable {
+            texels.pixels.resize(count);
+            loadPng(file, texels);
+            return std::move(texels);
+        });
+    } catch (const std::system_error&) {
+        // With no thread to spare, the page is decoded when it is first drawn, as it would be without this.
+    }
 }
 
-Bitmap TexturePage::decode() const {
+void TexturePage::releaseIfUnused() {
+    decoded.reset();
+    if (std::exchange(wasUsed, false)) return;
+    loaded.reset();
+    // Waits for a decoding that nothing drew: a page is never read by two threads at once.
+    fetching = {};
+}
+
+Bitmap TexturePage::decode() {
     Bitmap texels;
-    if (engine.log.guard([&] { texels = loadPng(path); })) return texels;
+    // A damaged file is reported here, on the engine's thread, whichever thread read it.
+    if (engine.log.guard([&] { texels = fetching.valid() ? fetching.get() : loadPng(path); })) return texels;
     return {static_cast<int>(texelSize.x), static_cast<int>(texelSize.y)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +25,14 @@ public:
     Bitmap pixels(const Rect& uv);
 
     bool isLoaded() const { return loaded != nullptr; }
+    /// Starts decoding the file on a thread of its own, so that the pages a scene is built with decode side by side
+    /// rather than one after another in its first frame. `texture` and `pixels` take the result up.
+    void prefetch();
     /// Frees the texture unless it was asked for since the previous call.
     void releaseIfUnused();
 
 private:
-    Bitmap decode() const;
+    Bitmap decode();
 
     Engine& engine;
     std::string path;
@@ -36,6 +40,7 @@ private:
     std::unique_ptr<Texture> loaded;
     /// Kept for `pixels`, which tends to be asked for several frames in a row.
     std::optional<Bitmap> decoded;
+    std::future<Bitmap> fetching;
     bool wasUsed = false;
 };
 
