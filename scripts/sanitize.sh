@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs the engine's tests and plays the game under the address and undefined-behaviour sanitizers: a short tour, or
-# with --all the whole of it. Any report fails it. It uses the assets that ./check has packed.
+# Runs the tests of the engine, the game and its sound, starts the game in a window, and plays it under the address and
+# undefined-behaviour sanitizers: a short tour, or with --all the whole of it. Any report fails it. It uses the assets
+# that ./check has packed.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --target engine_tests playtest
+cmake --build --preset sanitize --target engine_tests game_tests sound_tests playtest cresswyn
 
 # The leak check stops the process's threads to read their memory, which it cannot do where the process is already
 # traced (under a debugger, or a runner that watches through ptrace) or where the machine forbids it. A program that
@@ -16,8 +17,25 @@ if ! probe=$(ASAN_OPTIONS=detect_leaks=1 build-sanitize/engine_tests --gtest_lis
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fi
 
+# tests PROGRAM: runs a test program in one shard a core, as its tests are many and none is long. A shard's output is
+# shown only where it fails.
+tests() {
+    local program=build-sanitize/$1 shards
+    shards=$(nproc)
+    rm -f "$program".*.log
+    seq 0 $((shards - 1)) | GTEST_TOTAL_SHARDS=$shards xargs -P "$shards" -I{} bash -c '
+        GTEST_SHARD_INDEX=$1 timeout 20m "$2" --gtest_brief=1 >"$2.$1.log" 2>&1 || { cat "$2.$1.log"; exit 1; }' \
+        shard {} "$program" || { echo "$1 failed under the sanitizers" >&2; exit 1; }
+    echo "$1: $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$program".*.log | awk '{ n += $1 } END { print n }') passed"
+}
+
 # Nodes that go in their own callbacks, and steps that outlive the nodes they name, are where memory goes wrong.
-timeout 20m build-sanitize/engine_tests --gtest_brief=1
+tests engine_tests
+tests game_tests
+tests sound_tests
+
+# The real program in a window, on the desktop's video and audio paths that the playtest passes by.
+tests/app/play-and-end.sh build-sanitize/cresswyn || { echo "cresswyn failed under the sanitizers" >&2; exit 1; }
 
 short_tour() {
     echo campaign --levels 2 --frame-ms 50
