@@ -30,7 +30,9 @@ void GetFirstStarInFirstHalfOfTheDayChallenge::watch(const GameLevel& level) {
     if (shift.starScores.thresholds.empty()) return;
     goal = shift.starScores.thresholds.front();
     setCount(shift.result().score);
-    if (level.spawner.progress() > 0.5) decide(false);
+    // Midday is half the spawn list's time, counted without the first day's lessons: the points come only once the
+    // register has been taught, and a player who follows the coach should not lose the day's diamond for it.
+    if (level.untaughtTime() > level.spawner.duration() / 2) decide(false);
 }
 
 void GoldenCheckoutsChallenge::describe(ClassInfo<GoldenCheckoutsChallenge>& info) {

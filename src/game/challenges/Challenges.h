@@ -39,6 +39,7 @@ private:
     double reached = 0;
 };
 
+/// The first star's score by the middle of the shift; the time that lessons held does not count.
 class GetFirstStarInFirstHalfOfTheDayChallenge : public Challenge {
 public:
     void watch(const GameLevel& level) override;

@@ -140,6 +140,7 @@ void GameLevel::tick(double ms) {
     pointAtMarkedObject();
     if (!isClockRunning()) return;
     timePlayed += ms;
+    if (isTeaching) timeTaught += ms;
     spawner.update(ms);
     closeWhenEmpty(ms);
 }

@@ -38,6 +38,8 @@ public:
     bool isClockRunning() const;
     /// The time on that clock, in ms.
     double shiftTime() const { return timePlayed; }
+    /// That time, less what the first day's lessons held while they waited for the player.
+    double untaughtTime() const { return timePlayed - timeTaught; }
     std::vector<Patient*> patients() const;
 
     /// Calls back everybody who has been sent to work on the object and has yet to start.
@@ -79,6 +81,8 @@ public:
     void removeSpecialEmotions(std::string_view animationId);
 
     PatientSpawner spawner{*this};
+    /// Set by the first day's lessons while one of them waits for the player.
+    bool isTeaching = false;
     /// Tells whoever runs the day that the shift is over.
     Handler<void()> onShiftFinished;
 
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<Shift> account;
     Phase shiftPhase = Phase::BeforeShift;
     double timePlayed = 0;
+    double timeTaught = 0;
     double timeEmpty = 0;
 };
 

@@ -85,12 +85,16 @@ void PatientSpawner::update(double ms) {
 }
 
 double PatientSpawner::progress() const {
-    double total = 0, passed = timeSinceEntry;
-    for (std::size_t i = 0; i < entries().size(); ++i) {
-        total += delayOf(entries()[i]);
-        if (i < nextEntry) passed += delayOf(entries()[i]);
-    }
+    double passed = timeSinceEntry;
+    for (std::size_t i = 0; i < nextEntry; ++i) passed += delayOf(entries()[i]);
+    const double total = duration();
     return total > 0 ? std::min(passed / total, 1.0) : 1;
+}
+
+double PatientSpawner::duration() const {
+    double total = 0;
+    for (const Value& entry : entries()) total += delayOf(entry);
+    return total;
 }
 
 void PatientSpawner::handleSpawn(Table& meta) {

@@ -35,6 +35,8 @@ public:
     std::span<const Value> entriesToCome() const { return std::span(entries()).subspan(nextEntry); }
     /// The share of the spawn list's time that has passed.
     double progress() const;
+    /// The time from the shift's start to the last entry, in ms.
+    double duration() const;
     const std::vector<std::string>& patientTriggerTraitsList() const { return dealtTraits; }
 
 private:

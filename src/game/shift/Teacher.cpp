@@ -81,6 +81,7 @@ void Teacher::tick(double) {
     const Lesson lesson = level->isClockRunning() ? chooseLesson() : Lesson();
     show(lesson);
     holdHeartsBeside(lesson);
+    level->isTeaching = !lesson.textId.empty();
 }
 
 void Teacher::holdHeartsBeside(const Lesson& lesson) {

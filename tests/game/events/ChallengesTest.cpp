@@ -56,6 +56,26 @@ TEST_F(ChallengesTest, PatientsCountForOneMinute) {
     EXPECT_EQ(challenge.state(), State::Won);
 }
 
+TEST_F(ChallengesTest, MiddayIsCountedWithoutTheTimeThatLessonsHeld) {
+    constexpr std::string_view record = R"(class = "GetFirstStarInFirstHalfOfTheDayChallenge")";
+    constexpr std::string_view spawnList = "levelDesc.triggers = {{delay = 20000}}";
+    const Challenge& late = start(record, spawnList);
+    level().isTeaching = true;
+    run(15'000);
+    EXPECT_EQ(late.state(), State::Open) << "a lesson holds the challenge's clock";
+    level().isTeaching = false;
+    run(9'000);
+    EXPECT_EQ(late.state(), State::Open);
+    run(2'000);
+    EXPECT_EQ(late.state(), State::Failed);
+
+    const Challenge& early = start(record, spawnList);
+    run(9'000);
+    shift().addScore(shift().starScores.thresholds.front());
+    run(frameMs);
+    EXPECT_EQ(early.state(), State::Won);
+}
+
 TEST_F(ChallengesTest, HoldingOutEarnsTheDiamondOnlyWithAStarAndWithoutRunningOut) {
     struct Case {
         int score;

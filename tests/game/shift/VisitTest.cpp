@@ -160,6 +160,7 @@ TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     EXPECT_EQ(lesson(), Lesson("bed", "TEACH_CLEAN"));
     workAt(object("bed"));
     EXPECT_EQ(lesson(), Lesson("", ""));
+    EXPECT_FALSE(level().isTeaching);
 
     Patient& next = admit("todo = {'talk'}");
     EXPECT_EQ(lesson(), Lesson(next.name, "TEACH_SELECT")) << "placing takes two patients to learn";
@@ -181,6 +182,7 @@ TEST_F(VisitTest, TheTeacherExplainsNewBalloonsAndHoldsTheHeartsOfThoseNotBeingT
     send(*first, "bed");
     const Handle<Patient> second = admit("todo = {'talk'}");
     ASSERT_TRUE(lessonOn(*first)) << "how to treat";
+    EXPECT_TRUE(level().isTeaching) << "which holds the clock of the day's challenge";
     run(9100);
     EXPECT_EQ(first->hearts.count, 2) << "the one being taught still wears";
     EXPECT_EQ(second->hearts.count, 3);
