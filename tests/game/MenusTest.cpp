@@ -184,9 +184,19 @@ TEST_F(MenusTest, StarsLandOneByOneAsTheScorePassesThemAndContinueStandsInTheMid
     ASSERT_EQ(dialog.child("challenge").children().size(), 1);
     EXPECT_EQ(dynamic_cast<Sprite&>(*dialog.child("challenge").children().front()).imageId(), "cross_mark:game");
 
+    EXPECT_FALSE(dialog.child("challenge_star").visible) << "it was not met at all";
+
     const Rect onward = dialog.child("continue").screenBounds(), again = dialog.child("replay").screenBounds();
     EXPECT_NEAR(onward.center().x, dialog.child("score_window").screenBounds().center().x, 1);
     EXPECT_LT(again.right(), onward.x) << "replay stands to the left of continue, clear of it";
+}
+
+TEST_F(MenusTest, AChallengeMetWithoutAStarSaysWhyItsDiamondIsMissing) {
+    LevelDoneDialog& dialog = LevelDoneDialog::open(scene(), level("ward_2"), {.score = 57}, true);
+    ASSERT_TRUE(runUntil([&] { return dialog.isSettled(); }, 8000));
+    const GameNode& why = dialog.child("challenge_star");
+    EXPECT_TRUE(why.visible);
+    EXPECT_FALSE(why.screenBounds().overlaps(dialog.child("replay").screenBounds()));
 }
 
 TEST_F(MenusTest, PromotionsComeOnceEachWhereAskedForAndNeverToANewPlayer) {

@@ -42,7 +42,7 @@ void ChallengeCard::init(const Table& desc) {
                        {"maxLineCount", 2},
                        {"lineHeight", oneLineHeight}});
     fill = addSprite("challenge_fill:game", barPosition);
-    tally = add<Label>({{"setup", "outline30"}, {"anchor", "center"}});
+    tally = add<Label>({{"setup", "outline30"}, {"anchor", "center"}, {"maxWidth", fill->size().x - 24}});
     tally->position = fill->bounds().center();
 }
 
@@ -72,7 +72,9 @@ void ChallengeCard::showProgress(const Challenge& challenge, double ms) {
     const double alarm = isOpen && challenge.isInDanger() ? math::ncurve(math::mod(ageMs / warningPeriodMs, 1)) : 0;
     fill->color = isOpen || isWon ? math::lerp(alarm, usualFill, warningFill) : spent;
 
-    const std::string figures = challenge.tally();
+    // A tick alone would promise the diamond, which the first star has yet to earn.
+    const std::string figures =
+        manager->isWaitingForStar() ? engine().texts().getText("DIAMOND_NEEDS_STAR") : challenge.tally();
     if (figures == tally->text()) return;
     tally->setText(figures);
     tally->animate({{.scale = 1.35, .duration = 70}, {.scale = 1, .duration = 160}});

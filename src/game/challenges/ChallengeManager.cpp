@@ -58,8 +58,13 @@ void ChallengeManager::onShiftEnd() {
     running->watch(level);
     running->onShiftEnd();
     // A challenge that asks only to hold out is not won by treating nobody.
-    const bool hasPlayed = level.shift().result().stars > 0;
-    if (isStoryChallenge && hasPlayed && running->state() == Challenge::State::Won) level.shift().awardDiamond();
+    const bool isWon = running->state() == Challenge::State::Won;
+    if (isStoryChallenge && isWon && !isWaitingForStar()) level.shift().awardDiamond();
+}
+
+bool ChallengeManager::isWaitingForStar() const {
+    return isStoryChallenge && running && running->state() == Challenge::State::Won &&
+           level.shift().result().stars == 0;
 }
 
 }  // namespace cw

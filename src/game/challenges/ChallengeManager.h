@@ -23,6 +23,8 @@ public:
     /// Null when there is none.
     Challenge* challenge() const { return running.get(); }
     bool awardsDiamond() const { return isStoryChallenge; }
+    /// Won, but its diamond needs the shift's first star as well, which has not come yet.
+    bool isWaitingForStar() const;
 
     void setupEventChallenge(double total, EventMeasure measure);
     void onEventProgress(double progress);

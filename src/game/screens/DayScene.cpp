@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/challenges/ChallengeManager.h"
 #include "game/characters/Character.h"
 #include "game/level/Cutscenes.h"
 #include "game/level/GameLevel.h"
@@ -96,6 +97,7 @@ void DayScene::finishDay(GameLevel& played) {
     const ShiftResult& tally = played.shift().result();
     shiftResult = {
         .score = tally.score, .stars = tally.stars, .diamond = tally.diamond, .guineaPig = tally.foundGuineaPig};
+    isDiamondShortOfStar = played.challengeManager().isWaitingForStar();
 
     Game& game = Game::of(*this);
     Progress progress(game);
@@ -108,7 +110,7 @@ void DayScene::finishDay(GameLevel& played) {
 }
 
 void DayScene::showResults() {
-    LevelDoneDialog& dialog = LevelDoneDialog::open(*this, levelId(), shiftResult);
+    LevelDoneDialog& dialog = LevelDoneDialog::open(*this, levelId(), shiftResult, isDiamondShortOfStar);
     dialog.onContinue = [this] { continueAfterResults(); };
     dialog.onReplay = [this] { restart(); };
 }

@@ -40,6 +40,7 @@ private:
     Phase dayPhase = Phase::OpeningStory;
     bool skipsStory = false;
     LevelRecord shiftResult;
+    bool isDiamondShortOfStar = false;
     bool wasPassedBefore = false;
 };
 

@@ -32,9 +32,11 @@ constexpr Vec2 missedMarkOffset{44, 40};
 
 }  // namespace
 
-LevelDoneDialog& LevelDoneDialog::open(Scene& scene, const LevelId& level, const LevelRecord& shiftResult) {
+LevelDoneDialog& LevelDoneDialog::open(Scene& scene, const LevelId& level, const LevelRecord& shiftResult,
+                                       bool isShortOfStar) {
     auto& dialog = openDialogAs<LevelDoneDialog>(scene, "levelDone");
     dialog.result = shiftResult;
+    dialog.isShortOfStar = isShortOfStar;
     dialog.restMs = firstRestMs;
     dialog.setMarks(StarScores::of(scene.engine(), level).thresholds);
     dialog.showScore();
@@ -111,10 +113,15 @@ void LevelDoneDialog::showRewards() {
     double delayMs = 0;
     if (GameNode& challenge = child("challenge"); challenge.visible && !result.diamond) {
         // A missed challenge is crossed out, so that a "Well done!" above it does not read as if it were won.
-        after(delayMs += rewardStepMs, [&challenge] {
+        // The card in the shift showed it as won, so the cross says why.
+        GameNode* why = isShortOfStar ? &child("challenge_star") : nullptr;
+        after(delayMs += rewardStepMs, [&challenge, why] {
             Sprite& missed = challenge.addSprite("cross_mark:game", missedMarkOffset, anchors::center);
             popIn(missed);
             challenge.engine().sound().playSample("refuse:sound");
+            if (!why) return;
+            why->visible = true;
+            popIn(*why);
         });
     }
     for (const auto& [part, isWon] : {std::pair{"challenge", result.diamond}, {"mouse", result.guineaPig}}) {

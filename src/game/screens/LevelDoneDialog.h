@@ -13,7 +13,9 @@ struct LevelId;
 /// rewards follow. A click hurries the count.
 class LevelDoneDialog : public Dialog {
 public:
-    static LevelDoneDialog& open(Scene& scene, const LevelId& level, const LevelRecord& shiftResult);
+    /// `isShortOfStar`: the challenge was met, but without a star its diamond is not earned.
+    static LevelDoneDialog& open(Scene& scene, const LevelId& level, const LevelRecord& shiftResult,
+                                 bool isShortOfStar = false);
 
     /// Whether everything has been counted and has landed.
     bool isSettled() const { return hasCounted && !isAnimating(); }
@@ -43,6 +45,7 @@ private:
     void showMoney();
 
     LevelRecord result;
+    bool isShortOfStar = false;
     std::vector<Mark> marks;
     double shownScore = 0;
     int starsLanded = 0;

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/Modules.h"
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "game/challenges/ChallengeCard.h"
 #include "game/challenges/ChallengeManager.h"
 #include "game/objects/IngredientButton.h"
@@ -91,6 +93,28 @@ TEST_F(ChallengesTest, HoldingOutEarnsTheDiamondOnlyWithAStarAndWithoutRunningOu
         level().finishShift();
         EXPECT_EQ(shift().result().diamond, each.diamond) << each.score << " " << each.stock;
     }
+}
+
+TEST_F(ChallengesTest, TheCardSaysWhileAWonChallengeWaitsForTheStarThatItsDiamondNeeds) {
+    start(R"(class = "GoldenCheckoutsChallenge", numGoldenCharacters = 3, goal = 1)");
+    const auto tally = [&] {
+        run(frameMs);
+        std::string shown;
+        scene().forEachDescendant<ChallengeCard>([&](ChallengeCard& card) {
+            card.forEachDescendant<Label>([&](const Label& label) {
+                if (label.name != "challengeTask") shown = label.text();
+            });
+        });
+        return shown;
+    };
+    checkOut(3, 3);
+    ASSERT_TRUE(level().challengeManager().isWaitingForStar());
+    EXPECT_EQ(tally(), game.texts().getText("DIAMOND_NEEDS_STAR"));
+    shift().addScore(shift().starScores.thresholds.front());
+    EXPECT_FALSE(level().challengeManager().isWaitingForStar());
+    EXPECT_EQ(tally(), "1/1");
+    level().finishShift();
+    EXPECT_TRUE(shift().result().diamond);
 }
 
 TEST_F(ChallengesTest, TheCardMarksALossAsPlainlyAsAWin) {

@@ -96,12 +96,14 @@ void addDay(std::vector<Screen>& screens) {
                            [button](Game& game) { showWard(game).openNamedDialog("pause").child(button).click(); }});
     }
     screens.push_back({"shift_close", [](Game& game) { showWard(game).openNamedDialog("shift_close"); }});
-    const auto addResult = [&](const char* name, const char* level, LevelRecord result) {
-        screens.push_back(
-            {name, [=](Game& game) { LevelDoneDialog::open(showWard(game), levelNamed(game, level), result); }});
+    const auto addResult = [&](const char* name, const char* level, LevelRecord result, bool isShortOfStar = false) {
+        screens.push_back({name, [=](Game& game) {
+                               LevelDoneDialog::open(showWard(game), levelNamed(game, level), result, isShortOfStar);
+                           }});
     };
     addResult("level_done", "ward_2", {142, 3, true, true});
     addResult("level_done:failed", "ward_2", {38, 0});
+    addResult("level_done:short_of_star", "ward_2", {57, 0}, true);
     addResult("level_done:challenge", "ward_c2", {181, 1});
 }
 
