@@ -19,6 +19,8 @@ constexpr double oneLineY = 43;
 constexpr double twoLinesY = 38;
 constexpr double oneLineHeight = 32;
 constexpr double twoLineHeight = 26;
+/// Halvings of the range in which the task's lines are balanced, to within about a unit.
+constexpr int balancingSteps = 8;
 constexpr double catchUpMs = 120;
 constexpr double warningPeriodMs = 400;
 constexpr Color usualFill = Color::hex(0x7fd4ff);
@@ -53,14 +55,30 @@ void ChallengeCard::tick(double ms) {
     Texts& texts = engine().texts();
     if (std::exchange(shownTextRevision, texts.revision()) != texts.revision()) {
         task->setText(challenge->description(texts));
+        task->maxWidth = textWidth;
         task->lineHeight = oneLineHeight;
         const bool isTwoLines = task->textLayout().lines.size() > 1;
         task->lineHeight = isTwoLines ? twoLineHeight : oneLineHeight;
         task->position.y = isTwoLines ? twoLinesY : oneLineY;
+        if (isTwoLines) balanceLines();
     }
     showProgress(*challenge, ms);
     if (std::exchange(shownState, challenge->state()) != challenge->state())
         showOutcome(shownState == Challenge::State::Won);
+}
+
+void ChallengeCard::balanceLines() {
+    // The narrowest box that still takes the text in two lines at the same size evens them out, so that no word is
+    // left alone on the second.
+    const double size = task->textLayout().size;
+    double fits = textWidth, tooNarrow = textWidth / 2;
+    for (int step = 0; step < balancingSteps; ++step) {
+        const double width = (fits + tooNarrow) / 2;
+        task->maxWidth = width;
+        const TextLayout& tried = task->textLayout();
+        (tried.lines.size() <= 2 && tried.size >= size ? fits : tooNarrow) = width;
+    }
+    task->maxWidth = fits;
 }
 
 void ChallengeCard::showProgress(const Challenge& challenge, double ms) {

@@ -18,6 +18,7 @@ protected:
     void tick(double ms) override;
 
 private:
+    void balanceLines();
     void showProgress(const Challenge& challenge, double ms);
     void showOutcome(bool isWon);
 

@@ -117,6 +117,20 @@ TEST_F(ChallengesTest, TheCardSaysWhileAWonChallengeWaitsForTheStarThatItsDiamon
     EXPECT_TRUE(shift().result().diamond);
 }
 
+TEST_F(ChallengesTest, TheCardBreaksItsTaskIntoEvenLinesWithoutALoneWord) {
+    start(R"(class = "EventChallenge", textId = "CHALLENGE_WARD_2")");
+    run(frameMs);
+    const Label* task = nullptr;
+    scene().forEachDescendant<Label>([&](const Label& label) {
+        if (label.name == "challengeTask") task = &label;
+    });
+    ASSERT_TRUE(task);
+    const std::vector<TextLayout::Line>& lines = task->textLayout().lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_GT(lines.back().width, lines.front().width / 3) << "not \"call\" alone on the second";
+    EXPECT_FALSE(task->overflows());
+}
+
 TEST_F(ChallengesTest, TheCardMarksALossAsPlainlyAsAWin) {
     const Challenge& challenge = start(R"(class = "MinimumStockChallenge", goal = 1)", pillsScript);
     const auto marks = [&] {
