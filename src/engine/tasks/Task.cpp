@@ -144,6 +144,7 @@ void Task::becomeDue() {
     if (const std::optional<Vec2> target = getWorkTarget()) {
         approach = owner->build({{"class", "WalkToTask"}, {"actor", actor.get()}, {"target", toValue(*target)}});
         approach->skippable = skippable;
+        approach->belongsToStory = belongsToStory;
     }
 }
 
@@ -155,7 +156,7 @@ void Task::begin() {
 }
 
 void Task::run(double ms) {
-    const bool isSkipped = skippable && isSkipping() && skip();
+    const bool isSkipped = skippable && belongsToStory && isSkipping() && skip();
     if (isSkipped || (phase == Phase::Running && update(ms))) end(true);
 }
 

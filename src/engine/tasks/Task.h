@@ -130,6 +130,9 @@ private:
     std::string actorName;
     /// The description named an actor that was already deleted.
     bool hasActorGone = false;
+    /// A step of an animation, or queued while a story was told. Only these race by when the player skips the story:
+    /// what the player had set going before it, such as the heroine's queued work, goes on at its own pace.
+    bool belongsToStory = false;
     Phase phase = Phase::Waiting;
     double elapsedMs = 0;
     std::unique_ptr<Task> approach;

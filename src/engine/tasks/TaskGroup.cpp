@@ -43,6 +43,7 @@ Task& TaskGroup::place(std::unique_ptr<Task> task, std::size_t stage) {
     require(stage >= currentStage && !isOver(), "A step was added to a part of an animation that is over");
     if (stages.size() <= stage) stages.resize(stage + 1);
     task->group = this;
+    task->belongsToStory = true;
     return *stages[stage].emplace_back(std::move(task));
 }
 

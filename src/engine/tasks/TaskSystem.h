@@ -93,7 +93,7 @@ public:
 
     // The player.
 
-    /// Races through every skippable task, until the story mode is over or no animation is left.
+    /// Races through every skippable step of a story, until the story mode is over or no animation is left.
     void startSkipping() { skipping = true; }
     void stopSkipping() { skipping = false; }
     bool isSkipping() const { return skipping; }

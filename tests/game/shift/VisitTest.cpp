@@ -3,6 +3,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/Player.h"
+#include "game/events/AnimationsEvent.h"
 #include "game/level/Tray.h"
 #include "game/minigames/Minigame.h"
 #include "game/shift/Teacher.h"
@@ -239,6 +240,44 @@ TEST_F(VisitTest, TheEntertainerAndTheCleanerGoInTheHeroinesPlace) {
     tap(object("bed"));
     EXPECT_FALSE(tasks().hasTasks(hero()));
     EXPECT_TRUE(runUntil([&] { return !object<Station>("bed").isDirty(); }));
+}
+
+TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsSkippedScene) {
+    startShift(R"(
+        levelDesc.triggers[1].todo = {'pills'}
+        levelDesc.eventDesc = {class = "AnimationsEvent", autoStart = true, eventObjectId = "sofa", nrOfAnimations = 2}
+        animationsDesc = animationsDesc or {}
+        animationsDesc[9001] = {id = "ep0_3_event_click", actors = {"hero"}, tasks = {
+            {class = "StartStoryTask"},
+            {class = "WalkToTask", actor = "hero", target = {x = 1300, y = 1250}},
+            {class = "MessageTask", actor = "hero", textId = "EP1_DAY2_EVENT_1"},
+            {class = "EndStoryTask"},
+            {class = "TriggerTask", trigger = "event_object_done"},
+        }})");
+    Patient& washed = admit("todo = {'wash'}");
+    Patient& talked = admit("todo = {'talk'}");
+    run(1000);
+    tap(washed);
+    tap(object("shower"));
+    run(1500);
+    tap(talked);
+    tap(object("bed"));
+    tap(object("pill1"));
+    tap(object("pill2"));
+    tap(object("sofa"));
+    run(300);
+    ASSERT_TRUE(level().isStoryMode());
+    pressKey(Key::Escape);
+    ASSERT_TRUE(runUntil([&] { return !level().isStoryMode(); }));
+    EXPECT_EQ(dynamic_cast<AnimationsEvent&>(*level().event).getProgress(), 0.5);
+    EXPECT_EQ(tasks().tasksOf(hero()).size(), 2u) << "the queued work is still to be walked to";
+    EXPECT_EQ(talked.state(), State::Approaching);
+
+    ASSERT_TRUE(runQueueOf(hero()));
+    ASSERT_TRUE(runQueueOf(talked));
+    EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
+    EXPECT_GE(washed.state(), State::Placed);
+    EXPECT_EQ(talked.state(), State::Placed);
 }
 
 TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
