@@ -1,6 +1,7 @@
 #include "game/minigames/games/AdjustDrip.h"
 
 #include "engine/nodes/Button.h"
+#include "game/characters/rig/Portrait.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -22,6 +23,23 @@ TEST_F(AdjustDripTest, ADragStepsEveryThirtyUnitsAndATapStepsOnce) {
     tap(at({1306, 560}));
     tap(at({1000, 560}));
     EXPECT_EQ(drip.interval(), 50);
+}
+
+TEST_F(AdjustDripTest, EachStepShowsOnTheFaceWhetherItWentTheRightWay) {
+    const auto& drip = open<AdjustDrip>({"AdjustDrip", 1}, table("{dripStart = 600, dripTarget = 900}"));
+    const auto face = [&] { return drip.patientFace().getField("face").toString(); };
+    EXPECT_EQ(face(), "pain");
+    press(at({1306, 520}));
+    for (const auto& [y, shown] : {std::pair{580, "hopeful"}, {640, "hopeful"}, {540, "worried"}}) {
+        moveTo(at({1306, static_cast<double>(y)}));
+        EXPECT_EQ(face(), shown) << y;
+        run(100);
+    }
+    run(1000);
+    EXPECT_EQ(face(), "pain") << "a pause shows the rate again";
+    moveTo(at({1306, 1000}));
+    EXPECT_EQ(face(), "delighted");
+    release(at({1306, 1000}));
 }
 
 TEST_F(AdjustDripTest, SettingWinsWithinTheDeviationAndLosesBeyondIt) {

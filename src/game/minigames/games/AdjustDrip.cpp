@@ -21,6 +21,17 @@ constexpr double splashFrameMs = 80;
 constexpr double heldScale = 1.06;
 constexpr double stepSquash = 0.04;
 constexpr double gripMs = 80;
+/// While the wheel turns the right way the patient looks hopeful, and worried when it goes the wrong way; a steady
+/// drag keeps the look, and a pause gives the face back to the rate. The arrow bobs with a good step and shakes off a
+/// bad one.
+constexpr const char* nearerFace = "hopeful";
+constexpr const char* furtherFace = "worried";
+constexpr double stepFaceMs = 450;
+constexpr double nudgeScale = 1.3;
+constexpr double nudgeMs = 200;
+constexpr double shakeAmplitude = 10;
+constexpr double shakeMs = 240;
+constexpr const char* nudgeName = "stepWay";
 
 constexpr Vec2 messageByFace{18.2, 305.57};
 constexpr Vec2 messageByDial{992.9, 452.06};
@@ -109,8 +120,10 @@ void AdjustDrip::showGrip(bool isHeld) {
 void AdjustDrip::changeDrip(double amount) {
     const double changed = math::clamp(dripDuration + amount, dripLimits.min, dripLimits.max);
     if (changed == dripDuration) return;
+    const double errorBefore = dripDuration - requiredDripDuration;
     dripDuration = changed;
     showRate();
+    showStepWay(errorBefore);
     followRateInTutorial();
 
     dial->frame = static_cast<int>(math::mod(dial->frame - math::sign(amount), dial->frameCount()));
@@ -130,6 +143,25 @@ void AdjustDrip::showRate() {
     arrow->rotation = now == Rate::TooSlow ? pi : 0;
 }
 
+void AdjustDrip::showStepWay(double errorBefore) {
+    stepFaceTimer = 0;
+    if (rate() == Rate::Right) return;
+    const bool isNearer = std::abs(dripDuration - requiredDripDuration) < std::abs(errorBefore);
+    face->setFace(isNearer ? nearerFace : furtherFace);
+    stepFaceTimer = stepFaceMs;
+
+    arrow->cancelAnimation(nudgeName);
+    arrow->scale = {1, 1};
+    arrow->position.x = arrowPosition.x;
+    if (isNearer) {
+        arrow->animate(nudgeName, {{.scale = nudgeScale, .duration = nudgeMs / 3, .ease = Ease::Out},
+                                   {.scale = 1, .duration = nudgeMs * 2 / 3, .ease = Ease::In}});
+    } else {
+        arrow->animate(nudgeName, {{.wave = Wave{.x = arrowPosition.x, .amplitude = shakeAmplitude, .loops = 2},
+                                    .duration = shakeMs}});
+    }
+}
+
 void AdjustDrip::followRateInTutorial() {
     const bool isRight = rate() == Rate::Right;
     if (!isTutorialStep(isRight ? Turn : Confirm)) return;
@@ -146,6 +178,7 @@ void AdjustDrip::followRateInTutorial() {
 
 void AdjustDrip::onTick(double ms) {
     if (soundTimer > 0) soundTimer -= ms;
+    if (stepFaceTimer > 0 && (stepFaceTimer -= ms) <= 0) showRate();
     dripTimer += ms;
     if (dripTimer < dripDuration) return;
     dripTimer -= dripDuration;
@@ -186,6 +219,7 @@ void AdjustDrip::onResidentClick() {
 }
 
 void AdjustDrip::onFinish() {
+    stepFaceTimer = 0;
     arrow->visible = false;
     okButton->enabled = false;
     if (grip) showGrip(false);

@@ -20,6 +20,7 @@ public:
     double interval() const { return dripDuration; }
     const Sprite& wheel() const { return *dial; }
     const Button& setButton() const { return *okButton; }
+    const Portrait& patientFace() const { return *face; }
 
 protected:
     void onShow() override;
@@ -44,6 +45,8 @@ private:
     void changeDrip(double amount);
     void showGrip(bool isHeld);
     void showRate();
+    /// Each step the wheel takes tells at once whether it brought the rate nearer, long before it is right.
+    void showStepWay(double errorBefore);
     void followRateInTutorial();
     void addDrop();
     void confirm();
@@ -63,6 +66,8 @@ private:
     double requiredDripDuration = 0;
     double dripTimer = 0;
     double soundTimer = 0;
+    /// How long the face keeps its answer to the last step, before it shows the rate again.
+    double stepFaceTimer = 0;
     std::optional<Grip> grip;
     Handle<Portrait> face;
     Handle<Sprite> bag;
