@@ -22,6 +22,33 @@ public:
 
     const HintArrow arrow;
 
+    /// Where the tip is on the screen, whether the arrow points up at the node from below, and what it covers.
+    struct Placement {
+        Vec2 tip;
+        bool isBelow = false;
+        Rect area;
+    };
+
+    std::optional<Placement> placement() const {
+        if (!arrow.sprite) return std::nullopt;
+        const Vec2 size = engine().resources().image("hint_arrow:game").size;
+        const GameNode& target = *arrow.sprite;
+        const Rect box = target.localBounds();
+        const auto areaAt = [&](Vec2 tip, bool isBelow) {
+            const double height = size.y + bounceHeight;
+            return Rect{tip.x - size.x / 2, isBelow ? tip.y : tip.y - height, size.x, height};
+        };
+        const Vec2 above = target.toGlobal(Vec2{box.center().x, box.y} + arrow.offset);
+        // Without room above the node, or where it would hide what must be read, it points up at the node from below.
+        const bool isBelow =
+            above.y < size.y + bounceHeight ||
+            (arrow.clearOf && arrow.clearOf->isShown() && areaAt(above, false).overlaps(arrow.clearOf->screenBounds()));
+        if (!isBelow) return Placement{above, false, areaAt(above, false)};
+        const double bottom = arrow.depthBelow ? box.y + *arrow.depthBelow : box.bottom();
+        const Vec2 tip = target.toGlobal({box.center().x + arrow.offset.x, bottom});
+        return Placement{tip, true, areaAt(tip, true)};
+    }
+
 protected:
     void tick(double ms) override {
         age += ms;
@@ -31,14 +58,8 @@ protected:
     void draw(Canvas& canvas) const override {
         if (!arrow.sprite || !arrow.sprite->isShown() || isBehindDialog()) return;
         const Image& image = engine().resources().image("hint_arrow:game");
-        const GameNode& target = *arrow.sprite;
-        const Rect box = target.localBounds();
-        const Vec2 above = target.toGlobal(Vec2{box.center().x, box.y} + arrow.offset);
-        // Without room above the node, the arrow points up at it from below.
-        const bool isBelow = above.y < image.size.y + bounceHeight;
-        const double bottom = arrow.depthBelow ? box.y + *arrow.depthBelow : box.bottom();
-        const Vec2 tip = isBelow ? target.toGlobal({box.center().x + arrow.offset.x, bottom}) : above;
-        canvas.concat(Transform::translation(tip) * Transform::scaling(1, isBelow ? -1 : 1));
+        const Placement place = *placement();
+        canvas.concat(Transform::translation(place.tip) * Transform::scaling(1, place.isBelow ? -1 : 1));
 
         const double lift = bounceHeight * std::abs(std::sin(pi * age / bouncePeriodMs));
         const Rect area{-image.size.x / 2, -image.size.y - lift, image.size.x, image.size.y};
@@ -90,6 +111,13 @@ void Hints::removeArrow(std::string_view arrowId, bool atOnce) {
 
 void Hints::removeAllArrows() {
     while (!arrows.empty()) removeArrow(std::string(arrows.begin()->first));
+}
+
+std::optional<Rect> Hints::arrowArea(std::string_view arrowId) const {
+    const auto found = arrows.find(arrowId);
+    if (found == arrows.end() || !found->second) return std::nullopt;
+    const auto place = static_cast<const ArrowNode&>(*found->second).placement();
+    return place ? std::optional(place->area) : std::nullopt;
 }
 
 GameNode* Hints::arrowTarget(std::string_view arrowId) const {

@@ -25,6 +25,8 @@ struct HintArrow {
     /// edge: a figure in bed is mostly under the blanket.
     std::optional<double> depthBelow;
     double shadowAlpha = 1;
+    /// An arrow that would cover this node, such as the line that explains it, points up from below instead.
+    Handle<GameNode> clearOf;
 };
 
 /// The arrows that show the player where to tap. They are drawn above dialogs, follow their node and go with it.
@@ -36,6 +38,8 @@ public:
     void removeAllArrows();
     /// The node that the arrow points at; null when there is no such arrow.
     GameNode* arrowTarget(std::string_view arrowId) const;
+    /// The part of the screen that the arrow takes, its bounce included; none without such an arrow.
+    std::optional<Rect> arrowArea(std::string_view arrowId) const;
 
     /// The player has shown that they know an action, such as "checkout patients", so it need not be taught.
     void successfulSequence(std::string action) { knownActions.insert(std::move(action)); }

@@ -193,7 +193,8 @@ void Teacher::show(const Lesson& lesson) {
         hints.placeArrow({.sprite = lesson.target,
                           .arrowId = arrowId,
                           .offset = offset,
-                          .depthBelow = patient ? std::optional(faceDepth) : std::nullopt});
+                          .depthBelow = patient ? std::optional(faceDepth) : std::nullopt,
+                          .clearOf = panel.get()});
     }
 
     if (std::exchange(shownTextId, lesson.textId) == lesson.textId) return;

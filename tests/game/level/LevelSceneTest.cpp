@@ -84,6 +84,27 @@ TEST_F(LevelSceneTest, FloatersAndArrowsCleanUpAfterThemselves) {
     EXPECT_TRUE(level().floaterLayer().children().empty());
 }
 
+TEST_F(LevelSceneTest, AnArrowPointsFromBelowRatherThanCoverTheLineThatExplainsIt) {
+    GameNode& jar = object("jar");
+    game.hints.placeArrow({.sprite = jar, .arrowId = "a"});
+    const Rect above = *game.hints.arrowArea("a");
+    EXPECT_LE(above.bottom(), jar.screenBounds().y + 1);
+
+    GameNode& line = scene().add<GameNode>({{"layer", Scene::hudLayer}});
+    line.setSize({above.width * 3, above.height / 2});
+    line.position = above.topLeft() - Vec2{above.width, 0};
+    ASSERT_TRUE(line.screenBounds().overlaps(above));
+    game.hints.placeArrow({.sprite = jar, .arrowId = "a", .clearOf = line});
+    const Rect below = *game.hints.arrowArea("a");
+    EXPECT_FALSE(below.overlaps(line.screenBounds()));
+    EXPECT_GT(below.y, jar.screenBounds().y) << "it points up at the jar";
+
+    line.visible = false;
+    EXPECT_EQ(*game.hints.arrowArea("a"), above) << "a hidden line is no reason to move";
+    game.hints.removeArrow("a", true);
+    EXPECT_FALSE(game.hints.arrowArea("a"));
+}
+
 TEST_F(LevelSceneTest, AFloaterForNothingIsRed) {
     const auto letters = [&](const char* look) {
         GameNode& floater = level().createFloater(table(look));
