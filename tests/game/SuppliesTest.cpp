@@ -3,6 +3,7 @@
 #include "game/level/Order.h"
 #include "game/level/Products.h"
 #include "game/level/Tray.h"
+#include "game/objects/BalloonDialog.h"
 #include "game/objects/Cooker.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Mouse.h"
@@ -167,6 +168,15 @@ TEST_F(SuppliesTest, AThiefEmptiesAJarAndAnArrowLeadsToTheRefill) {
         return lines.size() == 1 && lines.front()->textId == "SHELF_EMPTY";
     };
     EXPECT_TRUE(runUntil(saysWhy, 25'000)) << "the arrow comes with the reason for it";
+    run(frameMs);
+    const BalloonDialog* line = object("pill-refill").balloons.findMessageDialog("SHELF_EMPTY");
+    ASSERT_TRUE(line);
+    const Rect drawer = object("pill-refill").screenBounds();
+    EXPECT_GE(line->bodyOnScreen().y, drawer.y) << "it hangs below, clear of the arrow";
+    for (const char* jar : {"pill1", "pill2", "pill3"})
+        EXPECT_FALSE(line->bodyOnScreen().overlaps(button(jar).screenBounds()));
+    const double tipX = line->toGlobal({}).x;
+    EXPECT_TRUE(tipX > drawer.x && tipX < drawer.right()) << "its tip points at the drawer";
     run(25'000);
     EXPECT_EQ(button("pill1").stock.count, 0);
     EXPECT_TRUE(object("pill-refill").needsHintArrow());

@@ -62,6 +62,7 @@ void BalloonDialog::describe(ClassInfo<BalloonDialog>& info) {
     info.field("customTip", &BalloonDialog::customTip);
     info.field("tipSide", &BalloonDialog::tipSide);
     info.field("offset", &BalloonDialog::offset);
+    info.field("hangsBelow", &BalloonDialog::hangsBelow);
     info.field("topPadding", &BalloonDialog::topPadding);
     info.field("sidePadding", &BalloonDialog::sidePadding);
     info.field("bottomPadding", &BalloonDialog::bottomPadding);
@@ -148,7 +149,7 @@ void BalloonDialog::followSpeaker() {
     const Vec2 feet = parent()->toLocal(owner->toGlobal({0, owner->localBounds().bottom()}));
     const double aboveY = head.y - speakerGap + offset.y;
     const double belowY = feet.y + speakerGap;
-    const bool isBelow = aboveY - height < area.y && belowY + height <= area.bottom();
+    const bool isBelow = (hangsBelow || aboveY - height < area.y) && belowY + height <= area.bottom();
     const double tipY = isBelow ? std::max(belowY, area.y) : keepWithin(aboveY, area.y + height, area.bottom());
 
     const double tipShare = tipSide == TipSide::Center ? bodySize.x / 2

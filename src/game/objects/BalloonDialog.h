@@ -56,6 +56,8 @@ private:
     TipSide tipSide = TipSide::Center;
     /// Moves the body; the tip keeps to the speaker as far as the body reaches.
     Vec2 offset;
+    /// Below the speaker wherever there is room, for one that stands under what the balloon must not hide.
+    bool hangsBelow = false;
     double topPadding = 0;
     double sidePadding = 0;
     double bottomPadding = 0;

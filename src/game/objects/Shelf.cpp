@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/ClassInfo.h"
-#include "core/Convert.h"
 #include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
@@ -15,8 +14,6 @@ namespace {
 
 constexpr const char* restocking = "restock shelves";
 constexpr double emptyLineMs = 3000;
-/// Beside the hint arrow, which stands over the shelf.
-constexpr Vec2 emptyLineOffset{-480, 0};
 
 }  // namespace
 
@@ -54,7 +51,8 @@ void Shelf::tick(double ms) {
     if (wasStockEmpty && isInPlay && !level().game().hints.knows(restocking)) {
         addTask({{"class", "MessageTask"},
                  {"textId", "SHELF_EMPTY"},
-                 {"offset", toValue(emptyLineOffset)},
+                 // The hint arrow and the empty jar stand over the drawer, so the line hangs below it.
+                 {"hangsBelow", true},
                  {"needsClick", false},
                  {"duration", emptyLineMs}});
     }

@@ -91,8 +91,8 @@ BalloonDialog& SpeechBalloons::showMessageDialog(const Table& given) {
                {"bottomPadding", 22},
                {"restrictScreenPosition", desc["restrict"]},
                {"children", Table::listOf({messageLabel(desc, owner)})}};
-    for (const char* key : {"dialogId", "textId", "choiceId", "tipType", "customTip", "tipSide", "offset", "doPopIn",
-                            "doPopOut", "contentWidth", "labelX"}) {
+    for (const char* key : {"dialogId", "textId", "choiceId", "tipType", "customTip", "tipSide", "offset", "hangsBelow",
+                            "doPopIn", "doPopOut", "contentWidth", "labelX"}) {
         node.set(key, desc[key]);
     }
     if (desc["content"].isTable()) node.set("content", with({{"y", 10}}, desc["content"].table()));
