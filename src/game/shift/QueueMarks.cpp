@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/objects/Overhead.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
@@ -31,12 +32,26 @@ void QueueMarks::tick(double) {
             const Object* object = task->workObject();
             if (!object) continue;
             const Mark& mark = markFor(*task, level.hero.get() == node);
-            const Vec2 offset = dynamic_cast<const Character*>(object) ? personMarkOffset : markOffset;
-            mark.node->position = object->headPosition() + offset + markStep * marksOn[object]++;
+            mark.node->position = markPosition(*object, marksOn[object]++, mark.node->size());
             const std::string text = std::to_string(++number);
             if (mark.number && mark.number->text() != text) mark.number->setText(text);
         }
     }
+}
+
+Vec2 QueueMarks::markPosition(const Object& object, int index, Vec2 markSize) const {
+    if (dynamic_cast<const Character*>(&object)) return object.headPosition() + personMarkOffset + markStep * index;
+    const Vec2 place = object.headPosition() + markOffset + markStep * index;
+    const Overhead* sponge = object.overhead();
+    if (!sponge) return place;
+    // A low station's sponge reaches up over its top, and a mark on it would hide it: the marks then line up beside
+    // the sponge, on the side away from the one who will clean, whom they would hide as well.
+    const Rect icon = sponge->icon().bounds().moved(sponge->position);
+    const Rect disc{place.x - markSize.x / 2, place.y - markSize.y / 2, markSize.x, markSize.y};
+    if (!disc.overlaps(icon)) return place;
+    const double beside = markSize.x / 2 + markStep.x * index;
+    const bool isWorkedFromLeft = object.getWorkPosition().x < object.headPosition().x;
+    return {isWorkedFromLeft ? icon.right() + beside : icon.x - beside, place.y};
 }
 
 QueueMarks::Mark& QueueMarks::markFor(WorkTask& task, bool isNumbered) {

@@ -6,6 +6,7 @@ namespace cw {
 
 class BaseLevel;
 class Label;
+class Object;
 class WorkTask;
 
 /// Marks every object that somebody has been sent to work on: with its number in the heroine's queue, or with a tick
@@ -25,6 +26,8 @@ private:
     };
 
     Mark& markFor(WorkTask& task, bool isNumbered);
+    /// In the room, for the mark with this place in the line of marks on the object.
+    Vec2 markPosition(const Object& object, int index, Vec2 markSize) const;
     void dropFinishedMarks();
 
     BaseLevel& level;

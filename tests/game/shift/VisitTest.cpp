@@ -6,6 +6,8 @@
 #include "game/events/AnimationsEvent.h"
 #include "game/level/Tray.h"
 #include "game/minigames/Minigame.h"
+#include "game/objects/Overhead.h"
+#include "game/shift/QueueMarks.h"
 #include "game/shift/Teacher.h"
 #include "game/tasks/WorkTask.h"
 #include "support/ShiftTest.h"
@@ -278,6 +280,30 @@ TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsS
     EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
     EXPECT_GE(washed.state(), State::Placed);
     EXPECT_EQ(talked.state(), State::Placed);
+}
+
+TEST_F(VisitTest, TheHelpersTickOnALowStationStandsBesideItsSpongeAwayFromTheHelper) {
+    startShift(R"(levelDesc.extraObjects = {
+        {class = "CleanerEntertainerRestocker", traits = "cleaner", x = 1200, y = 1300, waitPosition = {1200, 1300}},
+        {name = "basin", class = "WorkStation", kind = "bed", dirtyAfter = 1, image = "chair_sun", x = 1000, y = 1150,
+         workPos = {880, 1150}},
+    })");
+    Patient& patient = admit("todo = {'talk'}");
+    send(patient, "basin");
+    workAt(patient);
+    runQueueOf(patient);
+    ASSERT_TRUE(object<Station>("basin").isDirty());
+    tap(object("basin"));
+    run(500);
+
+    const Rect sponge = object("basin").overhead()->icon().screenBounds();
+    std::vector<Rect> marks;
+    level().balloonLayer().forEachDescendant<QueueMarks>([&](QueueMarks& all) {
+        for (const GameNode* mark : all.children()) marks.push_back(mark->screenBounds());
+    });
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_FALSE(marks.front().overlaps(sponge));
+    EXPECT_GE(marks.front().x, sponge.center().x) << "the cleaner comes from the left";
 }
 
 TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
