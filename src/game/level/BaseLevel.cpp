@@ -1,5 +1,7 @@
 #include "game/level/BaseLevel.h"
 
+#include <algorithm>
+
 #include "core/ClassRegistry.h"
 #include "core/Curves.h"
 #include "engine/sound/SoundManager.h"
@@ -159,6 +161,13 @@ std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
 double BaseLevel::presenceAt(Vec2 point) const {
     const double beyondSide = std::max(-point.x, point.x - roomSize.x);
     return math::clamp(math::inv_lerp(beyondSide, fadeOutUntil, fadeOutFrom), 0, 1);
+}
+
+bool BaseLevel::isBehindForeground(Vec2 point) const {
+    return std::ranges::any_of(gameLayer().children(), [point](const GameNode* node) {
+        const auto* piece = dynamic_cast<const SpriteExt*>(node);
+        return piece && piece->layer > 0 && piece->blockedFloor() && piece->bounds().contains(point);
+    });
 }
 
 void BaseLevel::startStory(bool barsAnimated, bool showBars) {

@@ -98,6 +98,8 @@ public:
     const WalkMap& walkMap();
     /// 1 within the room, falling to 0 just beyond its sides, where stories park their cast.
     double presenceAt(Vec2 point) const;
+    /// Whether a piece of furniture drawn in front of everybody, as the ward's entrance wall is, stands over the point.
+    bool isBehindForeground(Vec2 point) const;
 
     // Stories.
 

@@ -72,7 +72,9 @@ void PatientBadge::tick(double ms) {
     showClock();
 
     const bool isWanted = patient->isUnderCare() && !patient->level().isStoryMode();
-    const double limit = patient->level().presenceAt(patient->position);
+    // It comes in with its patient, and only once they step out from behind a wall that is drawn in front of them.
+    const BaseLevel& level = patient->level();
+    const double limit = level.isBehindForeground(patient->position) ? 0 : level.presenceAt(patient->position);
     alpha = math::clamp(alpha + (isWanted ? ms : -ms) / fadeMs, 0, limit);
 }
 

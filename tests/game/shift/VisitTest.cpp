@@ -7,6 +7,7 @@
 #include "game/level/Tray.h"
 #include "game/minigames/Minigame.h"
 #include "game/objects/Overhead.h"
+#include "game/shift/PatientBadge.h"
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Teacher.h"
 #include "game/tasks/WorkTask.h"
@@ -323,6 +324,34 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     tap(scene().topDialog()->child("button_yes"));
     ASSERT_TRUE(runUntil([&] { return !before; }));
     EXPECT_TRUE(level().isPlaying);
+}
+
+using WardVisitTest = LevelTest;
+
+TEST_F(WardVisitTest, TheHeartsOfThoseWhoComeInShowOnceTheyStepOutFromBehindTheEntranceWall) {
+    game.levelScripts["ward_2"] = layer("levelDesc.triggers = {{delay = 9999999}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_2"}, {"room", "ward"}, {"day", 2}}}});
+    level().shiftStart();
+    const Handle<Patient> patient = dynamic_cast<Patient&>(*level().spawner.spawnPatient(table("{}")));
+    const auto badge = [&]() -> const GameNode* {
+        for (const GameNode* node : level().balloonLayer().children()) {
+            if (dynamic_cast<const PatientBadge*>(node)) return node;
+        }
+        return nullptr;
+    };
+    bool wasBehind = false, isShown = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const bool isBehind = level().isBehindForeground(patient->position);
+            wasBehind = wasBehind || isBehind;
+            if (isBehind && badge()) {
+                EXPECT_EQ(badge()->alpha, 0) << patient->position.x;
+            }
+            isShown = !isBehind && badge() && badge()->alpha == 1;
+            return isShown;
+        },
+        10'000));
+    EXPECT_TRUE(wasBehind);
 }
 
 }  // namespace
