@@ -35,7 +35,8 @@ TEST(WalkMap, GoesRoundTheNearerSideAndNeverThroughASeamOrAWall) {
     const Rect upper{900, 560, 200, 300}, lower{900, 888, 200, 200};
     const Path path = shapePath(roomWith({upper, lower}).findPath({500, 874}, {1500, 874}), shaping);
     EXPECT_FALSE(touches(path, Rect::fromEdges(900, 0, 1100, 1088)));
-    EXPECT_FALSE(touches(path, {0, 1120, 2048, 400}));
+    // The way keeps as close below the lower one as its front lets it.
+    EXPECT_FALSE(touches(path, {0, lower.bottom() + WalkMap::clearance.inFront + 4, 2048, 400}));
     EXPECT_EQ(path.front(), (Vec2{500, 874}));
     EXPECT_EQ(path.back(), (Vec2{1500, 874}));
 }
