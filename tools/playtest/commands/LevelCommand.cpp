@@ -8,6 +8,7 @@
 #include "game/level/LevelScene.h"
 #include "game/shift/Shift.h"
 #include "playtest/PlayRun.h"
+#include "playtest/WalkWatch.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/ShiftPlayer.h"
 
@@ -23,12 +24,17 @@ void reach(Player& player, const LevelId& id) {
 
 Line play(const Options& options, const std::string& name) {
     PlayRun playRun(options, name);
-    const GameLevel& level = startShift(playRun, name);
+    GameLevel& level = startShift(playRun, name);
     playRun.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
+    WalkWatch walks(level);
 
     const ShiftResult& result = level.shift().result();
     const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
-    playRun.runUntil([&] { return level.phase() == GameLevel::Phase::Finished; }, {progress, 180'000});
+    const auto isOver = [&] {
+        walks.look();
+        return level.phase() == GameLevel::Phase::Finished;
+    };
+    playRun.runUntil(isOver, {progress, 180'000});
     return playRun.finish(shiftFields(playRun, level));
 }
 

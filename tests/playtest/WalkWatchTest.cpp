@@ -1,0 +1,37 @@
+#include "playtest/WalkWatch.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scenes/SceneManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "game/level/BaseLevel.h"
+#include "game/level/LevelScene.h"
+#include "playtest/PlayRun.h"
+
+namespace cw::playtest {
+namespace {
+
+TEST(WalkWatch, TellsOfAWalkThatGoesStraightThroughFurnitureButNotOfOneThatGoesRoundOrIntoIt) {
+    PlayRun playRun({}, "walks");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    Character& walker =
+        ward.createCharacter({{"traits", ward.heroName}, {"position", Table{{"x", 1110}, {"y", 1450}}}});
+    WalkWatch watch(ward);
+    // To an instrument on the trolley, away round the trolley, and back straight through it.
+    for (const auto& [x, y, isStraight] : {std::tuple{982, 1085, false}, {1110, 950, false}, {1110, 1450, true}}) {
+        walker.addTask(
+            {{"class", "WalkToTask"}, {"target", Table{{"x", x}, {"y", y}}}, {"ignoreBlocking", isStraight}});
+        ASSERT_TRUE(playRun.runUntil(
+            [&] {
+                watch.look();
+                return !ward.taskSystem().hasTasks(walker);
+            },
+            {[&] { return walker.position.y; }, 5000}));
+        watch.look();
+    }
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::HasSubstr("walked through instrument-trolley at 1110, ")));
+}
+
+}  // namespace
+}  // namespace cw::playtest

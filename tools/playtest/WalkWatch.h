@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Handle.h"
+#include "game/characters/Character.h"
+
+namespace cw {
+class BaseLevel;
+}  // namespace cw
+
+namespace cw::playtest {
+
+/// Watches everybody who walks in a level, and logs a fault for each walk that comes through the floor that feet keep
+/// off round a piece of furniture, unless it starts or ends by that piece.
+class WalkWatch {
+public:
+    explicit WalkWatch(BaseLevel& watched) : level(watched) {}
+
+    /// Once a frame.
+    void look();
+
+private:
+    struct Stroll {
+        Handle<Character> walker;
+        std::vector<Vec2> feet;
+    };
+
+    void check(const Stroll& stroll) const;
+
+    BaseLevel& level;
+    std::vector<Stroll> strolls;
+};
+
+}  // namespace cw::playtest
