@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs the tests of the engine, the game and its sound, starts the game in a window, and plays it under the address and
-# undefined-behaviour sanitizers: a short tour, or with --all the whole of it. Any report fails it. It uses the assets
-# that ./check has packed.
+# Runs the tests of the foundation, the engine, the game and its sound and the kept fuzz cases, starts the game in a
+# window, and plays it under the address and undefined-behaviour sanitizers: a short tour, or with --all the whole of it.
+# Any report fails it. It uses the assets that ./check has packed.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --target engine_tests game_tests sound_tests playtest cresswyn
+cmake --build --preset sanitize --target core_tests engine_tests game_tests sound_tests fuzz_tests playtest cresswyn
 
 # The leak check stops the process's threads to read their memory, which it cannot do where the process is already
 # traced (under a debugger, or a runner that watches through ptrace) or where the machine forbids it. A program that
@@ -30,6 +30,8 @@ tests() {
 }
 
 # Nodes that go in their own callbacks, and steps that outlive the nodes they name, are where memory goes wrong.
+tests core_tests
+tests fuzz_tests
 tests engine_tests
 tests game_tests
 tests sound_tests
