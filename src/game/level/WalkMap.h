@@ -15,7 +15,7 @@ public:
     struct Clearance {
         double sides, behind, inFront;
     };
-    static constexpr Clearance clearance{36, 14, 56};
+    static constexpr Clearance clearance{36, 14, 28};
 
     /// `walkable` is a union of rectangles; one that reaches a side or the bottom of the room runs on beyond it. An
     /// empty list makes everything floor.
