@@ -29,6 +29,8 @@ constexpr double casualLookMs = 600;
 constexpr double casualSlipChance = 0.06;
 constexpr double casualDragChance = 0.3;
 constexpr int monkeyTurnsPerDialog = 40;
+/// Now and then the monkey is lent one thought of the expert's.
+constexpr int monkeyTurnsPerThought = 50;
 /// The expert has patients entertained who are down to this many hearts.
 constexpr int fewHearts = 2;
 
@@ -95,12 +97,18 @@ bool ShiftPlayer::answerInterruption(Game& game, Hand& hand) {
 }
 
 /// The monkey does not leave the shift, and is helped out of the dialogs that it would take for ever to get through.
+/// It is also lent a thought of the expert's now and then: a patient parked on a seat where nobody loses heart would
+/// otherwise wait there until random taps happened to pick her and then a place for her, and the shift never ended.
 void ShiftPlayer::playAsMonkey(Game& game, Hand& hand) {
     const Scene& scene = *game.scenes().current();
     turnsInterrupted = scene.hasModalDialog() ? turnsInterrupted + 1 : 0;
     const bool needsHelp = turnsInterrupted > monkeyTurnsPerDialog || dynamic_cast<PauseDialog*>(scene.topDialog());
     hand.pace = Pace::of(needsHelp ? PlayerKind::Expert : PlayerKind::Monkey);
-    if (!needsHelp || !answerInterruption(game, hand)) monkey.act(game, hand);
+    if (needsHelp && answerInterruption(game, hand)) return;
+    auto* level = dynamic_cast<GameLevel*>(game.level());
+    const bool thinks = ++monkeyTurns % monkeyTurnsPerThought == 0 && level && level->isClockRunning() &&
+                        !scene.hasModalDialog() && !hand.isDown();
+    thinks ? playAsExpert(*level, hand) : monkey.act(game, hand);
 }
 
 void ShiftPlayer::playAsExpert(GameLevel& level, Hand& hand) {

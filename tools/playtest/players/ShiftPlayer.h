@@ -47,6 +47,7 @@ private:
     bool hasLookedRound = false;
     /// The monkey's turns in a row under a dialog.
     int turnsInterrupted = 0;
+    int monkeyTurns = 0;
 };
 
 }  // namespace cw::playtest
