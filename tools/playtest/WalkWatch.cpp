@@ -11,13 +11,8 @@
 namespace cw::playtest {
 namespace {
 
-/// The floor round a footprint that feet keep off, less what a shaped path may cut from it where it drops a corner.
-Rect keptClear(const Rect& footprint) {
-    constexpr double cut = 12;
-    const WalkMap::Clearance& clearance = WalkMap::clearance;
-    return Rect::fromEdges(footprint.x - clearance.sides + cut, footprint.y - clearance.behind + cut,
-                           footprint.right() + clearance.sides - cut, footprint.bottom() + clearance.inFront - cut);
-}
+/// A shaped path may cut this much from the kept-clear floor where it drops a corner.
+constexpr double cornerCut = 12;
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void WalkWatch::check(const Stroll& stroll) const {
         const auto* piece = dynamic_cast<const SpriteExt*>(node);
         const std::optional<Rect> footprint = piece ? piece->blockedFloor() : std::nullopt;
         if (!footprint) continue;
-        const Rect kept = keptClear(*footprint);
+        const Rect kept = WalkMap::keptClear(*footprint).grown(-cornerCut);
         if (kept.contains(stroll.feet.front()) || kept.contains(stroll.feet.back())) continue;
         const auto through = std::ranges::find_if(stroll.feet, [&](Vec2 feet) { return kept.contains(feet); });
         if (through == stroll.feet.end()) continue;

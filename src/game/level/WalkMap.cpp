@@ -79,10 +79,7 @@ void WalkMap::setFootprints(std::vector<Rect> blocked) {
 
 void WalkMap::rebuild() {
     padded = walls;
-    for (const Rect& box : footprints) {
-        padded.push_back(Rect::fromEdges(box.x - clearance.sides, box.y - clearance.behind,
-                                         box.right() + clearance.sides, box.bottom() + clearance.inFront));
-    }
+    for (const Rect& box : footprints) padded.push_back(keptClear(box));
     findCorners();
     linkCorners();
     dropEnclosedCorners();

@@ -16,6 +16,11 @@ public:
         double sides, behind, inFront;
     };
     static constexpr Clearance clearance{36, 14, 28};
+    /// The floor round a footprint that feet keep off.
+    static constexpr Rect keptClear(const Rect& footprint) {
+        return Rect::fromEdges(footprint.x - clearance.sides, footprint.y - clearance.behind,
+                               footprint.right() + clearance.sides, footprint.bottom() + clearance.inFront);
+    }
 
     /// `walkable` is a union of rectangles; one that reaches a side or the bottom of the room runs on beyond it. An
     /// empty list makes everything floor.
