@@ -15,6 +15,8 @@ class TextureSource {
 public:
     virtual ~TextureSource() = default;
     virtual const Texture& texture() = 0;
+    /// Told that the texture will soon be asked for; a source that reads a file may start on it.
+    virtual void prefetch() {}
 };
 
 struct ImageFrame {

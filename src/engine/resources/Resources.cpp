@@ -29,9 +29,7 @@ const Image& Resources::image(std::string_view id) {
     const Image& found = findImage(id);
     // Whoever asks for an image is about to draw it, mostly in a scene that is being built.
     if (engine.window().drawsTextures()) {
-        for (const ImageFrame& frame : found.frames) {
-            if (auto* page = dynamic_cast<TexturePage*>(frame.source)) page->prefetch();
-        }
+        for (const ImageFrame& frame : found.frames) frame.source->prefetch();
     }
     return found;
 }

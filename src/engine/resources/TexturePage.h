@@ -27,7 +27,7 @@ public:
     bool isLoaded() const { return loaded != nullptr; }
     /// Starts decoding the file on a thread of its own, so that the pages a scene is built with decode side by side
     /// rather than one after another in its first frame. `texture` and `pixels` take the result up.
-    void prefetch();
+    void prefetch() override;
     /// Frees the texture unless it was asked for since the previous call.
     void releaseIfUnused();
 
