@@ -177,8 +177,9 @@ void DeliverEvent::onWorkFinish(Bin& bin, WorkTask& task) {
     task.worker().playDefaultAnimation();
     if (order.numProductsLeft() == before) return remarkOnWrongDelivery(bin, task.worker());
 
-    showOrder(bin);
     const int left = order.numProductsLeft();
+    // An overhead of the event's own tells of no products, so it goes once the first of them is delivered.
+    customOverhead.isAbsent() || left == 0 ? showOrder(bin) : bin.obj->removeOverhead();
     const int delivered = before - left;
     creditDelivery(bin, delivered);
     onDeliverProducts(bin, delivered, left + static_cast<int>(bin.itemsToOrder.size()), left == 0);

@@ -82,14 +82,14 @@ ChallengeManager& Event::challengeManager() const {
     return level().challengeManager();
 }
 
-std::unique_ptr<EventItem> Event::makeItem(Table record) const {
+std::unique_ptr<EventItem> Event::makeItem(TablePtr record) const {
     return std::make_unique<EventItem>(std::move(record));
 }
 
 void Event::onInitialized() {
-    for (const Table& record : itemRecords) itemList.emplace_back(makeItem(record))->resolve(level());
+    for (const Value& record : itemRecords) itemList.emplace_back(makeItem(record.tablePtr()))->resolve(level());
     for (GameNode* node : level().getSpritesByExactType(matchingItemType())) {
-        if (!determineItem(node)) itemList.push_back(makeItem({{"obj", node}}));
+        if (!determineItem(node)) itemList.push_back(makeItem(std::make_shared<Table>(Table{{"obj", node}})));
     }
     for (const auto& item : itemList) {
         if (initObjectsHidden && item->obj) item->obj->visible = false;
@@ -165,6 +165,12 @@ EventItem* Event::determineItem(const Value& designation) const {
         EventItem& item = *itemList[i];
         if (designation == i + 1 || designation == item.name()) return &item;
         if (item.obj && (designation == item.obj->name || designation == *item.obj)) return &item;
+        if (designation.tablePtr().get() == &item.record) return &item;
+    }
+    // A name that no item goes by may still be that of an item's object.
+    if (designation.isString()) {
+        SpriteExt* named = level().getSpriteExt(designation.string());
+        return named ? determineItem(Value(*named)) : nullptr;
     }
     if (!designation.isTable()) return nullptr;
     for (const char* key : {"params", "meta", "name"}) {

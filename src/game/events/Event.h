@@ -46,7 +46,7 @@ public:
 protected:
     /// Makes an item of every object of exactly this class; empty for none.
     virtual std::string_view matchingItemType() const { return {}; }
-    virtual std::unique_ptr<EventItem> makeItem(Table record) const;
+    virtual std::unique_ptr<EventItem> makeItem(TablePtr record) const;
     /// The items are gathered, and those that can be are resolved.
     virtual void onItemsGathered() {}
     virtual void setupChallenge();
@@ -141,7 +141,7 @@ private:
     Table sequenceThanksParams;
     std::optional<ItemAnimation> startAnimation;
     std::optional<ItemAnimation> doneAnimation;
-    std::vector<Table> itemRecords;
+    std::vector<Value> itemRecords;
 
     std::vector<std::unique_ptr<EventItem>> itemList;
     const EventItem* lastItemDone = nullptr;
@@ -154,7 +154,7 @@ private:
 template <class Item>
 class EventOf : public Event {
 protected:
-    std::unique_ptr<EventItem> makeItem(Table record) const override {
+    std::unique_ptr<EventItem> makeItem(TablePtr record) const override {
         return std::make_unique<Item>(std::move(record));
     }
     static Item& typed(EventItem& item) { return static_cast<Item&>(item); }

@@ -23,7 +23,10 @@ void callIfPresent(std::string_view hook, GameNode& node, const Value& argument 
 
 }  // namespace
 
-EventItem::EventItem(Table itemRecord) : record(std::move(itemRecord)), obj(record["obj"].objectAs<Object>()) {}
+EventItem::EventItem(TablePtr itemRecord)
+    : sharedRecord(itemRecord ? std::move(itemRecord) : std::make_shared<Table>()),
+      record(*sharedRecord),
+      obj(record["obj"].objectAs<Object>()) {}
 
 void EventItem::resolve(BaseLevel& level) {
     if (obj) return;

@@ -15,7 +15,8 @@ class ProgressBar;
 class EventItem {
 public:
     /// The keys of the record, but for `obj` and `name`, are also set on the object when the item is first shown.
-    explicit EventItem(Table itemRecord);
+    /// The record is kept as it is, so that it also designates the item.
+    explicit EventItem(TablePtr itemRecord);
     virtual ~EventItem() = default;
 
     /// Finds the object that the record names, or creates the character that it describes.
@@ -48,7 +49,11 @@ public:
     void stopBlinkBar();
     void removeDecals(double fadeMs);
 
-    const Table record;
+private:
+    const TablePtr sharedRecord;
+
+public:
+    const Table& record;
     /// Null until it is resolved.
     Handle<Object> obj;
     Handle<ProgressBar> bar;

@@ -179,9 +179,16 @@ void FixEvent::restoreItem(EventItem& item) {
     item.obj->removeOverhead();
     Character* worker = item.obj->chooseWorkCharacter();
     if (item.done || !worker) return;
+    bool wasCalledOff = false;
     for (WorkTask* task : tasks().tasksOf<WorkTask>(*worker)) {
-        if (task->workObject() == item.obj.get()) tasks().cancelTask(*task);
+        if (task->workObject() != item.obj.get()) continue;
+        tasks().cancelTask(*task);
+        wasCalledOff = true;
     }
+    // The handlers that would have ended her work pose are the object's own again.
+    if (!wasCalledOff) return;
+    worker->direction = Direction::Down;
+    worker->playDefaultAnimation();
 }
 
 void FixEvent::onItemDone(EventItem* item) {

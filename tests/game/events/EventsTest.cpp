@@ -149,6 +149,29 @@ TEST_F(EventsTest, ARepairThatIsBrokenOffKeepsItsProgressUnlessItResets) {
     }
 }
 
+TEST_F(EventsTest, ARepairCutShortByTheShiftsEndLeavesTheHeroineStandingAsUsual) {
+    const Event& event = start(R"(class = "FixEvent", fixAmount = 60000, items = {{obj = "jar"}})");
+    tap(object("jar"));
+    ASSERT_TRUE(runUntil([&] { return event.getProgress() > 0; }));
+    ASSERT_NE(hero().currentAnimation(), hero().defaultAnimation);
+    level().finishShift();
+    run(100);
+    EXPECT_FALSE(event.isWon());
+    EXPECT_TRUE(tasks().tasksOf<WorkTask>(hero()).empty());
+    EXPECT_EQ(hero().direction, Direction::Down);
+    EXPECT_EQ(hero().currentAnimation(), hero().defaultAnimation);
+}
+
+TEST_F(EventsTest, AnItemIsDesignatedByItsOwnRecord) {
+    const Event& event = start(R"(class = "FixEvent", showItemsOnStart = false, items = {levelDesc.lamp})",
+                               R"(levelDesc.lamp = {obj = "jar", fixAmount = 500})");
+    const Object& jar = object("jar");
+    ASSERT_FALSE(event.items().front()->shownForEvent);
+    level().fireTrigger("showEventItem", {{"params", level().getField("lamp")}});
+    EXPECT_TRUE(event.items().front()->shownForEvent);
+    EXPECT_TRUE(jar.clickable);
+}
+
 TEST_F(EventsTest, AHiddenObjectIsFoundThroughWhatStandsInFrontOfIt) {
     const Event& event = start(R"(class = "HiddenObjectEvent", initObjectsHidden = true, hideItemOnDone = true)", R"(
         levelDesc.objects[5] = {name = "page", class = "HiddenObject", image = "page", x = 400, y = 1300, layer = -1})");
@@ -234,6 +257,19 @@ TEST_F(EventsTest, ABinIsServedFromTheTray) {
     }
     EXPECT_TRUE(event.isWon());
     EXPECT_FALSE(object("jar").clickable);
+}
+
+TEST_F(EventsTest, ABinWithItsOwnOverheadDropsItOnceSomethingOfTheOrderIsDelivered) {
+    start(R"(class = "DeliverEvent", timeBeforeFirstOrder = 0, customOverhead = "exclamation:game",
+             maxItemsInOrderAtTheSameTime = 2, items = {{obj = "jar", itemsToOrder = {"#pill2", "#pill2"}}})",
+          deliverRoom);
+    const Object& jar = object("jar");
+    ASSERT_TRUE(runUntil([&] { return jar.order()->numProductsLeft() == 2; }));
+    ASSERT_TRUE(jar.overhead());
+    workAt("pills");
+    workAt("jar");
+    ASSERT_EQ(jar.order()->numProductsLeft(), 1);
+    EXPECT_FALSE(jar.overhead());
 }
 
 TEST_F(EventsTest, ABinThatIsNotShownYetStillTakesItsDelivery) {

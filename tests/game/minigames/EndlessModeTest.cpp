@@ -109,7 +109,7 @@ TEST_F(EndlessModeTest, ARunLeftByTheBackButtonKeepsItsEntryWithoutAName) {
     EXPECT_EQ(readFile(file), saved);
 }
 
-TEST_F(EndlessModeTest, ARowShowsJustItsNumberAndAnUnreadableScoreComesLastAsOne) {
+TEST_F(EndlessModeTest, ARowShowsItsScoreInTheWordsOfTheScoreCaptionAndAnUnreadableScoreComesLastAsOne) {
     write(
         "secretScores = secretScores or {}\nsecretScores[1] = {name = \"ODD\", score = \"lots\"}\n"
         "secretScores[2] = {name = \"BEST\", score = 1234}\n");
@@ -123,10 +123,8 @@ TEST_F(EndlessModeTest, ARowShowsJustItsNumberAndAnUnreadableScoreComesLastAsOne
         });
     });
     ASSERT_GE(rows.size(), 4u);
-    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2),
-                testing::ElementsAre(engine.texts().toNumberString(1234), "BEST"));
-    EXPECT_THAT(std::vector(rows.end() - 2, rows.end()), testing::ElementsAre("1", "ODD"));
-    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr(engine.texts().getText("SCORE")))));
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2), testing::ElementsAre("Score 1,234", "BEST"));
+    EXPECT_THAT(std::vector(rows.end() - 2, rows.end()), testing::ElementsAre("Score 1", "ODD"));
 }
 
 TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {

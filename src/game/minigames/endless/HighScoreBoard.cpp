@@ -18,6 +18,13 @@ constexpr double maxListHeight = 1080;
 constexpr double rowDelayMs = 100;
 constexpr double highlightColor = 0x356eb9;
 
+/// "SCORE" also stands alone before a score of its own, so a wording without a placeholder takes the number after it.
+std::string scoreText(Texts& texts, double score) {
+    std::string wording = texts.getText("SCORE");
+    if (wording.find("%s") == std::string::npos) wording += " %s";
+    return Texts::substitute(wording, {texts.toNumberString(score)});
+}
+
 Table rowLabel(std::string text, double x, std::string_view anchor) {
     return {{"setup", "outline"}, {"textScale", 100}, {"text", std::move(text)}, {"x", x}, {"anchor", anchor}};
 }
@@ -54,7 +61,7 @@ void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
     row.addSprite(
         {{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", 0.8}, {"anchor", "center"}, {"x", -180}});
 
-    Table scoreDesc = rowLabel(engine().texts().toNumberString(entry.score.value_or(1)), 250, "right");
+    Table scoreDesc = rowLabel(scoreText(engine().texts(), entry.score.value_or(1)), 250, "right");
     scoreDesc.set("maxWidth", 350);
     const Table nameDesc = rowLabel(entry.name, 300, "left");
     row.add<Label>(scoreDesc);
