@@ -31,6 +31,10 @@ const Class::Accessors* Class::findAccessors(std::string_view key) const {
     });
 }
 
+bool Class::knows(std::string_view key) const {
+    return findAccessors(key) || forEachMetatable([key](const Class& each) { return each.readKeys.contains(key); });
+}
+
 void Class::checkUnboundAssignment(const TesselObject& object, std::string_view key, const Value& value) const {
     const Accessors* listed = registry.isBeta ? findAccessors(key) : nullptr;
     if (!listed) return;

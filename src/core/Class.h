@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/TesselObject.h"
@@ -29,9 +30,13 @@ public:
     void setSetter(std::string_view key, Setter setter);
     /// Marks a key that must never be assigned; beta builds enforce it.
     void forbid(std::string_view key);
+    /// Lists a key that the class reads from its description or its extra fields without a member of its own.
+    void declareRead(std::string_view key) { readKeys.emplace(key); }
 
     /// The accessors of the nearest class that lists the key, or null.
     const Accessors* findAccessors(std::string_view key) const;
+    /// Whether this class or a base lists the key, as a member or as one that it reads.
+    bool knows(std::string_view key) const;
     /// In beta builds, complains about setting a key that is read-only or forbidden.
     void checkUnboundAssignment(const TesselObject& object, std::string_view key, const Value& value) const;
 
@@ -55,6 +60,7 @@ public:
 private:
     const ClassRegistry& registry;
     std::map<std::string, Accessors, std::less<>> accessors;
+    std::set<std::string, std::less<>> readKeys;
 };
 
 }  // namespace cw

@@ -74,6 +74,20 @@ public:
 
     void forbid(std::string_view key) { target.forbid(key); }
 
+    /// Keys that the class reads untyped, from its description or its extra fields, so that data may set them.
+    void reads(std::initializer_list<std::string_view> keys) {
+        for (const std::string_view key : keys) target.declareRead(key);
+    }
+    /// Keys that data may hold for the class and that it leaves unread on purpose.
+    void ignores(std::initializer_list<std::string_view> keys) { reads(keys); }
+    /// Each of `prefixes` followed by each of `suffixes`: "work" and "Duration" give `workDuration`.
+    template <class Prefixes, class Suffixes>
+    void reads(const Prefixes& prefixes, const Suffixes& suffixes) {
+        for (const auto& prefix : prefixes) {
+            for (const auto& suffix : suffixes) target.declareRead(std::string(prefix) + std::string(suffix));
+        }
+    }
+
 private:
     static T& cast(TesselObject& object) { return static_cast<T&>(object); }
     static const T& cast(const TesselObject& object) { return static_cast<const T&>(object); }

@@ -28,6 +28,9 @@ constexpr double hopMs = 170;
 }  // namespace
 
 void Character::describe(ClassInfo<Character>& info) {
+    // Every character type has them; patients take their age from them, and the badge follows the rig's head.
+    info.reads({"minAge", "maxAge"});
+    info.ignores({"healthPos", "healthPosSit"});
     info.field("fetchObject", &Character::fetchObject);
     info.field("traits", &Character::traits);
     info.field("gender", &Character::gender);

@@ -14,6 +14,7 @@ constexpr double walkBackDelayMs = 1500;
 }  // namespace
 
 void StationaryCharacter::describe(ClassInfo<StationaryCharacter>& info) {
+    info.reads({"sharesTray"});
     info.field("waitPosition", &StationaryCharacter::waitPosition);
     info.field("waitDirection", &StationaryCharacter::waitDirection);
     info.field("stationaryActive", &StationaryCharacter::stationaryActive);

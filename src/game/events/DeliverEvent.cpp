@@ -35,6 +35,8 @@ void DeliverButton::init(const Table& desc) {
 }
 
 void DeliverEvent::describe(ClassInfo<DeliverEvent>& info) {
+    // Read from the objects of its items.
+    info.reads({"acceptedProducts", "badDeliveryMsgId", "preventOrderHints", "introductionTextId"});
     info.field("countItemsToFind", &DeliverEvent::countItemsToFind);
     info.field("allProductsAtOnce", &DeliverEvent::allProductsAtOnce);
     info.field("maxItemsInOrderAtTheSameTime", &DeliverEvent::maxItemsInOrderAtTheSameTime);

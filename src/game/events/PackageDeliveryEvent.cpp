@@ -34,6 +34,8 @@ void queueTurn(Character& actor, Direction facing) {
 }  // namespace
 
 void PackageDeliveryEvent::describe(ClassInfo<PackageDeliveryEvent>& info) {
+    info.reads({"deliveryEmotion", "deliveryIcon", "deliveryWaitTime", "numDeliveriesInTotal", "numDeliveriesNeeded",
+                "timeBeforeFirstDelivery", "timeBetweenDeliveriesMin", "timeBetweenDeliveriesMax"});
     using Self = PackageDeliveryEvent;
     info.field("deliveryCharacters", &Self::deliveryCharacters);
     info.field("deliveryCharacter", &Self::deliveryCharacter);

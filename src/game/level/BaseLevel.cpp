@@ -31,6 +31,10 @@ std::string moodNamed(const std::string& mood) {
 }  // namespace
 
 void BaseLevel::describe(ClassInfo<BaseLevel>& info) {
+    info.reads({"section", "objects", "extraObjects", "overrides", "initPos", "healthClasses", "eventDesc"});
+    // Read by the rooms' own hooks.
+    info.reads({"levelAppearance", "minigamePatientTraits", "nightmareSteps"});
+    info.ignores({"decoId"});
     info.field("values", &BaseLevel::values);
     info.field("valueMultipliers", &BaseLevel::valueModifiers, &ValueModifiers::multipliers);
     info.field("valueAdders", &BaseLevel::valueModifiers, &ValueModifiers::adders);

@@ -20,6 +20,7 @@ constexpr Color dimColor{0.62, 0.62, 0.68, 0.6};
 }  // namespace
 
 void IngredientButton::describe(ClassInfo<IngredientButton>& info) {
+    info.reads({"prepareDuration"});
     using Self = IngredientButton;
     info.field("ingredientName", &Self::ingredientName);
     info.field("worth", &Self::worth);

@@ -54,6 +54,7 @@ void Object::describe(ClassInfo<Object>& info) {
         "floaterPosition", [](const Object& self) { return std::optional(self.floaterPosition()); },
         [](Object& self, std::optional<Vec2> offset) { self.floaterOffset = offset; });
 
+    info.reads(std::array{"work"}, WorkStyle::suffixes);
     info.field("wrongDuration", &Object::wrong, &Refusal::duration);
     info.field("wrongAnimation", &Object::wrong, &Refusal::animation);
     info.field("wrongCycles", &Object::wrong, &Refusal::cycles);

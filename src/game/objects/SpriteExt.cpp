@@ -19,6 +19,7 @@ std::string suffixed(const std::string& name, std::string_view suffix) {
 }  // namespace
 
 void SpriteExt::describe(ClassInfo<SpriteExt>& info) {
+    info.reads({"appearance"});
     info.property("image", &SpriteExt::imageId, &SpriteExt::setImageId);
     info.property("base", &SpriteExt::base, [](SpriteExt& self, std::string base) { self.setBase(std::move(base)); });
     info.property("section", &SpriteExt::section,

@@ -47,6 +47,7 @@ void Station::describe(ClassInfo<Station>& info) {
     info.field("dirtyAfter", &Station::dirtyAfter);
     info.field("messPos", &Station::messPos);
     info.property("occupant", [](const Station& self) { return self.placed; });
+    info.reads(std::array{"clean"}, WorkStyle::suffixes);
 }
 
 void Station::init(const Table& desc) {

@@ -11,6 +11,10 @@ using Status = StatusObject::Status;
 
 constexpr double usualFadeMs = 120;
 
+constexpr std::array<std::string_view, 12> settingSuffixes{
+    "Alpha",     "FadeTime", "Visible",   "BaseFromIngredient", "Frame", "DoAnimation",
+    "Animation", "Cycles",   "FrameTime", "WhenFinished",       "Sound", "LoopSound"};
+
 std::string_view groupFlagOf(Status status) {
     if (status <= Status::Inactive) return "reactToProductState";
     if (status <= Status::MaxStock) return "reactToStockState";
@@ -23,6 +27,9 @@ void StatusObject::describe(ClassInfo<StatusObject>& info) {
     info.field("startState", &StatusObject::startState);
     info.field("basePrefix", &StatusObject::basePrefix);
     info.property("curStatus", &StatusObject::curStatus);
+    // A state's look: `readyAlpha`, `inactiveVisible`, `prepareAnimation` and so on.
+    info.reads(enumNames(Status()), settingSuffixes);
+    info.reads({"reactToProductState", "reactToStockState", "reactToWorkState", "reactToPatientState"});
 }
 
 template <class T>

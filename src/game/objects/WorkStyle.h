@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ class TesselObject;
 /// The fields of an object that one keyword selects: for "work" they are `workDuration`, `workAnimation` and so on.
 struct WorkStyle {
     static WorkStyle of(const TesselObject& object, std::string_view keyword);
+    /// What follows the keyword in the names of the fields.
+    static constexpr std::array<std::string_view, 8> suffixes{"Duration",  "Direction",    "Animation", "Cycles",
+                                                              "FrameTime", "WhenFinished", "Sound",     "Loop"};
 
     std::optional<double> duration;
     std::optional<Direction> direction;

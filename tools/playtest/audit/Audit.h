@@ -51,6 +51,7 @@ private:
     std::set<std::pair<std::string, std::string>> flagged;
 };
 
+void checkKeys(Audit& audit);
 void checkImages(Audit& audit);
 /// The looks, poses and faces, and the cut-outs they are made of.
 void checkPeople(Audit& audit);

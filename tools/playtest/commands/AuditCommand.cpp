@@ -6,7 +6,7 @@ namespace cw::playtest {
 namespace {
 
 constexpr std::array checks{
-    checkImages, checkPeople, checkSounds, checkStyles, checkTextKeys, checkLanguagePacks, checkScreens,
+    checkKeys, checkImages, checkPeople, checkSounds, checkStyles, checkTextKeys, checkLanguagePacks, checkScreens,
 };
 
 void run(const Options& options, Report& report) {
