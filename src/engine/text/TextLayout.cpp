@@ -33,8 +33,24 @@ bool isSmallKana(char32_t character) {
            (character >= 0xff67 && character <= 0xff70);
 }
 
+/// The zero-width space, with which a text marks where its runs of Chinese characters and kana may break.
+constexpr char32_t phraseMark = 0x200b;
+
 bool isBlank(char32_t character) {
-    return character == U' ' || character == U'\n' || character == 0x3000;
+    return character == U' ' || character == U'\n' || character == 0x3000 || character == phraseMark;
+}
+
+/// Kana, Chinese characters and their punctuation, which are written without spaces between words.
+bool isCjk(char32_t character) {
+    return (character >= 0x3000 && character <= 0x30ff) || (character >= 0x3400 && character <= 0x4dbf) ||
+           (character >= 0x4e00 && character <= 0x9fff) || (character >= 0xf900 && character <= 0xfaff) ||
+           (character >= 0xff00 && character <= 0xffef);
+}
+
+/// The ends of clauses and sentences, after which a line may end without a mark.
+bool endsClause(char32_t character) {
+    static constexpr std::u32string_view ends = U"、。，．！？";
+    return ends.find(character) != ends.npos;
 }
 
 /// A text measured once, in ems, that can then be broken at any width.
@@ -96,14 +112,43 @@ public:
 private:
     void findBreaks(const std::string& language) {
         [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
-        const std::vector<utf32_t> codes(characters.begin(), characters.end());
-        set_linebreaks_utf32(codes.data(), codes.size(), language.c_str(), breaks.data());
-        for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+        // The breaker runs on the text without its phrase marks, which therefore never allow what its rules forbid,
+        // such as a full stop at the start of a line.
+        std::vector<utf32_t> codes;
+        std::vector<std::size_t> positions;
+        std::vector<bool> marked;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (characters[i] == phraseMark) {
+                if (!marked.empty()) marked.back() = true;
+                continue;
+            }
+            codes.push_back(characters[i]);
+            positions.push_back(i);
+            marked.push_back(false);
+        }
+        if (codes.empty()) return;
+        std::vector<char> found(codes.size(), LINEBREAK_NOBREAK);
+        set_linebreaks_utf32(codes.data(), codes.size(), language.c_str(), found.data());
+        const bool hasMarks = codes.size() < characters.size();
+        for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
+            const char32_t before = codes[i];
+            const char32_t after = codes[i + 1];
             // Korean may break between any two syllables, but reads far better broken between words.
-            const bool joinsKorean = isHangul(characters[i + 1]) && !isBlank(characters[i]);
+            const bool joinsKorean = isHangul(after) && !isBlank(before);
             // The line breaker lets a small kana begin a line, which Japanese books never do.
-            const bool joinsJapanese = language == "ja" && isSmallKana(characters[i + 1]);
-            if ((joinsKorean || joinsJapanese) && breaks[i] == LINEBREAK_ALLOWBREAK) breaks[i] = LINEBREAK_NOBREAK;
+            const bool joinsJapanese = language == "ja" && isSmallKana(after);
+            // In a text that marks its phrases, Chinese characters and kana break only at the marks, so that no
+            // word is split; the ends of clauses and blanks break as usual.
+            const bool joinsPhrase = hasMarks && !marked[i] && (isCjk(before) || isCjk(after)) && !isBlank(before) &&
+                                     !isBlank(after) && !endsClause(before);
+            if ((joinsKorean || joinsJapanese || joinsPhrase) && found[i] == LINEBREAK_ALLOWBREAK) {
+                found[i] = LINEBREAK_NOBREAK;
+            }
+        }
+        // A break after a character goes after the marks that follow it, so that they end the line.
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const std::size_t last = i + 1 < codes.size() ? positions[i + 1] - 1 : characters.size() - 1;
+            breaks[last] = found[i];
         }
     }
 

@@ -66,6 +66,43 @@ TEST_F(LabelTest, JapaneseLinesNeverBeginWithASmallKanaOrALengthMark) {
     EXPECT_GT(linesOf(label).size(), 1);
 }
 
+TEST_F(LabelTest, JapaneseThatMarksItsPhrasesBreaksOnlyBetweenThem) {
+    engine.texts().setLanguage("ja");
+    const std::vector<std::string> phrases{"患者さんの", "希望を", "ちゃんと", "聞き取ろう。", "きっと", "わかるから"};
+    std::string marked;
+    std::string plain;
+    std::set<std::size_t> phraseEnds;
+    for (const std::string& phrase : phrases) {
+        marked += (marked.empty() ? "" : "\u200b") + phrase;
+        plain += phrase;
+        phraseEnds.insert(decodeUtf8(plain).size());
+    }
+    // The widths at which a line ends inside a phrase.
+    const auto splitsAt = [&](const std::string& text) {
+        Label& label = scene().add<Label>({{"text", text}, {"wrapStyle", "word"}});
+        std::set<double> widths;
+        for (double width = 90; width <= 500; width += 10) {
+            label.maxWidth = width;
+            std::size_t end = 0;
+            for (const std::string& line : linesOf(label)) {
+                EXPECT_EQ(line.find("\u200b"), line.npos) << "a mark is never drawn";
+                end += decodeUtf8(line).size();
+                if (!phraseEnds.contains(end)) widths.insert(width);
+            }
+        }
+        return widths;
+    };
+    EXPECT_THAT(splitsAt(plain), Not(IsEmpty())) << "without marks, words split as before";
+    EXPECT_THAT(splitsAt(marked), IsEmpty());
+
+    // A mark cannot put a full stop at the start of a line; a phrase wider than the line sticks out whole.
+    Label& label =
+        scene().add<Label>({{"text", "お薬です\u200b。\u200bはい"}, {"maxWidth", 170}, {"wrapStyle", "word"}});
+    EXPECT_THAT(linesOf(label), ElementsAre("お薬です。", "はい"));
+    label.setText("お薬です。はい");
+    EXPECT_THAT(linesOf(label), ElementsAre("お薬で", "す。はい"));
+}
+
 TEST_F(LabelTest, ShrinksToFitAndTellsWhenThatIsTooMuch) {
     Label& line = label(R"({text = "Radiology department"})");
     const Vec2 natural = line.size();

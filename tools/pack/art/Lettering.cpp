@@ -29,8 +29,18 @@ bool hasKanaOrKanji(const std::string& utf8) {
     return std::ranges::any_of(utf8, [](unsigned char lead) { return lead >= 0xe3 && lead <= 0xe9; });
 }
 
-void writeLines(pugi::xml_node element, const std::string& words) {
+/// Without the zero-width spaces that mark where Japanese may break, since a lettered text has its lines already.
+std::string withoutPhraseMarks(std::string words) {
+    constexpr std::string_view phraseMark = "\u200b";
+    for (std::size_t at = words.find(phraseMark); at != words.npos; at = words.find(phraseMark, at)) {
+        words.erase(at, phraseMark.size());
+    }
+    return words;
+}
+
+void writeLines(pugi::xml_node element, const std::string& text) {
     element.remove_children();
+    const std::string words = withoutPhraseMarks(text);
     setAttribute(element, "font-family", gameFonts);
     // The Japanese font has no bold, and a faked one clogs its signs.
     setAttribute(element, "font-weight", hasKanaOrKanji(words) ? "normal" : "bold");
