@@ -5,7 +5,7 @@ source "$(dirname "$0")/../support/checks.sh"
 cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
 game=$scratch/prefix/bin/cresswyn
 # Each font's licence goes with it in full, not as a pointer to a file that only Debian has.
-for font in main japanese korean; do
+for font in main cyrillic japanese korean; do
     licence=$scratch/prefix/share/cresswyn/data/fonts/$font.licence.txt
     grep -qE "TERMS AND CONDITIONS|SIL OPEN FONT LICENSE" "$licence" || fail "$licence lacks the licence's text"
 done

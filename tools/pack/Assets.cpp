@@ -27,6 +27,7 @@ struct FontSource {
 
 constexpr FontSource fonts[] = {
     {"main", "comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
+    {"cyrillic", "manrope/Manrope-Bold.ttf", "fonts-manrope"},
     {"japanese", "motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi", "Apache-2.0"},
     {"korean", "nanum/NanumSquareRoundB.ttf", "fonts-nanum"},
 };

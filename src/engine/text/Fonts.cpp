@@ -13,13 +13,20 @@ struct FontRecord {
     const char* path;
     /// Ems added to each side of a stroke, so that the fonts match in weight and stay solid when small.
     double extraWeight;
+    /// The characters that the font is asked for; those outside go on to the next font.
+    char32_t first = 0;
+    char32_t last = 0x10ffff;
 };
 
-constexpr std::array<FontRecord, 3> fontRecords{{
+/// The main font's Cyrillic letters are stylised past easy reading (its т is shaped like an m), so Cyrillic comes
+/// from a plainer geometric face.
+constexpr std::array<FontRecord, 4> fontRecords{{
+    {"fonts/cyrillic.ttf", 0.0, 0x400, 0x52f},
     {"fonts/main.ttf", 0.007},
     {"fonts/japanese.ttf", 0.009},
     {"fonts/korean.ttf", 0.006},
 }};
+constexpr std::size_t mainFont = 1;
 
 constexpr double smallestRaster = 16;
 constexpr double largestRaster = 256;
@@ -87,9 +94,11 @@ const Fonts::Source& Fonts::sourceOf(char32_t character) {
 
     const char32_t drawn = drawnAs(character);
     for (std::size_t font = 0; font < fontCount; ++font) {
+        const FontRecord& record = fontRecords[font];
+        if (drawn < record.first || drawn > record.last) continue;
         if (open(font).has(drawn)) return sources[character] = {font, open(font).advance(drawn)};
     }
-    return sources[character] = {.advance = open(0).advance(drawn), .isMissing = true};
+    return sources[character] = {.font = mainFont, .advance = open(mainFont).advance(drawn), .isMissing = true};
 }
 
 FontFile& Fonts::open(std::size_t font) {

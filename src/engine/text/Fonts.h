@@ -12,8 +12,8 @@ namespace cw {
 class Engine;
 class FontFile;
 
-/// The game's typeface: the main font, and behind it the Japanese and Korean ones, which are opened only when a
-/// character calls for them. Lengths are in ems.
+/// The game's typeface: the main font, its Cyrillic from a face of its own, and behind it the Japanese and Korean
+/// ones; each is opened only when a character calls for it. Lengths are in ems.
 class Fonts {
 public:
     explicit Fonts(Engine& owner);
@@ -31,7 +31,7 @@ public:
     const GlyphAtlas& glyphAtlas() const { return atlas; }
 
 private:
-    static constexpr std::size_t fontCount = 3;
+    static constexpr std::size_t fontCount = 4;
 
     struct Source {
         std::size_t font = 0;

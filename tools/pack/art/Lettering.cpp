@@ -15,6 +15,8 @@ namespace cw::pack {
 namespace {
 
 constexpr const char* gameFonts = "Comfortaa, MotoyaLMaru, NanumSquareRound";
+/// The game draws Cyrillic from a plainer face than the main font's own; a sign takes it for all its letters.
+constexpr const char* cyrillicFonts = "Manrope, Comfortaa, MotoyaLMaru, NanumSquareRound";
 constexpr double lineHeightEm = 1.15;
 /// From the middle of a line's capitals down to its baseline.
 constexpr double baselineEm = 0.38;
@@ -29,6 +31,11 @@ bool hasKanaOrKanji(const std::string& utf8) {
     return std::ranges::any_of(utf8, [](unsigned char lead) { return lead >= 0xe3 && lead <= 0xe9; });
 }
 
+/// U+0400 to U+052F, the Cyrillic block and its supplement.
+bool hasCyrillic(const std::string& utf8) {
+    return std::ranges::any_of(utf8, [](unsigned char lead) { return lead >= 0xd0 && lead <= 0xd4; });
+}
+
 /// Without the zero-width spaces that mark where Japanese may break, since a lettered text has its lines already.
 std::string withoutPhraseMarks(std::string words) {
     constexpr std::string_view phraseMark = "\u200b";
@@ -41,7 +48,7 @@ std::string withoutPhraseMarks(std::string words) {
 void writeLines(pugi::xml_node element, const std::string& text) {
     element.remove_children();
     const std::string words = withoutPhraseMarks(text);
-    setAttribute(element, "font-family", gameFonts);
+    setAttribute(element, "font-family", hasCyrillic(words) ? cyrillicFonts : gameFonts);
     // The Japanese font has no bold, and a faked one clogs its signs.
     setAttribute(element, "font-weight", hasKanaOrKanji(words) ? "normal" : "bold");
     double stepEm = baselineEm - static_cast<double>(std::ranges::count(words, '\n')) * lineHeightEm / 2;
