@@ -13,6 +13,9 @@
 namespace cw {
 
 void Task::describe(ClassInfo<Task>& info) {
+    // The tree that holds the step reads `taskEnabled`; `comment` is for whoever reads the data.
+    info.reads({"taskEnabled"});
+    info.ignores({"comment"});
     info.property(
         "actor", [](const Task& task) { return task.actor ? Value(*task.actor) : Value(); },
         [](Task& task, const Value& value) {

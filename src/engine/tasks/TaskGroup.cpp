@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "core/ClassInfo.h"
 #include "core/Fault.h"
 #include "engine/tasks/TaskSystem.h"
 
 // Callbacks may add steps while the stages are walked, so the walks go by index.
 
 namespace cw {
+
+void TaskGroup::describe(ClassInfo<TaskGroup>& info) {
+    // Whoever builds the tree reads the steps; its depth, not `sequential`, decides whether they run in turn.
+    info.reads({"tasks"});
+    info.ignores({"sequential"});
+}
 
 Task& TaskGroup::add(const Table& desc) {
     return place(system().build(desc), 0);

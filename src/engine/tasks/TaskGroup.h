@@ -8,6 +8,7 @@ namespace cw {
 /// and a stage starts when the one before it has ended.
 class TaskGroup : public Task {
 public:
+    static void describe(ClassInfo<TaskGroup>& info);
     /// Adds a step that starts with the group. `Task::also` and `Task::atEnd` add the further ones.
     Task& add(const Table& desc);
 

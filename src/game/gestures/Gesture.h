@@ -15,6 +15,10 @@ struct Gesture {
     enum class Shape { Up, Right, Clockwise };
 
     static Gesture fromTable(const Table& record);
+    /// The keys that `fromTable` reads.
+    static constexpr std::array<std::string_view, 12> keys{
+        "shape",         "n",      "value", "double", "r", "t", "amaf", "slowMove", "quickGestureDuration", "anim",
+        "animDirection", "patient"};
 
     Shape shape = Shape::Right;
     /// How many strokes or circles. Without it, the trace goes on for `value` units.

@@ -8,6 +8,7 @@ namespace cw {
 class RoamingLevel : public BaseLevel {
 public:
     using BaseLevel::BaseLevel;
+    static void describe(ClassInfo<RoamingLevel>& info);
 };
 
 }  // namespace cw

@@ -54,6 +54,7 @@ Rect extentOf(const GameNode& node) {
 }  // namespace
 
 void BalloonDialog::describe(ClassInfo<BalloonDialog>& info) {
+    info.reads({"labelX"});
     info.field("owner", &BalloonDialog::owner);
     info.field("dialogId", &BalloonDialog::dialogId);
     info.field("textId", &BalloonDialog::textId);

@@ -1,11 +1,17 @@
 #include "game/objects/FetchObject.h"
 
+#include "core/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 
 namespace cw {
+
+void FetchObject::describe(ClassInfo<FetchObject>& info) {
+    // What the one who asks for it says.
+    info.reads({"requestId"});
+}
 namespace {
 
 constexpr double reachMs = 300;

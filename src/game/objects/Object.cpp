@@ -55,6 +55,8 @@ void Object::describe(ClassInfo<Object>& info) {
         [](Object& self, std::optional<Vec2> offset) { self.floaterOffset = offset; });
 
     info.reads(std::array{"work"}, WorkStyle::suffixes);
+    // A present in the staff lounge: the upgrade that brings it, what stands there until then, and what is said of it.
+    info.reads({"upgradeGroup", "boxImage", "remarkId"});
     info.field("wrongDuration", &Object::wrong, &Refusal::duration);
     info.field("wrongAnimation", &Object::wrong, &Refusal::animation);
     info.field("wrongCycles", &Object::wrong, &Refusal::cycles);

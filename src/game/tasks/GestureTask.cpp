@@ -8,6 +8,7 @@
 namespace cw {
 namespace {
 
+/// As many as `describe` lists.
 constexpr int maxNumberedGestures = 4;
 
 }  // namespace
@@ -17,6 +18,7 @@ void GestureTask::describe(ClassInfo<GestureTask>& info) {
     info.field("gesturePos", &GestureTask::setup, &GestureSetup::gesturePos);
     info.field("gestureScale", &GestureTask::setup, &GestureSetup::gestureScale);
     info.field("workDirection", &GestureTask::setup, &GestureSetup::workDirection);
+    info.reads(std::array{"gesture1_", "gesture2_", "gesture3_", "gesture4_"}, Gesture::keys);
 }
 
 void GestureTask::init(const Table& desc) {

@@ -7,6 +7,8 @@
 namespace cw {
 
 void HintArrowTask::describe(ClassInfo<HintArrowTask>& info) {
+    // The step is the arrow's record.
+    info.reads({"arrowId", "offset", "shadowAlpha"});
     info.field("sprite", &HintArrowTask::sprite);
 }
 

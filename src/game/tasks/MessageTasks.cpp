@@ -14,6 +14,8 @@ constexpr double promptDelayMs = 1500;
 }  // namespace
 
 void MessageTask::describe(ClassInfo<MessageTask>& info) {
+    // The balloon's look, which the step hands on.
+    info.reads({"tipType", "tipSide", "customTip", "offset", "labelWidth", "yesId", "noId", "yesImage", "noImage"});
     info.field("textId", &MessageTask::textId);
     info.field("msgType", &MessageTask::msgType);
     info.field("needsClick", &MessageTask::needsClick);
@@ -131,6 +133,7 @@ BalloonDialog* RemoveMessageTask::balloon() const {
 }
 
 void OverheadTask::describe(ClassInfo<OverheadTask>& info) {
+    info.reads({"image", "section", "balloon", "offset"});
     info.field("removeAtEnd", &OverheadTask::removeAtEnd);
     info.field("animated", &OverheadTask::animated);
 }

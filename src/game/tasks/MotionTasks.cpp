@@ -36,6 +36,7 @@ double EasedTask::eased(double fraction) const {
 }
 
 void PositionTask::describe(ClassInfo<PositionTask>& info) {
+    info.reads({"position"});
     info.field("target", &PositionTask::target);
 }
 

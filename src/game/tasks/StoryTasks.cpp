@@ -40,6 +40,11 @@ bool EndStoryTask::start() {
     return wait.value_or(true);
 }
 
+void GoToMapTask::describe(ClassInfo<GoToMapTask>& info) {
+    // The day-end stories set it; the day's flow knows already where it came from.
+    info.ignores({"fromEndFlow"});
+}
+
 bool GoToMapTask::start() {
     const Player& player = game().player();
     const bool isUnderWay = player.unlockedEpisode > 1 || player.unlockedShift > lastPlainShift;

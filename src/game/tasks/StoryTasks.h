@@ -30,6 +30,9 @@ protected:
 
 /// Leaves the level for the scene "map".
 class GoToMapTask : public LevelTask {
+public:
+    static void describe(ClassInfo<GoToMapTask>& info);
+
 protected:
     bool start() override;
 };
