@@ -8,6 +8,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Texts.h"
 #include "platform/DrawList.h"
+#include "platform/FontFile.h"
 #include "support/EngineTest.h"
 
 namespace cw {
@@ -138,6 +139,16 @@ TEST_F(LabelTest, TakesItsSizeFromTheFontTheStyleOrTheScale) {
 TEST_F(LabelTest, KernsPairs) {
     EXPECT_LT(label(R"({text = "AV"})").size().x + 1,
               label(R"({text = "A"})").size().x + label(R"({text = "V"})").size().x);
+}
+
+TEST_F(LabelTest, DrawsCyrillicFromItsOwnFaceAndTheRestFromTheMainFont) {
+    const std::string fonts = engine.options.dataDir + "/fonts/";
+    const FontFile main(fonts + "main.ttf");
+    const FontFile cyrillic(fonts + "cyrillic.ttf");
+    ASSERT_TRUE(main.has(U'т'));
+    EXPECT_EQ(engine.fonts().advance(U'т'), cyrillic.advance(U'т'));
+    EXPECT_NE(engine.fonts().advance(U'т'), main.advance(U'т'));
+    EXPECT_EQ(engine.fonts().advance(U'a'), main.advance(U'a'));
 }
 
 TEST_F(LabelTest, FollowsTheLanguageAndReportsWhatIsMissing) {
