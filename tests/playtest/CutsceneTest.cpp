@@ -8,11 +8,15 @@
 #include "core/TableReader.h"
 #include "engine/Modules.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/tasks/TaskSystem.h"
+#include "engine/tasks/TasksAnimation.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/LevelScene.h"
+#include "game/level/RoamingScene.h"
+#include "game/minigames/Minigame.h"
 #include "game/objects/ProgressBar.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Files.h"
@@ -91,6 +95,9 @@ const Expected episode5[] = {
     {"ep5_2_start", "game", "EP5_DAY2_",
      "WAKE1 START1 START2 START3 START4 START5 START6 START7 START8 START9 START10 START11 START12 START13 START14 "
      "START15 WAKE2 WAKE3 WAKE4 WAKE5"},
+    {"ep5_9_end", "ep5_9_end_surgery", "EP5_DAY9_END", "1..4"},
+    {"ep5_9_end_surgery", "ep5_9_end_heartbeat", "EP5_DAY9_END", "5..9"},
+    {"ep5_9_end_heartbeat", "map", "EP5_DAY9_END", "10..13"},
     {"ep5_10_event_start", ""},
     {"ep5_10_event_click1", "", "EP5_DAY10_EVENT_", "1..3"},
     {"ep5_10_event_click2", "", "EP5_DAY10_EVENT_", "4..6"},
@@ -225,17 +232,38 @@ INSTANTIATE_TEST_SUITE_P(Episode1, CutsceneTest, testing::ValuesIn(episode1));
 INSTANTIATE_TEST_SUITE_P(Episode2, CutsceneTest, testing::ValuesIn(episode2));
 INSTANTIATE_TEST_SUITE_P(LaterEpisodes, CutsceneTest, testing::ValuesIn(laterEpisodes));
 
-TEST(EndingTest, ASkipStillLeavesTheBattleToPlayAndItsDarknessLiftsAfterwards) {
+TEST(EndingTest, ASkipStillLeavesTheBattleToPlayAndThenGoesOnToTheHallway) {
     PlayRun playRun(quickly, "ending");
     ASSERT_EQ(playCutscene(playRun, "ep6_10_end", {.skips = true}).next, "ep6_10_end_hallway");
-    const Scene& scene = *playRun.game.scenes().current();
-    const auto isAboveTheStory = [](const GameNode* node) { return node->layer >= Scene::dialogLayer; };
-    EXPECT_TRUE(std::ranges::any_of(scene.children(), isAboveTheStory));
-
     playRun.player = nullptr;
     playRun.run(500);
     EXPECT_EQ(playRun.game.level()->id().room, "hallway");
-    EXPECT_FALSE(std::ranges::any_of(scene.children(), isAboveTheStory));
+    EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
+}
+
+/// A developer's build clears the battle's darkness away at once anywhere but in its place in the story.
+TEST(EndingTest, DorransHeartIsSavedInAStrollOfTheSurgeryWhoseStoryTakesOverFromTheDark) {
+    PlayRun playRun(quickly, "heart");
+    playRun.game.globals.set("isDebug", true);
+    ASSERT_EQ(playCutscene(playRun, "ep5_9_end", {}).next, "ep5_9_end_surgery");
+    const auto battleLeftInTheDark = [&] {
+        const auto* stroll = dynamic_cast<const RoamingScene*>(playRun.game.scenes().current());
+        if (!stroll || playRun.game.scenes().isChangingScene()) return false;
+        return std::ranges::any_of(stroll->children(), [](const GameNode* node) {
+            const auto* battle = dynamic_cast<const Minigame*>(node);
+            return battle && battle->finishTask;
+        });
+    };
+    const PlayRun::Watchdog withinTheStory{.progress = [&] { return playRun.simulatedMs(); }, .limitMs = 600'000};
+    ASSERT_TRUE(playRun.runUntil(battleLeftInTheDark, withinTheStory));
+    EXPECT_EQ(playRun.game.level()->id().room, "surgery");
+    ASSERT_TRUE(playRun.runUntil(
+        [&] {
+            const std::vector<TasksAnimation*> running = playRun.game.level()->taskSystem().animations();
+            return std::ranges::any_of(running,
+                                       [](const TasksAnimation* each) { return each->id == "ep5_9_end_heartbeat"; });
+        },
+        withinTheStory));
     EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));

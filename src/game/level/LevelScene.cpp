@@ -50,7 +50,7 @@ void LevelScene::init(const Table& desc) {
     const TablePtr record = findCutscene(engine(), opening);
     require(opening.empty() || record, "There is no cutscene '" + opening + "'");
     enterRoom(record ? fieldOf<std::string>(*record, "room", room) : room, opening);
-    if (record) playCutscene(opening);
+    if (record && playCutscene(opening) && desc["skipping"].isTrue()) level().taskSystem().startSkipping();
     if (desc["startShift"].isTrue()) level().fireTrigger("startShift");
 
     const Table again{{"class", "LevelScene"}, {"level", desc["level"]}, {"startShift", true}};
@@ -83,9 +83,9 @@ TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::strin
     return level().taskSystem().createAnimation(id);
 }
 
-void LevelScene::goToCutscene(std::string id, std::string file) {
+void LevelScene::goToCutscene(std::string id, std::string file, std::string scene) {
     require(findCutscene(engine(), id, file) != nullptr, "There is no cutscene '" + id + "'");
-    pending = {.cutscene = std::move(id), .isSkipped = level().taskSystem().isSkipping()};
+    pending = {.cutscene = std::move(id), .scene = std::move(scene), .isSkipped = level().taskSystem().isSkipping()};
     holdBlack();
 }
 
@@ -96,6 +96,13 @@ void LevelScene::goToRoom(std::string room, std::string area) {
 
 void LevelScene::handOver() {
     const HandOver next = *std::exchange(pending, {});
+    if (!next.scene.empty()) {
+        Table scene = engine().scenes().createScene(next.scene);
+        scene.set("animation", next.cutscene);
+        scene.set("skipping", next.isSkipped);
+        if (!shift.name.empty()) scene.set("level", shift.name);
+        return engine().scenes().gotoScene(std::move(scene));
+    }
     // What the last cutscene left over the screen has done its work, as has a mini-game that ended in the dark.
     for (GameNode* node : children()) {
         const bool isLeftOver = node->layer == coverLayer || dynamic_cast<Minigame*>(node);

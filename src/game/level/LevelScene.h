@@ -13,7 +13,8 @@ class TasksAnimation;
 /// so does every click on the room while a story is told.
 ///
 /// Its description gives `level` (such as "ward_3") for a shift, or `room` alone for a room outside any shift, and
-/// optionally `animation`, the cutscene to open with, or `startShift`, to begin the shift at once.
+/// optionally `animation`, the cutscene to open with (`skipping` goes on with a skip of the story before it), or
+/// `startShift`, to begin the shift at once.
 class LevelScene : public Scene {
 public:
     void init(const Table& desc) override;
@@ -28,8 +29,9 @@ public:
     /// `file` is the cutscene file to load first; by default that of the id's episode. Null for an unknown id.
     TasksAnimation* playCutscene(const std::string& id, const std::string& file = {});
     /// Turns the screen black and plays the cutscene once the running ones have ended. A skip of the running ones goes
-    /// on into it.
-    void goToCutscene(std::string id, std::string file = {});
+    /// on into it. With the name of a scene of `scenes`, the cutscene is played in a new scene of that kind, for the
+    /// same day.
+    void goToCutscene(std::string id, std::string file = {}, std::string scene = {});
     /// Turns the screen black and changes the room once the running cutscenes have ended.
     void goToRoom(std::string room, std::string area = {});
     /// The cutscene that waits for the running ones to end; empty when there is none.
@@ -56,6 +58,7 @@ private:
     /// What is to follow the running cutscenes.
     struct HandOver {
         std::string cutscene;
+        std::string scene;
         std::string room;
         std::string area;
         bool isSkipped = false;

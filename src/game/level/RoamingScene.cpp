@@ -64,6 +64,11 @@ void RoamingScene::onEntered() {
     level().hooks.handleTutorial(level(), walkingStep);
 }
 
+void RoamingScene::tick(double ms) {
+    LevelScene::tick(ms);
+    if (GameNode* map = getChild("map")) map->visible = level().taskSystem().animations().empty() && !isHandingOver();
+}
+
 void RoamingScene::onPointerUp(Vec2 global) {
     if (onClick()) return;
     // What she has been sent to work on is seen through.

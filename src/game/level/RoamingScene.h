@@ -22,6 +22,8 @@ public:
     void onBack() override;
 
 protected:
+    /// The way back to the map is hidden while a story is told.
+    void tick(double ms) override;
     bool handleCommand(std::string_view command, GameNode& sender) override;
     /// Drops whatever the heroine is doing.
     void interruptHero();

@@ -52,10 +52,11 @@ bool GoToGameTask::start() {
 void GoToAnimationTask::describe(ClassInfo<GoToAnimationTask>& info) {
     info.field("animationName", &GoToAnimationTask::animationName);
     info.field("animationFile", &GoToAnimationTask::animationFile);
+    info.field("scene", &GoToAnimationTask::sceneName);
 }
 
 bool GoToAnimationTask::start() {
-    levelOf(*this).levelScene().goToCutscene(animationName, animationFile);
+    levelOf(*this).levelScene().goToCutscene(animationName, animationFile, sceneName);
     return false;
 }
 

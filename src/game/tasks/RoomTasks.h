@@ -49,6 +49,7 @@ protected:
 private:
     std::string animationName;
     std::string animationFile;
+    std::string sceneName;
 };
 
 /// Moves the view to `area` over the duration. With another `room`, that room follows the running cutscene.

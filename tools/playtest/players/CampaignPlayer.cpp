@@ -3,6 +3,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/Game.h"
 #include "game/Progress.h"
+#include "game/level/RoamingScene.h"
 #include "game/rewards/Shop.h"
 #include "game/rewards/ShopScene.h"
 #include "game/screens/DayScene.h"
@@ -51,7 +52,8 @@ void CampaignPlayer::act(Game& game, Hand& hand) {
         chooseLevel(*map, hand);
     } else if (auto* shop = dynamic_cast<ShopScene*>(scene)) {
         goShopping(*shop, hand);
-    } else if (dynamic_cast<DayScene*>(scene)) {
+    } else if (dynamic_cast<DayScene*>(scene) || dynamic_cast<RoamingScene*>(scene)) {
+        // A day's story may go on in a stroll.
         shifts.act(game, hand);
     }
 }
