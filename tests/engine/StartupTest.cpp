@@ -203,6 +203,22 @@ TEST_F(StartupTest, EveryLanguagePackKeepsTheFormsOfItsTexts) {
     }
 }
 
+TEST_F(StartupTest, TheJapanesePackMarksWhereItsLongerTextsMayBreak) {
+    engine.settings().setLanguage("ja");
+    // Japanese has no spaces between words, so a text of more than a few kana and Chinese characters parts its
+    // phrases with zero-width spaces, or begins with one when each of its clauses is a single phrase.
+    const auto isKanaOrKanji = [](char32_t c) { return (c >= 0x3040 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff); };
+    std::vector<std::string> unmarked;
+    for (const auto& [key, value] : engine.globals["texts"].table().fields()) {
+        const std::u32string text = decodeUtf8(value.toString());
+        const bool isTitleBar = key.toString() == "GAME_TITLE";
+        if (!isTitleBar && std::ranges::count_if(text, isKanaOrKanji) > 8 && text.find(U'\u200b') == text.npos) {
+            unmarked.push_back(key.toString());
+        }
+    }
+    EXPECT_THAT(unmarked, IsEmpty());
+}
+
 TEST_F(StartupTest, TheFirstSystemLanguageWithAPackWinsAndEnglishIsTheLastResort) {
     for (const auto& [preferred, chosen] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"sv", "de", "fr"}, "de"}, {{"ko"}, "ko"}, {{"sv", "tl"}, "en"}, {{}, "en"}}) {
