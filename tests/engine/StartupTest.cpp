@@ -216,7 +216,7 @@ TEST_F(StartupTest, TheJapanesePackMarksWhereItsLongerTextsMayBreak) {
             unmarked.push_back(key.toString());
         }
     }
-    EXPECT_THAT(unmarked, IsEmpty());
+    EXPECT_THAT(unmarked, IsEmpty()) << "part their phrases as the head of data/ja/script/text.tbl says";
 }
 
 TEST_F(StartupTest, TheFirstSystemLanguageWithAPackWinsAndEnglishIsTheLastResort) {
