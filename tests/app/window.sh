@@ -22,7 +22,8 @@ find_box() {
     done
     return 1
 }
-eventually find_box || fail "a second instance showed no box"
+# The box draws its words in the X server's own fonts, which xfonts-base installs.
+eventually find_box || fail "a second instance showed no box: has the X server its fonts?"
 closes_box() {
     xdotool key --window "$box" Return 2>/dev/null || true
     sleep 0.5
