@@ -2,7 +2,7 @@
 #include <random>
 
 #include "app/CommandLine.h"
-#include "app/FrameLoop.h"
+#include "engine/FrameLoop.h"
 #include "game/Game.h"
 #include "platform/DesktopPlatform.h"
 
@@ -18,7 +18,7 @@ void play(const CommandLine& line) {
                          .language = line.language,
                          .seed = std::random_device()()});
     game.start();
-    runFrameLoop(game);
+    FrameLoop(game).run();
 }
 
 void carryOut(const CommandLine& line) {

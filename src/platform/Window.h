@@ -28,6 +28,8 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     virtual void setFullScreen(bool fullScreen) = 0;
     virtual bool isMinimized() const = 0;
+    /// The frames a second of the display that the window is on, or 0 where it does not say.
+    virtual double refreshRate() const { return 0; }
 
     virtual std::optional<InputEvent> pollEvent() = 0;
     /// `Text` events arrive only while this is on.

@@ -45,6 +45,8 @@ struct Options {
 
     /// Gives the run a real renderer even when it takes no pictures.
     bool rendersPictures = false;
+    /// Plays in a window on the display, as the game does; the size is the game's own.
+    bool inWindow = false;
     std::string shotFile;
     /// Where absent, the shot is of the run's last frame.
     std::optional<double> shotAtMs;

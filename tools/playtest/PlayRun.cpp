@@ -5,28 +5,37 @@
 #include "platform/DesktopPlatform.h"
 
 namespace cw::playtest {
+namespace {
+
+std::unique_ptr<Platform> platformFor(const Options& options, const Camera& camera) {
+    if (options.inWindow) return std::make_unique<DesktopPlatform>();
+    return std::make_unique<HeadlessPlatform>(
+        HeadlessSettings{.width = options.width,
+                         .height = options.height,
+                         .rendersPictures = options.rendersPictures || camera.takesPictures()});
+}
+
+}  // namespace
 
 PlayRun::PlayRun(const Options& runOptions, std::string runId)
     : options(runOptions),
       id(std::move(runId)),
       camera(options, id),
-      platform({.width = options.width,
-                .height = options.height,
-                .rendersPictures = options.rendersPictures || camera.takesPictures()}),
-      game(platform, {.dataDir = installedDataDir(),
-                      .saveDir = options.saveDir.empty() ? freshSaveFolder.path() : options.saveDir,
-                      .language = options.language,
-                      .seed = options.seed}),
+      platform(platformFor(options, camera)),
+      game(*platform, {.dataDir = installedDataDir(),
+                       .saveDir = options.saveDir.empty() ? freshSaveFolder.path() : options.saveDir,
+                       .language = options.language,
+                       .seed = options.seed}),
       hand(game, Pace::of(options.player)) {
     game.log.lowestPriority = Log::Priority::Error;
 }
 
-void PlayRun::step() {
+void PlayRun::step(double ms) {
     if (player && hand.isIdle()) game.log.guard([&] { player->act(game, hand); });
     game.pollInput();
-    hand.update(options.frameMs);
-    game.update(options.frameMs);
-    clockMs += options.frameMs;
+    hand.update(ms);
+    game.update(ms);
+    clockMs += ms;
     camera.watch(game, clockMs);
 }
 

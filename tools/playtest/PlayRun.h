@@ -28,7 +28,9 @@ public:
     PlayRun(const Options& runOptions, std::string runId);
 
     /// One frame: the player decides if its hand is free, the hand moves, the game goes on, the camera looks.
-    void step();
+    void step() { step(options.frameMs); }
+    /// The same, for a frame of the given length.
+    void step(double ms);
     void run(double ms);
     /// Runs until `isDone` holds, and returns whether it came to that. A stuck run is a fault.
     bool runUntil(const Handler<bool()>& isDone, const Watchdog& watchdog);
@@ -46,7 +48,7 @@ private:
     const std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     TemporaryFolder freshSaveFolder;
     Camera camera;
-    HeadlessPlatform platform;
+    std::unique_ptr<Platform> platform;
     double clockMs = 0;
 
 public:

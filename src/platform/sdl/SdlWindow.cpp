@@ -89,6 +89,12 @@ bool SdlWindow::isMinimized() const {
     return SDL_GetWindowFlags(display.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
+double SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(display.window());
+    return index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void SdlWindow::setTextInput(bool on) {
     on ? SDL_StartTextInput() : SDL_StopTextInput();
 }

@@ -1,16 +1,21 @@
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
 #include "engine/Canvas.h"
+#include "engine/FrameLoop.h"
+#include "engine/scenes/SceneManager.h"
 #include "game/level/GameLevel.h"
+#include "game/screens/TitleScene.h"
 #include "playtest/PlayRun.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
@@ -24,6 +29,11 @@ constexpr double visitMs = 1000;
 /// Of the shift, between two frames that are drawn for `frameRatio`.
 constexpr double drawEveryMs = 3000;
 constexpr double longestShiftMs = 900'000;
+/// Of the real frames in a window: those before they are measured, and those measured.
+constexpr double windowWarmUpMs = 1000;
+constexpr double windowMeasureMs = 5000;
+/// Of the busiest shift, played quickly and unseen before its frames in a window are measured.
+constexpr double shiftLeadMs = 90'000;
 
 template <class Work>
 double msTakenBy(Work&& work) {
@@ -55,6 +65,14 @@ double processStartMs() {
     double ticks = 0;
     fields >> ticks;
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+/// The CPU time of the process, all its threads, the renderer's among them.
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double residentMb() {
@@ -90,6 +108,7 @@ public:
     Bench(const Options& given, Report& target) : options(given), report(target) { options.rendersPictures = true; }
 
     void run() {
+        if (options.hasFlag("--window")) return measureWindow();
         measureStart();
         // Nothing of a game has been loaded into this process yet.
         const double baselineMb = emptyWindowMb();
@@ -220,6 +239,65 @@ private:
         print("frameRatio", percentile(ratios, 0.5), "reference frames", playRun);
     }
 
+    /// The title and the busiest shift in a window on the display, drawn by the game's own frame loop.
+    void measureWindow() {
+        Options windowOptions = options;
+        windowOptions.inWindow = true;
+        const std::string busiest = busiestLevel();
+        PlayRun playRun(windowOptions, "bench");
+        Game& game = playRun.game;
+        game.scenes().showScene<TitleScene>(game.scenes().createScene("title"));
+        measureWindowFrames(playRun, "titleInWindow");
+        startShift(playRun, busiest);
+        playRun.player = std::make_unique<ShiftPlayer>(PlayerKind::Expert, options.seed);
+        playRun.run(shiftLeadMs);
+        measureWindowFrames(playRun, "shiftInWindow");
+    }
+
+    std::string busiestLevel() const {
+        PlayRun playRun(options, "bench");
+        std::pair<std::size_t, std::string> busiest;
+        for (const std::string& name : levelIds(playRun.game))
+            busiest = std::max(busiest, {startShift(playRun, name).triggers->list().size(), name});
+        return busiest.second;
+    }
+
+    /// Prints the CPU that the frames take, in cores, and the spread of their lengths.
+    void measureWindowFrames(PlayRun& playRun, const std::string& id) {
+        FrameLoop loop(playRun.game);
+        std::vector<double> frameMs;
+        loop.advance = [&](double ms) {
+            frameMs.push_back(ms);
+            playRun.step(ms);
+        };
+        const auto runFor = [&](double ms) {
+            const double startMs = playRun.wallMs();
+            while (playRun.wallMs() - startMs < ms && !playRun.game.hasQuit()) loop.step();
+        };
+        runFor(windowWarmUpMs);
+        frameMs.clear();
+        const double startCpuMs = cpuMs();
+        const double startMs = playRun.wallMs();
+        runFor(windowMeasureMs);
+        const double cores = (cpuMs() - startCpuMs) / (playRun.wallMs() - startMs);
+
+        double mean = 0;
+        for (const double ms : frameMs) mean += ms / frameMs.size();
+        double variance = 0;
+        for (const double ms : frameMs) variance += (ms - mean) * (ms - mean) / frameMs.size();
+        const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+        report.print({id,
+                      {{"refreshRate", playRun.game.window().refreshRate()},
+                       {"cpuCores", rounded(cores)},
+                       {"frames", static_cast<double>(frameMs.size())},
+                       {"frameMsMedian", rounded(percentile(frameMs, 0.5))},
+                       {"frameMsP1", rounded(percentile(frameMs, 0.01))},
+                       {"frameMsP99", rounded(percentile(frameMs, 0.99))},
+                       {"frameMsLongest", rounded(percentile(frameMs, 1))},
+                       {"frameMsDeviation", rounded(std::sqrt(variance))}},
+                      playRun.game.log.faults()});
+    }
+
     Options options;
     Report& report;
 };
@@ -229,6 +307,9 @@ private:
 Command benchCommand() {
     return {.name = "bench",
             .help = "Measures speed and memory; frames are those of the level with the most patients",
+            .flags = {{"--window",
+                       "Measures instead the CPU and the frame times of the title and that level in a window on the "
+                       "display"}},
             .run = [](const Options& options, Report& report) { Bench(options, report).run(); }};
 }
 
