@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ClassInfo.h"
+#include "engine/Canvas.h"
 #include "engine/nodes/ParticleEffect.h"
 #include "engine/scenes/Scene.h"
 #include "engine/text/Label.h"
@@ -131,18 +132,19 @@ void Minigame::runClock(double ms) {
     header->showTime(clock);
     if (!clock.hasRunOut() || finished()) return;
     finish(false);
-    sayTimeIsUp();
 }
 
-void Minigame::sayTimeIsUp() {
+std::string_view Minigame::verdictId() const {
+    if (isWon()) return "MINIGAME_WELL_DONE";
+    return clock.hasRunOut() ? "MINIGAME_TIME_UP" : "MINIGAME_LOST";
+}
+
+void Minigame::sayLost() {
     // Without it the game just stops, and the next tap, meant for the game, lands on the room once it has gone.
-    auto& notice = add<Label>({{"name", "time_up"},
-                               {"setup", "outline100"},
-                               {"textId", "MINIGAME_TIME_UP"},
-                               {"anchor", "center"},
-                               {"layer", 1},
-                               {"scale", 0}});
+    const char* image = clock.hasRunOut() ? "time_up:minigames" : "lost:minigames";
+    auto& notice = addSprite({{"name", "time_up"}, {"image", image}, {"anchor", "center"}, {"layer", 1}});
     notice.position = stageMiddle;
+    notice.setScale(0);
     notice.animate({{.scale = 1.15, .duration = 160, .ease = Ease::Out}, {.scale = 1, .duration = 120}});
 }
 
@@ -153,7 +155,10 @@ void Minigame::finish(bool won) {
     timeToEnd = won ? game().closeDelayWon : game().closeDelayLost;
     header->showResult(heartsToReward);
     engine().sound().playSample(won ? "minigame_won:sound" : "minigame_lost:sound");
-    if (!won) doWrongEffect();
+    if (!won) {
+        doWrongEffect();
+        sayLost();
+    }
     Game::of(*this).hints.removeAllArrows();
     onResult(heartsToReward);
     game().onFinish();
@@ -180,6 +185,12 @@ void Minigame::countDownToEnd(double ms) {
 void Minigame::endMinigame() {
     hideResidentDialog();
     close();
+}
+
+void Minigame::applyEffects(Canvas& canvas) const {
+    Dialog::applyEffects(canvas);
+    // As it comes and goes, the game is one picture over the room, not a stack of see-through layers.
+    canvas.fadeAsOne();
 }
 
 void Minigame::onRemove() {

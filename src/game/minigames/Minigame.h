@@ -44,6 +44,8 @@ public:
     bool isWon() const { return outcome == true; }
     /// The share of the time limit that is used.
     double timerProgress() const { return clock.progress(); }
+    /// The text that says how a finished play went: won, out of time, or lost by a mistake.
+    std::string_view verdictId() const;
 
     // Feedback.
 
@@ -108,6 +110,7 @@ protected:
 
     void tick(double ms) override;
     void onRemove() override;
+    void applyEffects(Canvas& canvas) const override;
 
     /// How fast the clock runs.
     double timeMultiplier = 1;
@@ -120,7 +123,7 @@ private:
     PlayClock clockFor(const MinigameNode& node) const;
     void finish(bool won);
     void runClock(double ms);
-    void sayTimeIsUp();
+    void sayLost();
     void countDownToEnd(double ms);
     void answerMessage();
     void showTutorialOverlay(bool isShown);

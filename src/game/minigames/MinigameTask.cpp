@@ -26,8 +26,10 @@ bool MinigameTask::start() {
     Scene& scene = *engine().scenes().current();
     dialog = dynamic_cast<Minigame*>(&scene.openDialog(minigames::describeContainer(Game::of(scene), request)));
     require(dialog != nullptr, "The container of '" + request.className + "' is not a Minigame");
-    dialog->onResult = [self = Handle(*this)](int hearts) {
-        if (self) self->heartsWon = hearts;
+    dialog->onResult = [self = Handle(*this), container = dialog](int hearts) {
+        if (!self) return;
+        self->heartsWon = hearts;
+        self->verdictId = container->verdictId();
     };
     return true;
 }

@@ -17,6 +17,8 @@ public:
     MinigameRequest request;
     /// What the play has earned; known when the task ends.
     int heartsWon = 0;
+    /// The text that says how it went (see `Minigame::verdictId`); empty until the play has finished.
+    std::string verdictId;
 
 protected:
     bool start() override;

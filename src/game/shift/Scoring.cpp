@@ -50,7 +50,8 @@ void Scoring::scoreTreatment(Patient& patient, const Treatment& treatment, const
     const GameLevel& level = shift.level;
     const int spareHearts = patient.gainHearts(outcome.hearts);
     if (spareHearts > 0) shift.notify(&ShiftObserver::onHeartsScored, patient, spareHearts);
-    award(level.calcValueI("treatmentScore") + spareHearts * level.calcValueI("heartScore"), patient);
+    award(level.calcValueI("treatmentScore") + spareHearts * level.calcValueI("heartScore"), patient,
+          outcome.captionId);
     if (outcome.wasQuick) awardQuickBonus(QuickBonus::Treatment, patient);
     shift.notify(&ShiftObserver::onTreatmentDone, patient, treatment);
 }

@@ -17,6 +17,8 @@ public:
     struct Outcome {
         int hearts = 0;
         bool wasQuick = false;
+        /// Says on the points what became of the treatment's mini-game, if it had one.
+        std::string captionId;
     };
 
     explicit Scoring(Shift& owner) : shift(owner) {}

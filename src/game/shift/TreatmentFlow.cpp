@@ -116,6 +116,8 @@ void TreatmentFlow::queueMinigame(Character& worker) {
     task.atEnd([this, &worker, &task, treated = Handle(patient)] {
         if (!treated) return;
         outcome.hearts = task.heartsWon;
+        // A lost game earns no hearts, but the treatment still counts; the points say how the game went.
+        outcome.captionId = task.verdictId;
         continueWith(worker);
     });
     worker.playDefaultAnimation();

@@ -51,9 +51,25 @@ TEST_F(ContainerTest, RunningOutOfTimeSaysSoForTheWholeLostCloseDelay) {
     ASSERT_TRUE(container->finished());
     EXPECT_FALSE(container->isWon());
     ASSERT_NE(container->getChild("time_up"), nullptr);
+    EXPECT_EQ(container->child<Sprite>("time_up").imageId(), "time_up:minigames") << "on a banner";
+    EXPECT_EQ(container->verdictId(), "MINIGAME_TIME_UP");
     tap(at({100, 100}));
     EXPECT_FALSE(runUntil([&] { return !container; }, 800)) << "a tap does not cut the notice short";
     EXPECT_TRUE(runUntil([&] { return !container; }, 1000));
+}
+
+TEST_F(ContainerTest, AGameLostByAMistakeSaysSoOnABannerOfItsOwn) {
+    open({.className = "ClickGame", .tutorial = false}, table("{hearts = {3000, 2000, 1000}}"));
+    run(500);
+    container->gameOver();
+    EXPECT_EQ(container->child<Sprite>("time_up").imageId(), "lost:minigames");
+    EXPECT_EQ(container->verdictId(), "MINIGAME_LOST");
+    ASSERT_TRUE(runUntil([&] { return !container; }, 1500));
+
+    open({.className = "ClickGame", .tutorial = false});
+    tap(at({100, 100}));
+    EXPECT_EQ(container->verdictId(), "MINIGAME_WELL_DONE");
+    EXPECT_EQ(container->getChild("time_up"), nullptr);
 }
 
 TEST_F(ContainerTest, AGameClassKeepsItsOwnCloseDelayOverTheDefault) {

@@ -44,6 +44,10 @@ TEST_F(EndlessModeTest, ARunIsSavedAtItsEndAndAgainWithItsName) {
                name + "\"\nsecretScores[1].score = " + std::to_string(hearts) + "\n\n";
     };
     EXPECT_EQ(readFile(file), expected(""));
+    EXPECT_EQ(container->getChild("time_up"), nullptr) << "the lost game's banner has made way for the list";
+    EXPECT_EQ(container->child<Label>("heading").text(), engine.texts().getText("HIGHSCORE_NAME_PROMPT"));
+    EXPECT_TRUE(
+        container->child("name_field").screenBounds().contains(container->child("underscore").screenBounds().center()));
 
     tap(container->child("backspace"));
     for (const char letter : std::string("A B.CDEFGH")) tap(container->child(std::string("key_") + letter));
@@ -54,7 +58,42 @@ TEST_F(EndlessModeTest, ARunIsSavedAtItsEndAndAgainWithItsName) {
     run(500);
     loseRun();
     EXPECT_EQ(container->getChild("keyboard"), nullptr) << "a run without hearts is not listed";
+    EXPECT_EQ(container->getChild("name_field"), nullptr);
+    EXPECT_EQ(container->child<Label>("heading").text(), engine.texts().getText("HIGHSCORES_HEADING"));
     EXPECT_EQ(readFile(file), expected("A B.CDE"));
+}
+
+TEST_F(EndlessModeTest, TheModeFirstSaysWhatARunIsAndHoldsItsFirstGameUntilATapOrAWhile) {
+    const auto openMode = [&] {
+        container = dynamic_cast<Minigame&>(scene().openDialog(minigames::describeContainer(game, {"RandomGame"})));
+        return &dynamic_cast<RandomMinigame&>(*container);
+    };
+    RandomMinigame* endless = openMode();
+    run(3000);
+    ASSERT_TRUE(endless->isIntroShown());
+    EXPECT_FALSE(container->game().hasStarted());
+    EXPECT_EQ(container->timerProgress(), 0);
+    tap(engine.unitSize() / 2);
+    EXPECT_FALSE(endless->isIntroShown());
+    EXPECT_TRUE(container->game().hasStarted());
+    EXPECT_EQ(startCount(), 1);
+    run(100);
+    EXPECT_EQ(container->score, 0) << "the tap that closed it was not played";
+
+    loseRun();
+    tap(container->child("continue"));
+    run(1000);
+    EXPECT_FALSE(endless->isIntroShown()) << "once is enough";
+    EXPECT_TRUE(container->game().hasStarted());
+
+    container->remove();
+    run(100);
+    endless = openMode();
+    run(8000);
+    EXPECT_TRUE(endless->isIntroShown());
+    run(1500);
+    EXPECT_FALSE(endless->isIntroShown());
+    EXPECT_TRUE(container->game().hasStarted());
 }
 
 TEST_F(EndlessModeTest, GamesAreDrawnFromTheEpisodesReachedWithoutAVariationAndBeginOnce) {
@@ -119,7 +158,7 @@ TEST_F(EndlessModeTest, ARowShowsItsScoreInTheWordsOfTheScoreCaptionAndAnUnreada
     std::vector<std::string> rows;
     container->child("finale").forEachDescendant<HighScoreBoard>([&](HighScoreBoard& board) {
         board.forEachDescendant<Label>([&](const Label& label) {
-            if (!label.ancestor<NameKeyboard>()) rows.push_back(label.text());
+            if (!label.ancestor<NameKeyboard>() && label.name != "heading") rows.push_back(label.text());
         });
     });
     ASSERT_GE(rows.size(), 4u);

@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/Player.h"
+#include "game/minigames/Minigame.h"
 #include "support/ShiftTest.h"
 
 namespace cw {
@@ -43,6 +44,26 @@ TEST_F(ScoringTest, QuickBonusesAreEarnedOnceTheyAreIntroduced) {
     EXPECT_THAT(bonuses,
                 ElementsAre(QuickBonus::Assign, QuickBonus::Treatment, QuickBonus::Chain, QuickBonus::Treatment));
     EXPECT_EQ(score(), 2 * 2 + 4 + 1) << "the second treatment's heart does not fit, and scores at once";
+}
+
+TEST_F(ScoringTest, TheTreatmentPointsOfAMinigameSayHowItWent) {
+    for (const auto& [isWon, captionId] : {std::pair{true, "MINIGAME_WELL_DONE"}, {false, "MINIGAME_TIME_UP"}}) {
+        startShift("levelDesc.treatments.bubbles = {station = 'bed', minigame = 'BubbleTap', color = '2'}");
+        game.player().markTutorialSeen("BubbleTap");
+        Patient& patient = admit("todo = {'bubbles', 'talk'}");
+        send(patient, "bed");
+        tap(patient);
+        ASSERT_TRUE(runUntil([&] { return dynamic_cast<Minigame*>(scene().topDialog()); }, 5000));
+        if (isWon) dynamic_cast<Minigame&>(*scene().topDialog()).gameWon();
+        const std::string expected = game.texts().getText(captionId) + "\n+";
+        const auto isShown = [&] {
+            bool found = false;
+            level().floaterLayer().forEachDescendant<Label>(
+                [&](const Label& label) { found |= label.text().starts_with(expected); });
+            return found;
+        };
+        EXPECT_TRUE(runUntil(isShown, 30'000)) << captionId;
+    }
 }
 
 TEST_F(ScoringTest, CounterPatientsQueueAloneAndOnlyThoseWhoAreServedPayTogether) {

@@ -17,6 +17,18 @@ constexpr double rowPitch = 200;
 constexpr double maxListHeight = 1080;
 constexpr double rowDelayMs = 100;
 constexpr double highlightColor = 0x356eb9;
+/// The board's panel stands clear of the screen's edges and of the keyboard by this much.
+constexpr double panelMargin = 24;
+constexpr double panelTop = 150;
+/// Below the middle of the last row.
+constexpr double panelBelowRows = 150;
+constexpr double headingY = 245;
+/// The keyboard's width in its own units: five keys of 84.
+constexpr double keyboardWidth = 5 * 84;
+constexpr double keyboardUnitsHigh = 10 * 84 + 70 + 100;
+constexpr double keyboardRightMargin = 50;
+/// The field the name is typed into, around the name label of the run's row.
+constexpr Vec2 fieldPosition{270, -62};
 
 /// "SCORE" also stands alone before a score of its own, so a wording without a placeholder takes the number after it.
 std::string scoreText(Texts& texts, double score) {
@@ -43,14 +55,38 @@ void HighScoreBoard::init(const Table& desc) {
                     {"layout", "screenCenter"}});
         return;
     }
+    const double listScale = maxListHeight / std::max(maxListHeight, (count - 1) * rowPitch);
+    addPanel(listPosition.y + (count - 1) * rowPitch * listScale + panelBelowRows);
     GameNode& list = add<GameNode>();
     list.position = listPosition;
-    list.setScale(maxListHeight / std::max(maxListHeight, (count - 1) * rowPitch));
+    list.setScale(listScale);
     for (std::size_t place = 0; place < count; ++place) addRow(list, place);
     if (!ownPlace) return;
 
     add<NameKeyboard>({{"name", "keyboard"}}, maxLength, [this](const std::string& typed) { showName(typed); });
     showName("");
+}
+
+void HighScoreBoard::addPanel(double bottom) {
+    // The list's place is fixed; the panel behind it reaches to the keyboard, which takes the screen's right side.
+    const Vec2 screen = engine().unitSize();
+    const double keyboardLeft = screen.x - keyboardRightMargin - keyboardWidth * screen.y / keyboardUnitsHigh;
+    GameNode& panel = newChild(engine().globals["blueprints"]["default_painter"].table());
+    panel.name = "panel";
+    panel.position = {panelMargin, panelTop};
+    panel.setSize({keyboardLeft - 2 * panelMargin, std::min(bottom, screen.y - panelMargin) - panelTop});
+    panel.alpha = 0;
+    panel.animate({{.alpha = 1, .duration = 200}});
+
+    // A run that made the list is asked for its name; otherwise the heading says what the list is.
+    add<Label>({{"name", "heading"},
+                {"setup", "outline"},
+                {"textId", ownPlace ? "HIGHSCORE_NAME_PROMPT" : "HIGHSCORES_HEADING"},
+                {"textScale", 70},
+                {"anchor", "center"},
+                {"maxWidth", panel.size().x - 160},
+                {"x", panel.position.x + panel.size().x / 2},
+                {"y", headingY}});
 }
 
 void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
@@ -67,6 +103,9 @@ void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
     row.add<Label>(scoreDesc);
     Label& nameLabel = row.add<Label>(nameDesc);
     if (place != ownPlace) return;
+    row.addSprite(
+           {{"name", "name_field"}, {"image", "name_field:secret"}, {"x", fieldPosition.x}, {"y", fieldPosition.y}})
+        .moveBehind(nameLabel);
     nameLabels.emplace_back(nameLabel);
     highlight(row, scoreDesc, nameDesc, delayMs);
 }
@@ -79,7 +118,9 @@ void HighScoreBoard::highlight(GameNode& row, const Table& scoreDesc, const Tabl
     nameLabels.back()->setup(tint);
     glow.animate({{.delay = delayMs, .blink = Blink{0, 0.7, {.fade = 600}}}});
 
-    underscore = row.add<Label>(rowLabel("_", 0, "left"));
+    Table cursor = rowLabel("_", 0, "left");
+    cursor.set("name", "underscore");
+    underscore = row.add<Label>(cursor);
     underscore->animate({{.blink = Blink{0, 1, {.fade = 100}}}});
 }
 

@@ -16,6 +16,8 @@ public:
     void init(const Table& desc) override;
 
 private:
+    /// Behind the list, down to `bottom`.
+    void addPanel(double bottom);
     void addRow(GameNode& list, std::size_t place);
     void highlight(GameNode& row, const Table& scoreDesc, const Table& nameDesc, double delayMs);
     void showName(const std::string& typed);

@@ -20,6 +20,9 @@ constexpr int episodeCount = 6;
 constexpr double speedUpPerGame = 1.02;
 constexpr double msPerBankedHeart = 300;
 constexpr double maxBurstHearts = 200;
+constexpr double coinBurstDelayMs = 1200;
+/// From the start of the score show until the spotlit score has gone.
+constexpr double spotlightMs = 2150;
 
 /// Glides to a point of the screen and fades, while it shrinks to `dip` and then grows to `peak`.
 void spotlight(Label& label, GameNode& stage, Vec2 target, double dip, double peak) {
@@ -38,6 +41,9 @@ void RandomMinigame::describe(ClassInfo<RandomMinigame>& info) {
     info.field("maxSecretScores", &RandomMinigame::maxSecretScores);
     info.field("maxScoreNameLength", &RandomMinigame::maxScoreNameLength);
     info.field("labels", &RandomMinigame::labels);
+    info.field("intro", &RandomMinigame::introDesc);
+    info.field("introPanel", &RandomMinigame::introPanelSize);
+    info.field("introMs", &RandomMinigame::introMs);
 }
 
 void RandomMinigame::open(Scene& scene) {
@@ -60,7 +66,39 @@ void RandomMinigame::onShow() {
     scoreTextLabel = add<Label>(labels["caption"].table());
     totalScoreLabel = add<Label>(labels["total"].table());
     totalScoreLabel->setText(engine().texts().toNumberString(0));
+    if (!std::exchange(hasShownIntro, true)) showIntro();
     newGame();
+}
+
+void RandomMinigame::showIntro() {
+    introShade = screen->newChild({{"draw", "color"}, {"color", 0}, {"alpha", 0.6}, {"layout", "fullScreen"}});
+    intro = screen->newChild(introDesc);
+    GameNode& panel = intro->newChild(engine().globals["blueprints"]["default_painter"].table());
+    panel.setSize(introPanelSize);
+    panel.position = -introPanelSize / 2;
+    panel.sendToBack();
+    intro->layoutTree();
+    after(introMs, [this] { closeIntro(); });
+}
+
+void RandomMinigame::closeIntro() {
+    if (!intro) return;
+    for (GameNode* part : {intro.get(), introShade.get()}) {
+        if (part) part->animate({{.alpha = 0, .duration = 200, .remove = true}});
+    }
+    intro = nullptr;
+    introShade = nullptr;
+    onShowAnimationFinished();
+}
+
+void RandomMinigame::onShowAnimationFinished() {
+    if (!intro) Minigame::onShowAnimationFinished();
+}
+
+void RandomMinigame::onPointerDown(Vec2 global) {
+    if (!intro) return Minigame::onPointerDown(global);
+    // Only once the container has opened, so that the tap that opened it does not also close the intro.
+    if (phase() == Phase::Open) closeIntro();
 }
 
 void RandomMinigame::newGame() {
@@ -144,12 +182,14 @@ void RandomMinigame::startGameOverScoreAnimation() {
     finale->sendToBack();
     GameNode& darkness = finale->newChild(
         {{"draw", "color"}, {"color", 0}, {"alpha", 0}, {"clickable", true}, {"layout", "fullScreen"}});
-    darkness.animate({{.alpha = 0.75, .duration = 400}});
+    darkness.animate({{.alpha = 0.85, .duration = 400}});
+    // The banner of the lost game has been read; the score and the list take its place.
+    if (GameNode* notice = getChild("time_up")) notice->animate({{.alpha = 0, .duration = 300, .remove = true}});
 
     const Vec2 centre = engine().unitSize() / 2;
     spotlight(*scoreTextLabel, *finale, centre - Vec2{0, 1.5 * totalScoreLabel->size().y}, 0.5, 1);
     spotlight(*totalScoreLabel, *finale, centre, 0.8, 3);
-    after(1200, [this] { createEnormousCoinExplosion(); });
+    after(coinBurstDelayMs, [this] { createEnormousCoinExplosion(); });
 }
 
 void RandomMinigame::createEnormousCoinExplosion() {
@@ -173,7 +213,8 @@ void RandomMinigame::createEnormousCoinExplosion() {
         heart.animate({{.delay = delay + 300, .alpha = 0, .duration = 200, .remove = true}});
     }
     engine().sound().playSample("golden_heart:sound");
-    after(200 + 8 * count, [this] { showHighscoreList(); });
+    // The list comes once the spotlit score has faded, which would stand on its middle.
+    after(std::max(200 + 8 * count, spotlightMs - coinBurstDelayMs), [this] { showHighscoreList(); });
 }
 
 void RandomMinigame::showHighscoreList() {
