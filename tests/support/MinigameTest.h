@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ClassRegistry.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/MinigameCatalog.h"
+#include "support/ClickGame.h"
 #include "support/GameTest.h"
 
 namespace cw {
@@ -11,7 +13,10 @@ namespace cw {
 /// Plays a mini-game in its container, over an empty scene.
 class MinigameTest : public GameTest {
 protected:
-    using GameTest::GameTest;
+    explicit MinigameTest(const HeadlessSettings& settings = {}) : GameTest(settings) {
+        game.classes().deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
+        game.globals.set("ClickGame", Table{{"hearts", Table::listOf({999999, 888888, 777777})}});
+    }
 
     /// Opens the game, with `fields` laid over its variation's, and runs until it has started.
     template <class GameClass = MinigameNode>

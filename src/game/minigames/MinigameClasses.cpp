@@ -13,7 +13,6 @@
 #include "game/minigames/games/BubbleTap.h"
 #include "game/minigames/games/CheckScan.h"
 #include "game/minigames/games/CheckStable.h"
-#include "game/minigames/games/ClickGame.h"
 #include "game/minigames/games/CutsCuts.h"
 #include "game/minigames/games/FillUp.h"
 #include "game/minigames/games/HookUp.h"
@@ -47,7 +46,6 @@ void registerClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<BubbleTap>("BubbleTap", "MinigameNode");
     classes.deriveTesselClass<CheckScan>("CheckScan", "MinigameNode");
     classes.deriveTesselClass<CheckStable>("CheckStable", "MinigameNode");
-    classes.deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
     classes.deriveTesselClass<FillUp>("FillUp", "MinigameNode");
     classes.deriveTesselClass<MakePills>("MakePills", "MinigameNode");
     classes.deriveTesselClass<SearchMeds>("SearchMeds", "MinigameNode");

@@ -4,7 +4,7 @@
 
 namespace cw {
 
-/// The smallest game there is, for trying the container out: every touch scores.
+/// The smallest game there is, for trying the container out: every touch scores. `MinigameTest` registers it.
 class ClickGame : public MinigameNode {
 protected:
     void onStart() override { minigame().onTutorialFinished(); }
