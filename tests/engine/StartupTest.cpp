@@ -203,6 +203,19 @@ TEST_F(StartupTest, EveryLanguagePackKeepsTheFormsOfItsTexts) {
     }
 }
 
+TEST_F(StartupTest, TheFrenchPackKeepsItsHighPunctuationWithTheWordBefore) {
+    engine.settings().setLanguage("fr");
+    // French sets a space before ! ? : ; and inside guillemets; a plain one lets the mark wrap onto a line of its own.
+    std::vector<std::string> breakable;
+    for (const auto& [key, value] : engine.globals["texts"].table().fields()) {
+        const std::string text = value.toString();
+        for (const char* gap : {" !", " ?", " :", " ;", " \u00bb", "\u00ab "}) {
+            if (text.find(gap) != text.npos) breakable.push_back(key.toString());
+        }
+    }
+    EXPECT_THAT(breakable, IsEmpty());
+}
+
 TEST_F(StartupTest, TheJapanesePackMarksWhereItsLongerTextsMayBreak) {
     engine.settings().setLanguage("ja");
     // Japanese has no spaces between words, so a text of more than a few kana and Chinese characters parts its
