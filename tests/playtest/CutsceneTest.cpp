@@ -266,6 +266,19 @@ TEST(EndingTest, DorransHeartIsSavedInAStrollOfTheSurgeryWhoseStoryTakesOverFrom
         withinTheStory));
     EXPECT_THAT(playRun.game.log.faults(), IsEmpty());
 }
+TEST(EndingTest, ASkipOfTheDaysEndGoesOnInTheStrollUpToTheBattle) {
+    PlayRun playRun(quickly, "heart");
+    ASSERT_EQ(playCutscene(playRun, "ep5_9_end", {.skips = true}).next, "ep5_9_end_surgery");
+    playRun.player = nullptr;
+    const RoamingScene* stroll = nullptr;
+    const auto isStrolling = [&] {
+        stroll = dynamic_cast<const RoamingScene*>(playRun.game.scenes().current());
+        return stroll && !playRun.game.scenes().isChangingScene();
+    };
+    ASSERT_TRUE(playRun.runUntil(isStrolling, {.progress = [&] { return playRun.simulatedMs(); }, .limitMs = 10'000}));
+    EXPECT_TRUE(std::ranges::any_of(
+        stroll->children(), [](const GameNode* node) { return dynamic_cast<const Minigame*>(node) != nullptr; }));
+}
 INSTANTIATE_TEST_SUITE_P(Episode5, CutsceneTest, testing::ValuesIn(episode5));
 INSTANTIATE_TEST_SUITE_P(SurgeryVisits, CutsceneTest, testing::ValuesIn(surgeryVisits));
 
