@@ -19,6 +19,8 @@ public:
     virtual Value resolveAnimationActor(const Value& entry, const Table& params) = 0;
     /// While true, the actors of running animations start nothing from their queues. A skip ends when it turns false.
     virtual bool isStoryMode() const = 0;
+    /// Whether a task queued now is a step of the story, which a skip races through.
+    virtual bool storyOwnsNewTasks() const { return isStoryMode(); }
 
     virtual void onTaskStart(Task&) {}
     virtual void onTaskFinish(Task&) {}

@@ -142,7 +142,7 @@ Task* TaskSystem::addDescribed(const Table& desc, bool atFront) {
 }
 
 Task& TaskSystem::enqueue(std::unique_ptr<Task> task, bool atFront) {
-    task->belongsToStory = host.isStoryMode();
+    task->belongsToStory = host.storyOwnsNewTasks();
     const auto found =
         std::ranges::find(queues, task->actor.identity(), [](const Queue& each) { return each.actor.identity(); });
     auto& tasks = (found == queues.end() ? queues.emplace_back(task->actor) : *found).tasks;

@@ -51,7 +51,8 @@ bool AnimationsEvent::playStep(std::string_view step) {
     tasks().stopSkipping();
     const std::string id = fmt::format("ep{}_{}_event_{}", level().id().episode, level().id().day, step);
     LevelScene& stage = level().levelScene();
-    return stage.playCutscene(id + std::to_string(currentCheckUpId)) || stage.playCutscene(id);
+    // A visit happens in the running shift, which it interrupts as little as it can.
+    return stage.playInterlude(id + std::to_string(currentCheckUpId)) || stage.playInterlude(id);
 }
 
 void AnimationsEvent::findVisitor() {

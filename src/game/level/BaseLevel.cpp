@@ -175,7 +175,7 @@ bool BaseLevel::isBehindForeground(Vec2 point) const {
 }
 
 void BaseLevel::startStory(bool barsAnimated, bool showBars) {
-    levelScene().storyMode().start(barsAnimated, showBars);
+    levelScene().storyMode().start(barsAnimated, showBars && !levelScene().isInterlude());
 }
 
 void BaseLevel::endStory(bool barsAnimated) {
@@ -184,6 +184,10 @@ void BaseLevel::endStory(bool barsAnimated) {
 
 bool BaseLevel::isStoryMode() const {
     return levelScene().storyMode().isActive();
+}
+
+bool BaseLevel::isStoryOnScreen() const {
+    return isStoryMode() && !levelScene().isInterlude();
 }
 
 bool BaseLevel::isClockHeld() const {

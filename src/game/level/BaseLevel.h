@@ -106,6 +106,10 @@ public:
     void startStory(bool barsAnimated = true, bool showBars = true);
     void endStory(bool barsAnimated = true);
     bool isStoryMode() const override;
+    /// Whether a story has the screen: not an interlude (see `LevelScene::playInterlude`), whose room stays in view.
+    bool isStoryOnScreen() const;
+    /// Tasks queued while a story is told belong to it, unless it is an interlude.
+    bool storyOwnsNewTasks() const override { return isStoryOnScreen(); }
     /// A story or a dialog has the player's attention, so the room's timers stand still.
     bool isClockHeld() const;
     /// The prompt fades in after `delayMs`.

@@ -5,12 +5,15 @@
 #include "core/Convert.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
+#include "engine/tasks/TasksAnimation.h"
 #include "game/Game.h"
 #include "game/level/Cutscenes.h"
 #include "game/level/GameLevel.h"
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
 #include "game/minigames/Minigame.h"
+#include "game/objects/BalloonDialog.h"
+#include "game/objects/Object.h"
 #include "game/objects/SpriteExt.h"
 #include "game/screens/PauseDialog.h"
 #include "game/screens/ShiftHud.h"
@@ -83,6 +86,16 @@ TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::strin
     return level().taskSystem().createAnimation(id);
 }
 
+TasksAnimation* LevelScene::playInterlude(const std::string& id) {
+    TasksAnimation* played = playCutscene(id);
+    if (played) interlude = *played;
+    return played;
+}
+
+bool LevelScene::isInterlude() const {
+    return interlude && !pending;
+}
+
 void LevelScene::goToCutscene(std::string id, std::string file, std::string scene) {
     require(findCutscene(engine(), id, file) != nullptr, "There is no cutscene '" + id + "'");
     pending = {.cutscene = std::move(id), .scene = std::move(scene), .isSkipped = level().taskSystem().isSkipping()};
@@ -147,6 +160,7 @@ GameNode* LevelScene::pick(Vec2 global) {
     GameNode* picked = Scene::pick(global);
     const auto* sprite = dynamic_cast<SpriteExt*>(picked);
     if (!sprite || !sprite->ancestor<BaseLevel>()) return picked;
+    if (isInterlude() && dynamic_cast<const Object*>(sprite) && !sprite->ancestor<BalloonDialog>()) return picked;
     const bool isWithheld = story->isActive() && !sprite->clickableDuringStory;
     return isWithheld || pending || level().taskSystem().wantsClick() ? this : picked;
 }

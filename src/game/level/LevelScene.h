@@ -28,6 +28,12 @@ public:
     /// Plays a cutscene in its `room` with its `area` in view. In the room that is already there it keeps the level.
     /// `file` is the cutscene file to load first; by default that of the id's episode. Null for an unknown id.
     TasksAnimation* playCutscene(const std::string& id, const std::string& file = {});
+    /// Plays a cutscene of the running shift, such as a visitor's, as an interlude: it holds the clock as any story
+    /// does, but it drops no bars, the room's balloons, hearts and marks stay in view, and taps on the room's things
+    /// go on queuing the heroine's work, which she takes up once it is over.
+    TasksAnimation* playInterlude(const std::string& id);
+    /// Whether the story that is told is an interlude.
+    bool isInterlude() const;
     /// Turns the screen black and plays the cutscene once the running ones have ended. A skip of the running ones goes
     /// on into it. With the name of a scene of `scenes`, the cutscene is played in a new scene of that kind, for the
     /// same day.
@@ -75,6 +81,7 @@ private:
     Handle<BaseLevel> currentLevel;
     Handle<StoryMode> story;
     Handle<GameNode> black;
+    Handle<TasksAnimation> interlude;
     std::optional<HandOver> pending;
 };
 

@@ -92,7 +92,7 @@ void Order::buildBalloon() {
 
 void Order::follow() {
     if (!owner) return;
-    visible = owner->isShown() && !owner->level().isStoryMode();
+    visible = owner->isShown() && !owner->level().isStoryOnScreen();
     position = owner->headPosition() + offset;
     alpha = owner->level().presenceAt(owner->position);
     if (!balloon) return;

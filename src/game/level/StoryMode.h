@@ -14,6 +14,8 @@ public:
     void start(bool barsAnimated, bool showBars);
     void end(bool barsAnimated);
     bool isActive() const { return active; }
+    /// From 0, off screen, to 1.
+    double bars() const { return barsShown; }
     const GameNode& skip() const { return *skipButton; }
 
     void showClickToContinue(double delayMs);

@@ -69,7 +69,7 @@ std::optional<Vec2> Tray::takeCompoundIcon() {
 }
 
 bool Tray::isOnShow() const {
-    return level && alpha > 0 && !level->isStoryMode() && level->isPlaying;
+    return level && alpha > 0 && !level->isStoryOnScreen() && level->isPlaying;
 }
 
 void Tray::doBlink() {

@@ -86,7 +86,7 @@ double ShiftHud::barFraction(double score) const {
 
 void ShiftHud::tick(double ms) {
     if (!level) return remove();
-    const bool isWanted = level->isPlaying && !level->isStoryMode();
+    const bool isWanted = level->isPlaying && !level->isStoryOnScreen();
     presence = math::clamp(presence + (isWanted ? ms : -ms) / slideMs, 0, 1);
     position.y = -slideDistance * (1 - math::rcurve(presence));
     visible = presence > 0;

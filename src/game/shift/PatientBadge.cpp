@@ -71,7 +71,7 @@ void PatientBadge::tick(double ms) {
     showBalloon();
     showClock();
 
-    const bool isWanted = patient->isUnderCare() && !patient->level().isStoryMode();
+    const bool isWanted = patient->isUnderCare() && !patient->level().isStoryOnScreen();
     // It comes in with its patient, and only once they step out from behind a wall that is drawn in front of them.
     const BaseLevel& level = patient->level();
     const double limit = level.isBehindForeground(patient->position) ? 0 : level.presenceAt(patient->position);

@@ -23,7 +23,7 @@ constexpr Vec2 markStep{44, 0};
 
 void QueueMarks::tick(double) {
     dropFinishedMarks();
-    visible = level.isPlaying && !level.isStoryMode();
+    visible = level.isPlaying && !level.isStoryOnScreen();
     std::map<const Object*, int> marksOn;
     for (GameNode* node : level.gameLayer().children()) {
         if (!dynamic_cast<Character*>(node)) continue;

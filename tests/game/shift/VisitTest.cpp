@@ -4,8 +4,11 @@
 #include "engine/text/Label.h"
 #include "game/Player.h"
 #include "game/events/AnimationsEvent.h"
+#include "game/level/Order.h"
+#include "game/level/StoryMode.h"
 #include "game/level/Tray.h"
 #include "game/minigames/Minigame.h"
+#include "game/objects/BalloonDialog.h"
 #include "game/objects/Overhead.h"
 #include "game/shift/PatientBadge.h"
 #include "game/shift/QueueMarks.h"
@@ -17,6 +20,20 @@ namespace cw {
 namespace {
 
 using VisitTest = ShiftTest;
+
+/// A visitor on the sofa, whose scene walks the heroine over to it for two lines.
+constexpr const char* sofaVisit = R"(
+    levelDesc.triggers[1].todo = {'pills'}
+    levelDesc.eventDesc = {class = "AnimationsEvent", autoStart = true, eventObjectId = "sofa", nrOfAnimations = 2}
+    animationsDesc = animationsDesc or {}
+    animationsDesc[9001] = {id = "ep0_3_event_click", actors = {"hero"}, tasks = {
+        {class = "StartStoryTask"},
+        {class = "WalkToTask", actor = "hero", target = {x = 1300, y = 1250}},
+        {class = "MessageTask", actor = "hero", textId = "EP1_DAY2_EVENT_1"},
+        {class = "MessageTask", actor = "hero", textId = "EP1_DAY2_EVENT_3"},
+        {class = "EndStoryTask"},
+        {class = "TriggerTask", trigger = "event_object_done"},
+    }})";
 
 TEST_F(VisitTest, APatientIsSentTreatedAndCheckedOut) {
     startShift();
@@ -246,17 +263,7 @@ TEST_F(VisitTest, TheEntertainerAndTheCleanerGoInTheHeroinesPlace) {
 }
 
 TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsSkippedScene) {
-    startShift(R"(
-        levelDesc.triggers[1].todo = {'pills'}
-        levelDesc.eventDesc = {class = "AnimationsEvent", autoStart = true, eventObjectId = "sofa", nrOfAnimations = 2}
-        animationsDesc = animationsDesc or {}
-        animationsDesc[9001] = {id = "ep0_3_event_click", actors = {"hero"}, tasks = {
-            {class = "StartStoryTask"},
-            {class = "WalkToTask", actor = "hero", target = {x = 1300, y = 1250}},
-            {class = "MessageTask", actor = "hero", textId = "EP1_DAY2_EVENT_1"},
-            {class = "EndStoryTask"},
-            {class = "TriggerTask", trigger = "event_object_done"},
-        }})");
+    startShift(sofaVisit);
     Patient& washed = admit("todo = {'wash'}");
     Patient& talked = admit("todo = {'talk'}");
     run(1000);
@@ -281,6 +288,43 @@ TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsS
     EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
     EXPECT_GE(washed.state(), State::Placed);
     EXPECT_EQ(talked.state(), State::Placed);
+}
+
+TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedDuringItsSceneForAfterIt) {
+    startShift(sofaVisit);
+    Patient& talked = admit("todo = {'talk'}");
+    run(1000);
+    tap(object("sofa"));
+    run(1500);
+    ASSERT_TRUE(level().isStoryMode());
+    EXPECT_EQ(level().levelScene().storyMode().bars(), 0) << "no letterbox drops over the room";
+    ASSERT_TRUE(talked.order());
+    EXPECT_TRUE(talked.order()->visible) << "the balloons stay in view";
+
+    tap(talked);
+    tap(object("bed"));
+    tap(object("pill1"));
+    run(300);
+    EXPECT_EQ(talked.state(), State::Approaching) << "a patient may be sent meanwhile";
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u) << "and the heroine's work queued";
+
+    const BalloonDialog* line = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        scene().forEachDescendant<BalloonDialog>([&](const BalloonDialog& balloon) { line = &balloon; });
+        return line != nullptr;
+    }));
+    tap(object("pill2"));
+    run(300);
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 2u);
+    EXPECT_TRUE(line->isShown()) << "a tap on the room does not answer her line";
+    tap(*line);
+    run(300);
+    pressKey(Key::Escape);
+    ASSERT_TRUE(runUntil([&] { return !level().isStoryMode(); }));
+    EXPECT_EQ(dynamic_cast<AnimationsEvent&>(*level().event).getProgress(), 0.5);
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 2u) << "a skip of the scene does not race through them";
+    ASSERT_TRUE(runQueueOf(hero()));
+    EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
 }
 
 TEST_F(VisitTest, TheHelpersTickOnALowStationStandsBesideItsSpongeAwayFromTheHelper) {
