@@ -4,7 +4,7 @@ namespace cw {
 
 class ClassRegistry;
 
-/// Registers the scenes in which what shifts earn is spent or shown.
+/// Registers the trophy that the trophy room and its notices show.
 void registerRewardClasses(ClassRegistry& classes);
 
 }  // namespace cw

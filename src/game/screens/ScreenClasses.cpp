@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/screens/DayScene.h"
+#include "game/screens/DiamondScene.h"
 #include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelDoneDialog.h"
 #include "game/screens/LevelStartDialog.h"
@@ -12,9 +13,11 @@
 #include "game/screens/PictureDialogs.h"
 #include "game/screens/SettingsDialog.h"
 #include "game/screens/ShiftClosedDialog.h"
+#include "game/screens/ShopScene.h"
 #include "game/screens/Slider.h"
 #include "game/screens/SplashScene.h"
 #include "game/screens/TitleScene.h"
+#include "game/screens/TrophyScene.h"
 #include "game/screens/VQDialog.h"
 #include "game/screens/YesNoDialog.h"
 
@@ -55,6 +58,9 @@ void registerScreenClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<InformationDialog>("InformationDialog", "Dialog");
     classes.deriveTesselClass<AdvertisementDialog>("AdvertisementDialog", "InformationDialog");
     classes.deriveTesselClass<VQDialog>("VQDialog", "Dialog");
+    classes.deriveTesselClass<ShopScene>("ShopScene", "Scene");
+    classes.deriveTesselClass<DiamondScene>("DiamondScene", "RoamingScene");
+    classes.deriveTesselClass<TrophyScene>("TrophyScene", "LevelScene");
 }
 
 void addScreenLayouts(Engine& engine) {

@@ -1,6 +1,6 @@
 #include "game/screens/ShiftHud.h"
-#include "game/challenges/ChallengeCard.h"
 #include "game/challenges/ChallengeManager.h"
+#include "game/screens/ChallengeCard.h"
 
 #include "core/Curves.h"
 #include "engine/Engine.h"

@@ -3,9 +3,9 @@
 #include "engine/Modules.h"
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
-#include "game/challenges/ChallengeCard.h"
 #include "game/challenges/ChallengeManager.h"
 #include "game/objects/IngredientButton.h"
+#include "game/screens/ChallengeCard.h"
 #include "game/shift/Shift.h"
 #include "support/LevelTest.h"
 

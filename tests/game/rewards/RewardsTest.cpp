@@ -2,11 +2,11 @@
 #include "engine/text/Label.h"
 #include "game/Player.h"
 #include "game/Progress.h"
-#include "game/rewards/DiamondScene.h"
 #include "game/rewards/Presents.h"
 #include "game/rewards/Trophies.h"
 #include "game/rewards/TrophyNotice.h"
-#include "game/rewards/TrophyScene.h"
+#include "game/screens/DiamondScene.h"
+#include "game/screens/TrophyScene.h"
 #include "support/LevelTest.h"
 
 namespace cw {

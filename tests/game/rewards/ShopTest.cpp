@@ -5,9 +5,9 @@
 #include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/Progress.h"
-#include "game/rewards/ShopScene.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/DayScene.h"
+#include "game/screens/ShopScene.h"
 #include "support/LevelTest.h"
 
 namespace cw {

@@ -4,12 +4,12 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Progress.h"
-#include "game/rewards/DiamondScene.h"
 #include "game/rewards/Presents.h"
 #include "game/rewards/Shop.h"
-#include "game/rewards/ShopScene.h"
 #include "game/rewards/TrophyNotice.h"
-#include "game/rewards/TrophyScene.h"
+#include "game/screens/DiamondScene.h"
+#include "game/screens/ShopScene.h"
+#include "game/screens/TrophyScene.h"
 
 namespace cw::playtest {
 namespace {

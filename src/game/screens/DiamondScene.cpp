@@ -1,4 +1,4 @@
-#include "game/rewards/DiamondScene.h"
+#include "game/screens/DiamondScene.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/rewards/TrophyScene.h"
+#include "game/screens/TrophyScene.h"
 
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Label.h"

@@ -1,4 +1,4 @@
-#include "game/challenges/ChallengeCard.h"
+#include "game/screens/ChallengeCard.h"
 
 #include "core/Curves.h"
 #include "engine/Engine.h"

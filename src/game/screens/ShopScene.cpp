@@ -1,4 +1,4 @@
-#include "game/rewards/ShopScene.h"
+#include "game/screens/ShopScene.h"
 
 #include <algorithm>
 
