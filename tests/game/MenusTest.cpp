@@ -7,6 +7,8 @@
 #include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/Progress.h"
+#include "game/level/LevelDescription.h"
+#include "game/screens/Introduction.h"
 #include "game/minigames/endless/RandomMinigame.h"
 #include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelDoneDialog.h"
@@ -159,6 +161,24 @@ TEST_F(MenusTest, IntroductionsComeDueInOrderAndFitTheirDialog) {
     EXPECT_THAT(player.introduced, testing::ElementsAre("goldenHearts", "miniGame2", "gestures"));
     introduceUpTo("surgery_10");
     EXPECT_EQ(player.introduced.size(), introductions.fields().size());
+}
+
+TEST_F(MenusTest, TheKitchenIntroducesNoneOfTheHospitalsTreatmentsWhichWaitForTheNextDepartmentShift) {
+    Player& player = game.player();
+    std::vector<std::string> inKitchen;
+    std::string firstAfterKitchen;
+    bool wasInKitchen = false;
+    for (const LevelId& id : LevelId::all(game.globals)) {
+        const TablePtr fields = LevelDescription::ofShift(game, id).fields;
+        while (const auto due = Introduction::nextDue((*fields)["introductions"].table(), id, player)) {
+            player.introduced.push_back(due->feature);
+            if (id.room == "kitchen") inKitchen.push_back(due->feature);
+            if (wasInKitchen && firstAfterKitchen.empty()) firstAfterKitchen = id.name + " " + due->feature;
+        }
+        wasInKitchen = wasInKitchen || id.room == "kitchen";
+    }
+    EXPECT_THAT(inKitchen, testing::IsEmpty());
+    EXPECT_EQ(firstAfterKitchen, "ward_3 miniGame2") << "the injections are taught in the ward after the kitchen";
 }
 
 TEST_F(MenusTest, TheMapMovesOnAfterADepartmentsLastDayButStaysForAReplay) {
