@@ -38,7 +38,9 @@ Lexer::Nesting::Nesting(Lexer& lexer) : depth(lexer.depth) {
     if (++depth > maxDepth) lexer.fail("Nested too deeply");
 }
 
-Lexer::Lexer(std::string_view source, std::string_view sourceName) : text(source), fileName(sourceName) {
+Lexer::Lexer(std::string_view source, std::string_view sourceName, int firstLine)
+    : text(source), fileName(sourceName), line(firstLine), takenLine(firstLine) {
+    token.line = firstLine;
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     advance();
 }

@@ -31,8 +31,8 @@ public:
         int& depth;
     };
 
-    /// Both texts must outlive the lexer.
-    Lexer(std::string_view source, std::string_view sourceName);
+    /// Both texts must outlive the lexer. `firstLine` numbers the source's first line, when it is a part of a file.
+    Lexer(std::string_view source, std::string_view sourceName, int firstLine = 1);
 
     Kind kind() const { return token.kind; }
     bool isAt(std::string_view symbol) const { return token.kind == Kind::Symbol && token.text == symbol; }

@@ -1,6 +1,7 @@
 #include "core/TableReader.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "core/Geometry.h"
 #include "core/Lexer.h"
@@ -12,10 +13,24 @@ constexpr double largestIndex = 2147483647;
 /// Each mention of a path copies its string, so a small file could otherwise fill the memory.
 constexpr std::size_t maxCopiedBytes = 16 << 20;
 
+}  // namespace
+
+/// What the reading of one text keeps from statement to statement.
+struct TableTextReader::Memory {
+    explicit Memory(Table& globals) : root(TablePtr(), &globals) {}
+
+    /// Points at the globals without owning them.
+    TablePtr root;
+    std::unordered_map<TablePtr, int> levels;
+    std::size_t copiedBytes = 0;
+};
+
+namespace {
+
 class TableReader {
 public:
-    TableReader(std::string_view text, std::string_view fileName, Table& globals)
-        : lexer(text, fileName), root(TablePtr(), &globals) {}
+    TableReader(std::string_view text, std::string_view fileName, int firstLine, TableTextReader::Memory& kept)
+        : lexer(text, fileName, firstLine), root(kept.root), levels(kept.levels), copiedBytes(kept.copiedBytes) {}
 
     Value read() {
         while (lexer.kind() != Lexer::Kind::End) {
@@ -168,16 +183,25 @@ private:
     }
 
     Lexer lexer;
-    /// Points at the globals without owning them.
-    TablePtr root;
-    std::unordered_map<TablePtr, int> levels;
-    std::size_t copiedBytes = 0;
+    const TablePtr& root;
+    std::unordered_map<TablePtr, int>& levels;
+    std::size_t& copiedBytes;
 };
 
 }  // namespace
 
 Value readTableText(std::string_view text, std::string_view fileName, Table& globals) {
-    return TableReader(text, fileName, globals).read();
+    TableTextReader::Memory memory(globals);
+    return TableReader(text, fileName, 1, memory).read();
+}
+
+TableTextReader::TableTextReader(std::string fileName, Table& globals)
+    : name(std::move(fileName)), memory(std::make_unique<Memory>(globals)) {}
+
+TableTextReader::~TableTextReader() = default;
+
+Value TableTextReader::read(std::string_view piece, int firstLine) {
+    return TableReader(piece, name, firstLine, *memory).read();
 }
 
 }  // namespace cw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/Table.h"
@@ -14,5 +16,23 @@ namespace cw {
 ///
 /// Malformed text throws a `Fault` that begins with "<fileName>:<line>: ".
 Value readTableText(std::string_view text, std::string_view fileName, Table& globals);
+
+/// Reads one text in pieces, each of which fails alone, into the same globals. The limits of a text hold for all the
+/// pieces together, and a piece costs no more for those that came before it.
+class TableTextReader {
+public:
+    TableTextReader(std::string fileName, Table& globals);
+    TableTextReader(const TableTextReader&) = delete;
+    ~TableTextReader();
+
+    /// Reads a piece as `readTableText` reads a text; what it stored before it failed stays stored.
+    Value read(std::string_view piece, int firstLine = 1);
+
+    struct Memory;
+
+private:
+    std::string name;
+    std::unique_ptr<Memory> memory;
+};
 
 }  // namespace cw

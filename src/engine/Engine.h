@@ -73,6 +73,8 @@ public:
 
     /// The folder of everything that is saved, without a closing slash.
     const std::string& saveDir() const { return saveFolder; }
+    /// Whether the save folder refused the instance's lock file at the start.
+    bool isSaveFolderUnwritable() const { return unwritableSaveFolder; }
 
     ClassRegistry& classes() { return *classRegistry; }
     Modules& modules() { return *moduleLoader; }
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<SceneManager> sceneManager;
 
     bool quitting = false;
+    bool unwritableSaveFolder = false;
 };
 
 }  // namespace cw

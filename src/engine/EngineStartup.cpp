@@ -107,7 +107,13 @@ private:
 
     void checkInstance(const Table&) {
         engine.instanceLock = std::make_unique<FileLock>(engine.saveDir() + "/instance.lock");
-        require(!engine.instanceLock->isHeldByAnother(), "The game is already running.");
+        const FileLock& lock = *engine.instanceLock;
+        require(!lock.isHeldByAnother(), "The game is already running.");
+        if (lock.isHeld()) removeLeftTemporaries(engine.saveDir());
+        if (lock.isOnFile()) return;
+        // Where the lock cannot be a file, nothing else can be saved there either, most likely.
+        engine.log.warning("Cannot write to the save folder '" + engine.saveDir() + "'");
+        engine.unwritableSaveFolder = true;
     }
 
     /// The list's order is the load order; `prio` and `reloadable` change nothing.

@@ -10,7 +10,11 @@
 namespace cw {
 
 Player::Player(Engine& owner) : engine(owner) {
-    outcome = engine.profiles().load([this](const Table& saved) { Profile::operator=(fromTable(saved)); });
+    outcome = engine.profiles().load([this](const Table& saved) {
+        int repairs = 0;
+        Profile::operator=(fromTable(saved, &repairs));
+        return repairs == 0;
+    });
 }
 
 void Player::describe(ClassInfo<Player>& info) {

@@ -47,8 +47,9 @@ public:
     GameStats gameStats;
 
     Handler<void()> onSaveFailed;
-    /// Whether the player has been told that the profile was found damaged.
+    /// Whether the player has been told that the profile was found damaged, and that the save folder is unwritable.
     bool knowsOfDamage = false;
+    bool knowsOfUnwritableFolder = false;
 
 private:
     Engine& engine;

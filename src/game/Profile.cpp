@@ -1,6 +1,7 @@
 #include "game/Profile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Convert.h"
 
@@ -8,8 +9,6 @@ namespace cw {
 namespace {
 
 constexpr int mostStars = 3;
-/// The file can be edited by hand. Counts are kept this far below the largest `int`, so that adding to them is safe.
-constexpr int largestCount = 999'999'999;
 
 void forEachField(auto& profile, auto visit) {
     visit("episode", profile.episode);
@@ -34,23 +33,106 @@ void forEachField(auto& profile, auto visit) {
     visit("properties", profile.properties);
 }
 
+/// Reads what it can of a profile that was edited by hand or damaged. A field that cannot be read keeps its default,
+/// a list or a map loses just the items that cannot be read, and a count is brought into range. Each such repair is
+/// counted; a field that is missing is none, for older profiles lack the newer fields.
+struct Salvage {
+    int repairs = 0;
+
+    void read(const Value& value, int& target, int largest = Profile::largestCount) {
+        if (!value.isNumber() || std::isnan(value.number())) return repair();
+        const double kept = std::clamp(std::trunc(value.number()), 0.0, static_cast<double>(largest));
+        if (kept != value.number()) repair();
+        target = static_cast<int>(kept);
+    }
+    void read(const Value& value, double& target) {
+        if (value.isNumber() && std::isfinite(value.number())) {
+            target = value.number();
+        } else {
+            repair();
+        }
+    }
+    void read(const Value& value, std::string& target) {
+        if (value.isString()) {
+            target = value.string();
+        } else {
+            repair();
+        }
+    }
+    void read(const Value& value, LevelRecord& target) {
+        if (value.isTable()) {
+            read(value.table(), target);
+        } else {
+            repair();
+        }
+    }
+    void read(const Table& saved, LevelRecord& target) {
+        readIfThere(saved["score"], target.score);
+        readIfThere(saved["stars"], target.stars, mostStars);
+        target.diamond = saved["diamond"].isTrue();
+        target.guineaPig = saved["guineaPig"].isTrue();
+    }
+    void read(const Value& value, TablePtr& target) {
+        if (value.isTable()) {
+            target = value.tablePtr();
+        } else {
+            repair();
+        }
+    }
+    void read(const Value& value, std::vector<std::string>& target) {
+        if (!value.isTable()) return repair();
+        target.clear();
+        for (const Value& item : value.table().list()) {
+            if (item.isString()) {
+                target.push_back(item.string());
+            } else {
+                repair();
+            }
+        }
+    }
+    template <class Item>
+    void read(const Value& value, std::map<std::string, Item>& target) {
+        if (!value.isTable()) return repair();
+        target.clear();
+        value.table().forEach([&](const Value& key, const Value& item) {
+            if (!key.isString()) return repair();
+            // A record keeps what of it can be read; a text cannot be kept in part.
+            const int before = repairs;
+            Item kept{};
+            read(item, kept);
+            if (repairs == before || item.isTable()) target.emplace(key.string(), std::move(kept));
+        });
+    }
+
+    template <class T, class... Limit>
+    void readIfThere(const Value& value, T& target, Limit... largest) {
+        if (!value.isAbsent()) read(value, target, largest...);
+    }
+
+    void repair() { ++repairs; }
+};
+
 }  // namespace
 
+void Profile::addTo(int& count, int amount) {
+    count = static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + amount, 0, largestCount));
+}
+
 LevelRecord LevelRecord::fromTable(const Table& saved) {
-    return {std::clamp(fieldOf(saved, "score", 0), 0, largestCount),
-            std::clamp(fieldOf(saved, "stars", 0), 0, mostStars), fieldOf<bool>(saved, "diamond"),
-            fieldOf<bool>(saved, "guineaPig")};
+    LevelRecord record;
+    Salvage().read(saved, record);
+    return record;
 }
 
 Value LevelRecord::toValue() const {
     return Table{{"score", score}, {"stars", stars}, {"diamond", diamond}, {"guineaPig", guineaPig}};
 }
 
-Profile Profile::fromTable(const Table& saved) {
+Profile Profile::fromTable(const Table& saved, int* repairs) {
     Profile profile;
-    forEachField(profile, [&](std::string_view key, auto& member) { readField(saved, key, member); });
-    require(profile.properties != nullptr, "The profile's properties are not a table");
-    for (int* count : {&profile.money, &profile.nrProductsBurned}) *count = std::clamp(*count, 0, largestCount);
+    Salvage salvage;
+    forEachField(profile, [&](std::string_view key, auto& member) { salvage.readIfThere(saved[key], member); });
+    if (repairs) *repairs = salvage.repairs;
     return profile;
 }
 

@@ -22,6 +22,12 @@ struct LevelRecord {
 
 /// All that is saved of a player. A new member needs one line in `forEachField` in Profile.cpp.
 struct Profile {
+    /// The file can be edited by hand. Counts are kept this far below the largest `int`, so that adding to them is
+    /// safe.
+    static constexpr int largestCount = 999'999'999;
+    /// Adds to a count, which stays between 0 and `largestCount`.
+    static void addTo(int& count, int amount);
+
     /// Where the player is. These count from 1, as the names of levels and cutscenes do.
     int episode = 1;
     int shift = 1;
@@ -62,8 +68,10 @@ struct Profile {
     /// What the story and the data keep: `messageChoices`, `hasSeenIntro`.
     TablePtr properties = std::make_shared<Table>();
 
-    /// A missing field keeps its default; one of the wrong kind throws a `Fault`.
-    static Profile fromTable(const Table& saved);
+    /// Never fails. A missing field keeps its default, and so does one that cannot be read; a list or a map loses only
+    /// the items that cannot be read, and a number is brought into range. `repairs` counts what was passed over or
+    /// changed, the missing fields aside.
+    static Profile fromTable(const Table& saved, int* repairs = nullptr);
     Table toTable() const;
 };
 

@@ -61,7 +61,7 @@ void Progress::record(const LevelId& level, const LevelRecord& result) {
     LevelRecord& kept = profile.levels[level.name];
     kept = {std::max(kept.score, result.score), std::max(kept.stars, result.stars), kept.diamond || result.diamond,
             kept.guineaPig || result.guineaPig};
-    profile.money += moneyFor(result);
+    Profile::addTo(profile.money, moneyFor(result));
     if (level.isChallenge() || result.stars == 0) return;
 
     const auto nextDay = std::ranges::find_if(campaign, [&](const LevelId& other) {

@@ -1,12 +1,18 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
 
+#include "core/Fault.h"
 #include "core/Lexer.h"
 #include "core/Log.h"
 
@@ -16,16 +22,44 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t fileMode = 0644;
+/// A temporary is `<file>.<this many letters>.tmp`.
+constexpr std::size_t temporaryLetters = 6;
+constexpr std::string_view temporaryEnd = ".tmp";
+constexpr std::string_view temporaryAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string lastError() {
     return std::generic_category().message(errno);
 }
 
 /// A folder that cannot be made shows as a file that cannot be opened.
+/// A link at the path is never followed.
 int openMakingFolders(const std::string& path, int flags) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    return ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, fileMode);
+    return ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, fileMode);
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (!name.ends_with(temporaryEnd)) return false;
+    name.remove_suffix(temporaryEnd.size());
+    const std::size_t dot = name.size() - std::min(name.size(), temporaryLetters + 1);
+    if (dot == 0 || name[dot] != '.') return false;
+    return name.substr(dot + 1).find_first_not_of(temporaryAlphabet) == std::string_view::npos;
+}
+
+/// Opens a new file under a name that nothing else has, which no other writer can guess, and gives that name.
+int openTemporaryFor(const std::string& path, std::string& name) {
+    std::random_device entropy;
+    std::uniform_int_distribution<std::size_t> letter(0, temporaryAlphabet.size() - 1);
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        name = path + ".";
+        for (std::size_t i = 0; i < temporaryLetters; ++i) name += temporaryAlphabet[letter(entropy)];
+        name += temporaryEnd;
+        descriptor = openMakingFolders(name, O_EXCL);
+        if (descriptor < 0 && errno != EEXIST) break;
+    }
+    return descriptor;
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -37,15 +71,20 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-enum class WriteMode { ReplaceAndFlush, Append };
+enum class WriteMode { Flush, Append };
 
-WriteError writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
-    const int descriptor = openMakingFolders(path, mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+/// Writes to the open file and closes it.
+WriteError writeAndClose(int descriptor, std::string_view bytes, WriteMode mode) {
     if (descriptor < 0) return lastError();
     WriteError error;
-    if (!writeAll(descriptor, bytes) || (mode != WriteMode::Append && ::fsync(descriptor) != 0)) error = lastError();
+    if (!writeAll(descriptor, bytes) || (mode == WriteMode::Flush && ::fsync(descriptor) != 0)) error = lastError();
     if (::close(descriptor) != 0 && !error) error = lastError();
     return error;
+}
+
+bool isAnythingAt(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 /// Makes a rename outlast a power cut, where the file system allows.
@@ -68,6 +107,34 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes;
 }
 
+std::optional<std::string> readSavedFile(const std::string& path, std::size_t maxBytes) {
+    // Not blocking, so that a pipe put in the file's place cannot hold the game up.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return {};
+    const auto fail = [&](const std::string& why) {
+        if (descriptor >= 0) ::close(descriptor);
+        throw Fault("Cannot read '" + path + "': " + why);
+    };
+    struct stat facts {};
+    if (descriptor < 0 || ::fstat(descriptor, &facts) != 0) fail(lastError());
+    if (!S_ISREG(facts.st_mode)) fail("It is not a file");
+    if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) fail("It is larger than a saved file can be");
+    // The size is read again as the file is, for it may have grown since.
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t got = ::read(descriptor, bytes.data() + length, bytes.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(lastError());
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    if (length > maxBytes) fail("It is larger than a saved file can be");
+    ::close(descriptor);
+    bytes.resize(length);
+    return bytes;
+}
+
 bool fileExists(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -84,11 +151,22 @@ std::vector<std::string> listFiles(const std::string& folder) {
 }
 
 WriteError writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
-    WriteError error = writeFile(temporary, bytes, WriteMode::ReplaceAndFlush);
+    std::string temporary;
+    const int descriptor = openTemporaryFor(path, temporary);
+    if (descriptor < 0) return lastError();
+    WriteError error = writeAndClose(descriptor, bytes, WriteMode::Flush);
     if (!error) error = renameFile(temporary, path);
     if (error) ::unlink(temporary.c_str());
     return error;
+}
+
+void removeLeftTemporaries(const std::string& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        if (!entry.is_directory(ignored) && isTemporaryName(entry.path().filename().string())) {
+            fs::remove(entry.path(), ignored);
+        }
+    }
 }
 
 WriteError saveStringToFile(std::string_view text, const std::string& path, Log& log) {
@@ -99,7 +177,7 @@ WriteError saveStringToFile(std::string_view text, const std::string& path, Log&
 }
 
 WriteError appendToFile(const std::string& path, std::string_view bytes) {
-    return writeFile(path, bytes, WriteMode::Append);
+    return writeAndClose(openMakingFolders(path, O_APPEND), bytes, WriteMode::Append);
 }
 
 WriteError renameFile(const std::string& from, const std::string& to) {
@@ -108,12 +186,99 @@ WriteError renameFile(const std::string& from, const std::string& to) {
     return {};
 }
 
+std::string damagedName(const std::string& path, std::string_view stem) {
+    const fs::path file(path);
+    const std::string base =
+        (file.parent_path() / (stem.empty() ? file.stem().string() : std::string(stem))).string() + ".damaged";
+    std::string target;
+    for (int number = 1; target.empty() || isAnythingAt(target); ++number) {
+        target = base + std::to_string(number) + file.extension().string();
+    }
+    return target;
+}
+
+WriteError setAside(const std::string& path, std::string_view stem) {
+    return renameFile(path, damagedName(path, stem));
+}
+
+namespace {
+
+/// A folder's lock is the process's, as a file's lock is, so that a second lock of it in the same process holds too:
+/// the first descriptor keeps it until the last of them goes.
+class FolderLocks {
+public:
+    using Key = std::pair<unsigned long, unsigned long>;
+
+    /// Takes over the descriptor of the folder. False when another process holds the folder.
+    bool take(int descriptor, Key& key) {
+        struct stat facts {};
+        if (::fstat(descriptor, &facts) != 0) return ::close(descriptor), false;
+        key = {static_cast<unsigned long>(facts.st_dev), static_cast<unsigned long>(facts.st_ino)};
+        const std::scoped_lock guard(mutex);
+        auto found = held.find(key);
+        if (found != held.end() && found->second.owner == ::getpid()) {
+            ::close(descriptor);
+            ++found->second.count;
+            return true;
+        }
+        // The lock of a process that this one was forked from is that process's alone.
+        if (found != held.end()) held.erase(found);
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int cause = errno;
+            ::close(descriptor);
+            errno = cause;
+            return false;
+        }
+        held.emplace(key, Held{descriptor, 1, ::getpid()});
+        return true;
+    }
+
+    void release(const Key& key) {
+        const std::scoped_lock guard(mutex);
+        auto found = held.find(key);
+        if (found != held.end() && found->second.owner == ::getpid() && --found->second.count == 0) {
+            ::close(found->second.descriptor);
+            held.erase(found);
+        }
+    }
+
+    static FolderLocks& ofProcess() {
+        static FolderLocks locks;
+        return locks;
+    }
+
+private:
+    struct Held {
+        int descriptor;
+        int count;
+        pid_t owner;
+    };
+    std::mutex mutex;
+    std::map<Key, Held> held;
+};
+
+bool isBusy() {
+    return errno == EACCES || errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::string& path) : descriptor(openMakingFolders(path, 0)) {
-    heldByAnother = descriptor >= 0 && ::lockf(descriptor, F_TLOCK, 0) != 0 && (errno == EACCES || errno == EAGAIN);
+    onFile = descriptor >= 0;
+    if (onFile) {
+        held = ::lockf(descriptor, F_TLOCK, 0) == 0;
+        heldByAnother = !held && isBusy();
+        return;
+    }
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    held = FolderLocks::ofProcess().take(folder, folderKey);
+    heldByAnother = !held && isBusy();
 }
 
 FileLock::~FileLock() {
     if (descriptor >= 0) ::close(descriptor);
+    if (!onFile && held) FolderLocks::ofProcess().release(folderKey);
 }
 
 }  // namespace cw

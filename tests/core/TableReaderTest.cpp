@@ -77,6 +77,21 @@ TEST(TableReader, RefusesDepthAndBulkHoweverTheyAreBuilt) {
               "file:1: Too much repeated text");
 }
 
+TEST(TableReader, ReadInPiecesKeepsItsLimitsForTheWholeAndEachPieceFailsAlone) {
+    constexpr int many = 100'000;
+    Table globals;
+    TableTextReader reader("file", globals);
+    reader.read("s = '" + repeated("x", many) + "' a = {} a.b = {}");
+    EXPECT_EQ(faultOf([&] { reader.read("a.b.c =", 7); }), "file:7: Expected a value before the end");
+    int failedAt = 0;
+    for (int piece = 1; piece <= 200 && failedAt == 0; ++piece) {
+        if (!faultOf([&] { reader.read("a[" + std::to_string(piece) + "] = s"); }).empty()) failedAt = piece;
+    }
+    EXPECT_EQ(failedAt, 168) << "each piece copies 100 000 letters, and 16 MB of copies are allowed in all";
+    EXPECT_TRUE(globals["a"]["b"].table().empty());
+    EXPECT_EQ(globals["a"].table().at(167).string().size(), std::size_t(many));
+}
+
 TEST(TableReader, SurvivesTruncatedAndScrambledText) {
     const std::string whole = R"({ name = "a\"b\000", list = {1, -2.5e3, 0xff}, ["k"] = {x = 4/3, y = true} })";
     for (std::size_t length = 0; length < whole.size(); ++length) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "platform/DesktopPlatform.h"
 #include "platform/Files.h"
 #include "support/Data.h"
+#include "support/Disk.h"
 #include "support/EngineTest.h"
 
 namespace cw {
@@ -267,6 +269,37 @@ TEST_F(StartupTest, SettingsOutlastARestartAndDamagedOnesDoNoHarm) {
         put("settings.dat", damage);
         EXPECT_EQ(restart().sound().musicVolume(), 1);
     }
+}
+
+TEST_F(StartupTest, AHugeSavedFileIsSetAsideAndTheGameGoesOn) {
+    const auto at = [&](const std::string& name) { return engine.saveDir() + "/" + name; };
+    const std::pair<const char*, const char*> damaged[] = {{"settings.dat", "settings.damaged1.dat"},
+                                                           {"remote-config.json", "remote-config.damaged1.json"},
+                                                           {"achievements.log", "achievements.damaged1.log"},
+                                                           {"statistics.dat", "statistics.damaged1.dat"}};
+    for (const auto& [name, aside] : damaged) ASSERT_TRUE(makeSparseFile(at(name), off_t(64) << 30));
+    Engine next = restart();
+    next.services().remoteConfig.fetch();
+    EXPECT_FALSE(next.services().achievements.isReported("TROPHY_1"));
+    EXPECT_TRUE(next.services().backend.request("EndPointGetUserData").value().empty());
+    for (const auto& [name, aside] : damaged) {
+        EXPECT_FALSE(fileExists(at(name))) << name;
+        EXPECT_TRUE(fileExists(at(aside))) << name;
+    }
+}
+
+TEST_F(StartupTest, WhereTheLockCannotBeAFileTheFolderIsLockedAndTheGameSaysSo) {
+    EXPECT_FALSE(engine.isSaveFolderUnwritable());
+    const TemporaryFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directory(folder.path() + "/instance.lock"));
+    const LaunchOptions options{.dataDir = engine.options.dataDir, .saveDir = folder.path()};
+    const Engine first(platform, options);
+    EXPECT_TRUE(first.isSaveFolderUnwritable());
+    const auto startSecond = [&] {
+        const std::string fault = faultOf([&] { Engine(platform, options); });
+        ::_exit(fault.find("already running") != fault.npos ? 3 : 1);
+    };
+    EXPECT_EXIT(startSecond(), testing::ExitedWithCode(3), "");
 }
 
 TEST_F(StartupTest, AFetchReplacesDefaultsAndReportsThem) {

@@ -67,17 +67,19 @@ void profile(std::string_view bytes) {
     writeOrDie(folder.path() + "/profile.dat", bytes);
     Profile loaded;
     ProfileStore store(folder.path(), "1", log);
-    const auto outcome = store.load([&](const Table& saved) { loaded = Profile::fromTable(saved); });
+    const auto outcome = store.load([&](const Table& saved) { return (loaded = Profile::fromTable(saved), true); });
     if (outcome != ProfileStore::Outcome::Loaded) return;
 
     // A profile that was loaded is saved as the game saves it, and must come back the same.
     if (const WriteError error = store.save(loaded.toTable())) defect("A loaded profile cannot be saved: " + *error);
     Profile reloaded;
     ProfileStore again(folder.path(), "1", log);
-    if (again.load([&](const Table& saved) { reloaded = Profile::fromTable(saved); }) !=
+    int repairs = 0;
+    if (again.load([&](const Table& saved) { return (reloaded = Profile::fromTable(saved, &repairs), true); }) !=
         ProfileStore::Outcome::Loaded) {
         defect("A saved profile does not load");
     }
+    if (repairs != 0) defect("A saved profile needs repairs");
     if (describe(reloaded) != describe(loaded)) defect("A saved profile loads differently");
 }
 

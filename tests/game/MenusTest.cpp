@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/Modules.h"
 #include "engine/profile/Settings.h"
 #include "engine/text/Label.h"
@@ -16,6 +18,7 @@
 #include "game/screens/MapScene.h"
 #include "game/screens/TitleScene.h"
 #include "platform/DesktopPlatform.h"
+#include "support/Disk.h"
 #include "support/GameTest.h"
 
 namespace cw {
@@ -256,10 +259,11 @@ TEST_F(MenusTest, OnlyAWholeAddressIsSignedUp) {
 TEST_F(MenusTest, AFailedSaveIsShownAndTriedAgainOnTheMap) {
     resizeWindow(1024, 768);
     const MapScene& map = showMap();
-    const std::string temporary = game.saveDir() + "/profile.dat.tmp";
-    ASSERT_EQ(::symlink("/dev/full", temporary.c_str()), 0);
     game.player().money = 77;
-    game.player().save();
+    {
+        const FullDisk full;
+        game.player().save();
+    }
     ASSERT_TRUE(map.getChild("save_failure"));
     run(500);
     // On the narrowest screen it still leaves the map's tallies and purse in sight.
@@ -268,21 +272,25 @@ TEST_F(MenusTest, AFailedSaveIsShownAndTriedAgainOnTheMap) {
             << tally;
     }
 
-    ::unlink(temporary.c_str());
     EXPECT_FALSE(showMap().getChild("save_failure"));
     EXPECT_EQ(Player(game).money, 77);
 }
 
+Scene& showTitle(Game& game) {
+    return game.scenes().showScene<TitleScene>(game.scenes().createScene("title"));
+}
+
 TEST(DamagedProfile, IsAnnouncedOnceAtTheTitle) {
-    for (const auto& [goodSaves, messageId] : {std::pair{1, "PROFILE_LOST"}, {2, "PROFILE_RESTORED"}}) {
+    const std::tuple<int, const char*, const char*> cases[] = {{1, "garbage", "PROFILE_LOST"},
+                                                               {2, "garbage", "PROFILE_RESTORED"},
+                                                               {1, "return {money = 3000000000}", "PROFILE_REPAIRED"}};
+    for (const auto& [goodSaves, damage, messageId] : cases) {
         TemporaryFolder folder;
         HeadlessPlatform platform;
         const LaunchOptions options{.dataDir = installedDataDir(), .saveDir = folder.path(), .language = "en"};
-        const auto titleOf = [](Game& game) -> Scene& {
-            return game.scenes().showScene<TitleScene>(game.scenes().createScene("title"));
-        };
+        const auto titleOf = showTitle;
         for (int i = 0; i < goodSaves; ++i) Game(platform, options).player().save();
-        ASSERT_FALSE(writeFileAtomically(folder.path() + "/profile.dat", "garbage"));
+        ASSERT_FALSE(writeFileAtomically(folder.path() + "/profile.dat", damage));
         {
             Game game(platform, options);
             EXPECT_EQ(titleOf(game).child<Label>("message").textId(), messageId);
@@ -291,6 +299,17 @@ TEST(DamagedProfile, IsAnnouncedOnceAtTheTitle) {
         Game later(platform, options);
         EXPECT_FALSE(titleOf(later).topDialog());
     }
+}
+
+TEST(UnwritableSaveFolder, IsAnnouncedOnceAtTheTitle) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directory(folder.path() + "/instance.lock"));
+    HeadlessPlatform platform;
+    Game game(platform, {.dataDir = installedDataDir(), .saveDir = folder.path(), .language = "en"});
+    const Scene& title = showTitle(game);
+    ASSERT_TRUE(title.getChild("save_failure"));
+    EXPECT_EQ(title.child("save_failure").child<Label>("message").textId(), "SAVE_FOLDER_UNWRITABLE");
+    EXPECT_FALSE(showTitle(game).getChild("save_failure"));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 #include "core/Expression.h"
 #include "game/Difficulty.h"
 #include "game/Player.h"
 #include "support/Data.h"
+#include "support/Disk.h"
 #include "support/GameTest.h"
 
 namespace cw {
@@ -31,8 +33,10 @@ TEST_F(PlayerTest, IsSavedFromStatementTextAndComesBack) {
     Expression::compileStatements("player.properties.hasSeenIntro = true OV.savePlayer()").value().evaluate(game);
 
     game.player().unlockedShift = 6;
-    ASSERT_EQ(::symlink("/dev/full", (game.saveDir() + "/profile.dat.tmp").c_str()), 0);
-    EXPECT_FALSE(game.player().save());
+    {
+        const FullDisk full;
+        EXPECT_FALSE(game.player().save());
+    }
     EXPECT_TRUE(game.player().saveError());
 
     const Player loaded(game);
@@ -71,13 +75,54 @@ TEST_F(PlayerTest, OutlivesBeingKilledAtAnyMomentOfSaving) {
     }
 }
 
-TEST(Profile, BringsEditedNumbersBackIntoRange) {
-    const Value saved =
-        valueOf("{money = 2147483647, levels = {a = {stars = 2147483647}, b = {stars = -1, score = -5}}}");
-    const Profile profile = Profile::fromTable(saved.table());
-    EXPECT_EQ(profile.money, 999'999'999);
-    EXPECT_EQ(profile.levels.at("a").stars, 3);
-    EXPECT_EQ(profile.levels.at("b"), LevelRecord());
+TEST(Profile, KeepsWhatCanBeReadOfAnEditedProfile) {
+    const std::string sound = "episode = 2, money = 50, trophies = {'TROPHY_2'}, levels = {ward_1 = {stars = 2}}";
+    // Each damage, what the profile reads as then, with its repairs.
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"money = 3000000000", "2 999999999 TROPHY_2 ward_1:2", 1},
+        {"money = -7, patientsServed = 2147483647", "2 0 TROPHY_2 ward_1:2", 2},
+        {"episode = 'one'", "1 50 TROPHY_2 ward_1:2", 1},
+        {"episode = 2.5, money = true", "2 0 TROPHY_2 ward_1:2", 2},
+        {"trophies = {1, 'TROPHY_3', {}}", "2 50 TROPHY_3 ward_1:2", 2},
+        {"trophies = 'TROPHY_3'", "2 50  ward_1:2", 1},
+        {"levels = {ward_1 = {stars = 'many', score = 1e300}, [7] = {}, ward_2 = 3}", "2 50 TROPHY_2 ward_1:0", 4},
+        {"upgradeVariations = {wall = 5, door = 'oak'}, properties = 4", "2 50 TROPHY_2 ward_1:2", 2},
+        {"difficultyFrac = 'hard', seenTutorials = false", "2 50 TROPHY_2 ward_1:2", 2},
+    };
+    for (const auto& [damage, expected, repairs] : cases) {
+        int counted = -1;
+        const Profile profile = Profile::fromTable(valueOf("{" + sound + ", " + damage + "}").table(), &counted);
+        std::string read = std::to_string(profile.episode) + " " + std::to_string(profile.money) + " ";
+        for (const std::string& trophy : profile.trophies) read += trophy;
+        for (const auto& [name, record] : profile.levels) read += " " + name + ":" + std::to_string(record.stars);
+        EXPECT_EQ(read, expected) << damage;
+        EXPECT_EQ(counted, repairs) << damage;
+        EXPECT_TRUE(profile.properties) << damage;
+        EXPECT_LE(profile.patientsServed, Profile::largestCount);
+    }
+    int counted = -1;
+    Profile::fromTable(valueOf("{" + sound + "}").table(), &counted);
+    EXPECT_EQ(counted, 0);
+}
+
+TEST(Profile, CountsStayInRange) {
+    int count = Profile::largestCount - 1;
+    Profile::addTo(count, 5);
+    EXPECT_EQ(count, Profile::largestCount);
+    Profile::addTo(count, std::numeric_limits<int>::max());
+    EXPECT_EQ(count, Profile::largestCount);
+    Profile::addTo(count, -Profile::largestCount - 10);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(PlayerTest, AProfileReadInPartKeepsTheRestAndACopy) {
+    const std::string edited = "return { episode = 'one', unlockedEpisode = 3, money = 3000000000 }";
+    ASSERT_FALSE(writeFileAtomically(game.saveDir() + "/profile.dat", edited));
+    const Player loaded(game);
+    EXPECT_EQ(loaded.loadOutcome(), ProfileStore::Outcome::Repaired);
+    EXPECT_EQ(std::tuple(loaded.episode, loaded.unlockedEpisode, loaded.money),
+              std::tuple(1, 3, Profile::largestCount));
+    EXPECT_EQ(readFile(game.saveDir() + "/profile.damaged1.dat"), edited);
 }
 
 TEST(Difficulty, InterpolatesEachLevelAndHoldsAtTheEnds) {

@@ -1,9 +1,16 @@
 #include "engine/profile/ProfileStore.h"
 
+#include <filesystem>
+
 #include "core/Log.h"
 #include "engine/profile/SavedTable.h"
 
 namespace cw {
+namespace {
+
+constexpr std::string_view damagedStem = "profile";
+
+}  // namespace
 
 ProfileStore::ProfileStore(std::string saveFolder, std::string formatVersion, Log& output)
     : folder(std::move(saveFolder)),
@@ -13,18 +20,19 @@ ProfileStore::ProfileStore(std::string saveFolder, std::string formatVersion, Lo
       previous{folder + "/profile.previous.dat"} {}
 
 ProfileStore::Outcome ProfileStore::load(const Reader& read) {
-    const bool hadCurrent = tryLoad(current, read);
-    if (current.state == FileState::Good) return Outcome::Loaded;
-    const bool hadPrevious = tryLoad(previous, read);
-    if (previous.state == FileState::Good) return Outcome::RestoredPrevious;
+    bool whole = true;
+    const bool hadCurrent = tryLoad(current, read, whole);
+    if (current.state == FileState::Good) return whole ? Outcome::Loaded : keepCopyOfRepaired(current);
+    const bool hadPrevious = tryLoad(previous, read, whole);
+    if (previous.state == FileState::Good) return whole ? Outcome::RestoredPrevious : keepCopyOfRepaired(previous);
     return hadCurrent || hadPrevious ? Outcome::Lost : Outcome::NoProfile;
 }
 
-bool ProfileStore::tryLoad(File& file, const Reader& read) {
+bool ProfileStore::tryLoad(File& file, const Reader& read, bool& whole) {
     file.state = FileState::Missing;
     if (!fileExists(file.path)) return false;
     try {
-        read(loadTable(file.path));
+        whole = read(loadTable(file.path));
         file.state = FileState::Good;
     } catch (const Fault& damage) {
         log.warning("The profile '" + file.path + "' is damaged: " + damage.what());
@@ -34,13 +42,27 @@ bool ProfileStore::tryLoad(File& file, const Reader& read) {
     return true;
 }
 
+ProfileStore::Outcome ProfileStore::keepCopyOfRepaired(const File& file) {
+    log.warning("The profile '" + file.path + "' was loaded without the parts that could not be read");
+    // It was read a moment ago, and the copy goes where a damaged file would be set aside, unless it is there already
+    // because the game ended before it saved the profile whole.
+    const std::string bytes = readFile(file.path).value_or("");
+    for (int number = 1;; ++number) {
+        const std::string copy = folder + "/" + std::string(damagedStem) + ".damaged" + std::to_string(number) + ".dat";
+        if (!fileExists(copy)) break;
+        std::error_code unknown;
+        if (std::filesystem::file_size(copy, unknown) == bytes.size() && readFile(copy) == bytes) {
+            return Outcome::Repaired;
+        }
+    }
+    const WriteError error = writeFileAtomically(damagedName(file.path, damagedStem), bytes);
+    if (error) log.error("Cannot keep a copy of '" + file.path + "': " + *error);
+    return Outcome::Repaired;
+}
+
 WriteError ProfileStore::setAsideIfDamaged(File& file) {
     if (file.state != FileState::Damaged) return {};
-    std::string target;
-    for (int number = 1; target.empty() || fileExists(target); ++number) {
-        target = folder + "/profile.damaged" + std::to_string(number) + ".dat";
-    }
-    const WriteError error = renameFile(file.path, target);
+    const WriteError error = setAside(file.path, damagedStem);
     if (error) {
         log.error("Cannot set '" + file.path + "' aside: " + *error);
     } else {
@@ -54,9 +76,13 @@ WriteError ProfileStore::save(Table profile) {
         if (const WriteError error = setAsideIfDamaged(*file)) return error;
     }
     // A copy rather than a rename, so that there is a current profile at every moment.
-    if (const auto bytes = current.state == FileState::Good ? readFile(current.path) : std::nullopt) {
-        const WriteError error = writeFileAtomically(previous.path, *bytes);
-        if (error) log.warning("Cannot keep the previous profile: " + *error);
+    try {
+        if (const auto bytes = current.state == FileState::Good ? readSavedFile(current.path) : std::nullopt) {
+            const WriteError error = writeFileAtomically(previous.path, *bytes);
+            if (error) log.warning("Cannot keep the previous profile: " + *error);
+        }
+    } catch (const Fault& failure) {
+        log.warning(std::string("Cannot keep the previous profile: ") + failure.what());
     }
 
     profile.set("version", version);

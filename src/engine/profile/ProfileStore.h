@@ -17,11 +17,14 @@ public:
         Loaded,
         /// The profile was damaged or gone, and the previous one was loaded.
         RestoredPrevious,
+        /// A profile was loaded without the parts that could not be read, and a copy of its file was kept aside.
+        Repaired,
         /// There were files, but none was of use.
         Lost,
     };
-    /// Takes a profile over, or throws a `Fault` and changes nothing when it makes no sense.
-    using Reader = std::function<void(const Table&)>;
+    /// Takes a profile over and returns whether all of it could be read, or throws a `Fault` and changes nothing when
+    /// it makes no sense at all.
+    using Reader = std::function<bool(const Table&)>;
 
     /// `formatVersion` is saved with each profile.
     ProfileStore(std::string saveFolder, std::string formatVersion, Log& output);
@@ -37,8 +40,9 @@ private:
         FileState state = FileState::Missing;
     };
 
-    /// Returns whether the file was there.
-    bool tryLoad(File& file, const Reader& read);
+    /// Returns whether the file was there; `whole` turns false when the reader passed over a part of it.
+    bool tryLoad(File& file, const Reader& read, bool& whole);
+    Outcome keepCopyOfRepaired(const File& file);
     WriteError setAsideIfDamaged(File& file);
 
     std::string folder;

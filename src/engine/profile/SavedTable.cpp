@@ -1,5 +1,6 @@
 #include "engine/profile/SavedTable.h"
 
+#include "core/Lexer.h"
 #include "core/Log.h"
 #include "core/Serializer.h"
 #include "core/TableReader.h"
@@ -14,18 +15,26 @@ Table parse(std::string_view text, const std::string& path) {
     return result.table();
 }
 
+/// What a saved file can hold. Text that repeats what it read earlier can hold a table larger than itself.
+void requireSavable(const std::string& text, const std::string& path) {
+    require(text.size() + byteOrderMark.size() <= maxSavedFileBytes, path + ": The table is too large to be saved");
+}
+
 }  // namespace
 
 Table loadTable(const std::string& path) {
-    const auto text = readFile(path);
-    require(text.has_value(), "Cannot read '" + path + "'");
-    return parse(*text, path);
+    const auto text = readSavedFile(path);
+    require(text.has_value(), "Cannot read '" + path + "': There is no such file");
+    Table table = parse(*text, path);
+    requireSavable(serializeTableReturnStyle(table), path);
+    return table;
 }
 
 WriteError saveTable(const Table& table, const std::string& path, Log& log) {
     std::string text;
     try {
         text = serializeTableReturnStyle(table);
+        requireSavable(text, path);
         parse(text, path);
     } catch (const Fault& failure) {
         log.fault("Error writing file '" + path + "': " + failure.what());

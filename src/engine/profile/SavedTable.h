@@ -9,9 +9,11 @@
 
 namespace cw {
 
-/// Parses the file as data. Throws a `Fault` when it is missing, unreadable or damaged.
+/// Parses the file as data. Throws a `Fault` when it is missing, unreadable or damaged, or when it holds more than a
+/// saved file can, so that whatever loads can be saved again.
 Table loadTable(const std::string& path);
-/// Atomic, and logs a failure. A table that would not read back, such as one with an infinite number, is refused.
+/// Atomic, and logs a failure. A table that would not read back, such as one with an infinite number or one larger
+/// than a saved file may be, is refused.
 WriteError saveTable(const Table& table, const std::string& path, Log& log);
 
 }  // namespace cw

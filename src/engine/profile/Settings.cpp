@@ -26,6 +26,7 @@ Settings::Settings(Engine& owner) : engine(owner) {
         chosen = Choices::fromTable(loadTable(path()));
     } catch (const Fault& damage) {
         engine.log.warning(std::string("The settings are damaged: ") + damage.what());
+        if (const WriteError error = setAside(path())) engine.log.error("Cannot set the settings aside: " + *error);
     }
 }
 

@@ -14,7 +14,7 @@ class Table;
 /// The component `SettingsManager`: the player's choices. A setter takes effect at once; `save` makes it last.
 class Settings {
 public:
-    /// Reads the saved settings. A damaged file gives the defaults.
+    /// Reads the saved settings. A damaged file gives the defaults, and is set aside.
     explicit Settings(Engine& owner);
 
     /// From 0 to 1.

@@ -31,7 +31,14 @@ void Achievements::report(std::string_view key) {
 }
 
 bool Achievements::isReported(std::string_view key) const {
-    const std::string lines = "\n" + readFile(path()).value_or("");
+    std::string lines = "\n";
+    try {
+        lines += readSavedFile(path()).value_or("");
+    } catch (const Fault& damage) {
+        // The reports start again in a new file, as on a new machine.
+        engine.log.warning(damage.what());
+        if (const WriteError error = setAside(path())) engine.log.error("Cannot set it aside: " + *error);
+    }
     return lines.find("\n" + getAchievementId(key) + "\n") != lines.npos;
 }
 

@@ -22,6 +22,7 @@ Table Backend::statistics() const {
         if (fileExists(path())) return loadTable(path());
     } catch (const Fault& damage) {
         engine.log.warning(damage.what());
+        if (const WriteError error = setAside(path())) engine.log.error("Cannot set it aside: " + *error);
     }
     return {};
 }

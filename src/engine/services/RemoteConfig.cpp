@@ -12,9 +12,10 @@ const Value& RemoteConfig::value(std::string_view key) const {
 }
 
 void RemoteConfig::fetch() {
-    const auto reply = readFile(engine.saveDir() + "/remote-config.json");
-    if (!reply) return;
+    const std::string path = engine.saveDir() + "/remote-config.json";
     try {
+        const auto reply = readSavedFile(path);
+        if (!reply) return;
         const Value delivered = parseJSON(*reply);
         for (const auto& [key, newValue] : delivered.table().fields()) {
             engine.globals.ensureTable("defaultValues").set(key, newValue);
@@ -22,6 +23,7 @@ void RemoteConfig::fetch() {
         }
     } catch (const Fault& failure) {
         engine.log.warning(std::string("The remote configuration is unusable: ") + failure.what());
+        if (const WriteError error = setAside(path)) engine.log.error("Cannot set it aside: " + *error);
     }
 }
 

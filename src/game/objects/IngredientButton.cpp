@@ -204,7 +204,7 @@ void IngredientButton::doAvailableBlink() {
 void IngredientButton::onDecay() {
     if (offerToStatusObjects(&StatusListener::status_onDecay)) return;
     show(decaying, decayDuration);
-    if (isOvenProduct) ++game().player().nrProductsBurned;
+    if (isOvenProduct) Profile::addTo(game().player().nrProductsBurned, 1);
     if (NotifyObject* fed = getNotifyObject()) fed->notify_onDecay();
 }
 

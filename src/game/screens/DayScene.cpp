@@ -103,7 +103,7 @@ void DayScene::finishDay(GameLevel& played) {
     Progress progress(game);
     wasPassedBefore = progress.best(levelId()).stars > 0;
     progress.record(levelId(), shiftResult);
-    game.player().patientsServed += tally.served;
+    Profile::addTo(game.player().patientsServed, tally.served);
     game.player().save();
 
     openNamedDialog("shift_close").onClosed = [this] { showResults(); };

@@ -14,10 +14,11 @@ constexpr double warningMs = 7000;
 
 }  // namespace
 
-void showSaveFailure(Engine& engine) {
+void showSaveFailure(Engine& engine, std::string_view textId) {
     Scene* scene = engine.scenes().current();
     if (!scene || scene->getChild("save_failure")) return;
     GameNode& warning = scene->newChild(engine.globals["blueprints"]["save_failure"].table());
+    warning.child<Label>("message").setTextId(textId);
     warning.layer = Scene::overlayLayer;
     warning.z = -warning.size().y;
     warning.animate({{.z = 0, .duration = slideMs, .ease = Ease::Out},
@@ -25,14 +26,20 @@ void showSaveFailure(Engine& engine) {
     engine.sound().playSample("refuse:sound");
 }
 
-void tellOfDamagedProfile(Scene& scene) {
+void tellOfSaveTrouble(Scene& scene) {
     using Outcome = ProfileStore::Outcome;
-    Player& player = Game::of(scene).player();
+    Game& game = Game::of(scene);
+    Player& player = game.player();
+    if (game.isSaveFolderUnwritable() && !std::exchange(player.knowsOfUnwritableFolder, true)) {
+        showSaveFailure(game, "SAVE_FOLDER_UNWRITABLE");
+    }
     const Outcome outcome = player.loadOutcome();
-    if (outcome != Outcome::RestoredPrevious && outcome != Outcome::Lost) return;
+    if (outcome == Outcome::Loaded || outcome == Outcome::NoProfile) return;
     if (std::exchange(player.knowsOfDamage, true)) return;
     Label& message = scene.openNamedDialog("damaged_profile").child<Label>("message");
-    message.setTextId(outcome == Outcome::Lost ? "PROFILE_LOST" : "PROFILE_RESTORED");
+    message.setTextId(outcome == Outcome::Lost       ? "PROFILE_LOST"
+                      : outcome == Outcome::Repaired ? "PROFILE_REPAIRED"
+                                                     : "PROFILE_RESTORED");
     // The damaged file has been set aside; without a new one the next start would find the same trouble.
     player.save();
 }

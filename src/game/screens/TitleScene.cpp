@@ -36,7 +36,7 @@ void TitleScene::init(const Table& desc) {
 }
 
 void TitleScene::onEntered() {
-    tellOfDamagedProfile(*this);
+    tellOfSaveTrouble(*this);
 }
 
 void TitleScene::tick(double ms) {

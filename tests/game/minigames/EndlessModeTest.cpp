@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "engine/nodes/Button.h"
@@ -10,6 +12,7 @@
 #include "game/minigames/endless/NameKeyboard.h"
 #include "game/minigames/endless/RandomMinigame.h"
 #include "platform/Files.h"
+#include "support/Disk.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -167,17 +170,19 @@ TEST_F(EndlessModeTest, ARowShowsItsScoreInTheWordsOfTheScoreCaptionAndAnUnreada
 }
 
 TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
-    write(
+    const std::string hostile =
         "OV.savePlayer()\nsecretScores = secretScores or {}\nsecretScores[1] = 5\n\x01\xff{{{{\n"
         "secretScores[2000000000] = {name = \"FAR\", score = 7}\n"
         "secretScores[2] = {name = \"%s\\rTOO LONG A NAME\", score = \"9\", games = 1e300}\n"
-        "secretScores[3] = secretScores[3] or {}\nsecretScores[3].name = \"CUT\nsecretScores[3].score = 8\n");
+        "secretScores[3] = secretScores[3] or {}\nsecretScores[3].name = \"CUT\nsecretScores[3].score = 8\n";
+    ASSERT_FALSE(writeFileAtomically(file, hostile));
     std::vector<std::string> warnings;
     engine.log.outputs.push_back([&](Log::Priority priority, std::string_view message) {
         if (priority == Log::Priority::Warning) warnings.emplace_back(message);
     });
     HighScores scores(saveFolder.path(), 3, 8, engine.log);
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("secretscores.dat' are damaged: ")));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("secretscores.dat' are damaged: secretScores:1: ")));
+    EXPECT_EQ(readFile(saveFolder.path() + "/secretscores.damaged1.dat"), hostile) << "kept, for it was not all read";
     std::vector<std::string> rows;
     for (const auto& entry : scores.entries())
         rows.push_back(entry.name + "=" + std::to_string(entry.score.value_or(-1)));
@@ -191,6 +196,48 @@ TEST_F(EndlessModeTest, AHostileFileGivesUpWhatIsSoundInItAndNoMore) {
     EXPECT_EQ(rewritten.entries().size(), 3u);
     EXPECT_EQ(warnings.size(), 1u) << "a file the game wrote reads without damage";
     engine.log.outputs.pop_back();
+}
+
+TEST_F(EndlessModeTest, AFileThatCannotBeReadAtAllIsSetAsideAndTheScoresStartAgain) {
+    const std::string aside = saveFolder.path() + "/secretscores.damaged1.dat";
+    for (const auto damage : {+[](const std::string& path) { return makeSparseFile(path, off_t(64) << 30); },
+                              +[](const std::string& path) { return std::filesystem::create_directory(path); }}) {
+        std::filesystem::remove_all(file);
+        ASSERT_TRUE(damage(file));
+        HighScores scores(saveFolder.path(), 3, 8, engine.log);
+        EXPECT_TRUE(scores.entries().empty());
+        scores.add({"NEW", 5});
+        EXPECT_FALSE(scores.save(engine.log));
+        EXPECT_EQ(HighScores(saveFolder.path(), 3, 8, engine.log).entries().size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(aside));
+        std::filesystem::remove_all(aside);
+    }
+}
+
+TEST_F(EndlessModeTest, ManyScoresAreReadInNoTimeAtAll) {
+    HighScores many(saveFolder.path(), 6000, 8, engine.log);
+    for (int score = 1; score <= 6000; ++score) many.add({"RUN", score, 1});
+    EXPECT_FALSE(many.save(engine.log));
+    const auto start = std::chrono::steady_clock::now();
+    const HighScores read(saveFolder.path(), 10, 8, engine.log);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "as good as a hang";
+    ASSERT_EQ(read.entries().size(), 10u);
+    EXPECT_EQ(read.entries().front().score, 6000);
+    EXPECT_FALSE(std::filesystem::exists(saveFolder.path() + "/secretscores.damaged1.dat"));
+}
+
+TEST_F(EndlessModeTest, AScoreThatCannotBeSavedIsShownAsSuch) {
+    open({"RandomGame"});
+    winGame();
+    {
+        const FullDisk full;
+        loseRun();
+        EXPECT_TRUE(scene().getChild("save_failure"));
+    }
+    EXPECT_FALSE(fileExists(file));
+    ASSERT_TRUE(runUntil([&] { return !scene().getChild("save_failure"); }));
+    tap(container->child("continue"));
+    EXPECT_TRUE(fileExists(file)) << "saved again when the run is left";
 }
 
 }  // namespace

@@ -19,18 +19,35 @@ namespace {
 constexpr std::string_view rootName = "secretScores";
 
 /// One line at a time, so that a damaged line costs no more than itself. The first damage is logged, as a damaged
-/// profile's is; a file that was edited into ruin would flood the log with the rest.
-Value readLines(std::string_view text, const std::string& path, Log& log) {
-    Table scope;
-    bool logged = false;
+/// profile's is; a file that was edited into ruin would flood the log with the rest. Gives whether there was any.
+bool readLines(std::string_view text, const std::string& path, Table& scope, Log& log) {
+    TableTextReader reader(std::string(rootName), scope);
+    bool damaged = false;
+    int number = 0;
     for (const auto line : text | std::views::split('\n')) {
         try {
-            readTableText({line.begin(), line.end()}, rootName, scope);
+            reader.read({line.begin(), line.end()}, ++number);
         } catch (const Fault& damage) {
-            if (!std::exchange(logged, true)) {
+            if (!std::exchange(damaged, true)) {
                 log.warning("The high scores '" + path + "' are damaged: " + damage.what());
             }
         }
+    }
+    return damaged;
+}
+
+/// A damaged file is kept, for the lines that could not be read would be lost when the scores are next saved.
+Value readFileAt(const std::string& path, Log& log) {
+    Table scope;
+    bool damaged = false;
+    try {
+        damaged = readLines(readSavedFile(path).value_or(""), path, scope, log);
+    } catch (const Fault& damage) {
+        log.warning("The high scores '" + path + "' are damaged: " + damage.what());
+        damaged = true;
+    }
+    if (damaged) {
+        if (const WriteError error = setAside(path)) log.error("Cannot set the high scores aside: " + *error);
     }
     return scope[rootName];
 }
@@ -51,7 +68,7 @@ std::string nameFrom(const Value& value, std::size_t maxLength) {
 
 HighScores::HighScores(const std::string& saveDir, std::size_t maxEntries, std::size_t maxNameLength, Log& log)
     : path(saveDir + (saveDir.empty() ? "" : "/") + "secretscores.dat"), capacity(maxEntries) {
-    const Value saved = readLines(readFile(path).value_or(""), path, log);
+    const Value saved = readFileAt(path, log);
     if (!saved.isTable()) return;
     saved.table().forEach([&](const Value& key, const Value& entry) {
         if (!key.isNumber() || !entry.isTable() || entry.table().empty()) return;
@@ -67,12 +84,12 @@ std::optional<std::size_t> HighScores::add(Entry entry) {
     return place;
 }
 
-void HighScores::save(Log& log) const {
+WriteError HighScores::save(Log& log) const {
     Table table;
     for (const Entry& entry : list) {
         table.push(Table{{"name", entry.name}, {"score", toValue(entry.score)}, {"games", toValue(entry.games)}});
     }
-    saveStringToFile(serializeTable(rootName, table), path, log);
+    return saveStringToFile(serializeTable(rootName, table), path, log);
 }
 
 }  // namespace cw

@@ -11,6 +11,7 @@
 #include "game/Player.h"
 #include "game/minigames/MinigameCatalog.h"
 #include "game/minigames/endless/HighScoreBoard.h"
+#include "game/screens/SaveNotices.h"
 
 namespace cw {
 namespace {
@@ -172,7 +173,7 @@ void RandomMinigame::showArrival(int total) {
 void RandomMinigame::onGameOverAnimationFinished() {
     secretScores.emplace(engine().saveDir(), maxSecretScores, maxScoreNameLength, engine().log);
     placeOfRun = banked > 0 ? secretScores->add({"", banked, gamesPlayed}) : std::nullopt;
-    secretScores->save(engine().log);
+    if (secretScores->save(engine().log)) showSaveFailure(engine());
     animate({{.particle = Particle{"flashing", size() / 2, 1.5}},
              {.delay = 150, .call = [this] { startGameOverScoreAnimation(); }}});
 }
@@ -224,7 +225,7 @@ void RandomMinigame::showHighscoreList() {
 }
 
 void RandomMinigame::onContinueButtonClicked() {
-    secretScores->save(engine().log);
+    if (secretScores->save(engine().log)) showSaveFailure(engine());
     continueButton->enabled = false;
     continueButton->removeAllModifiers();
     continueButton->animate({{.alpha = 0, .duration = 100}, {.visible = false}});
