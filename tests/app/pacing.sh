@@ -1,8 +1,8 @@
 #!/bin/bash
 # Prints what the game's frames cost in a window whose showing does not wait for the display: the CPU of the game's
 # process, in cores, on its title and minimised, and then the playtest's figures for the title and the busiest shift,
-# with the spread of their frame times. It measures and does not judge, so a slow machine fails none of it; only a run
-# that goes wrong does. $1 is the game, $2 the playtest program.
+# with the spread of their frame times, there and where the frames are paced. It measures and does not judge, so a
+# slow machine fails none of it; only a run that goes wrong does. $1 is the game, $2 the playtest program.
 source "$(dirname "$0")/../support/checks.sh"
 game=$1
 playtest=$2
@@ -40,4 +40,8 @@ measure gameMinimized
 kill -TERM $game_pid
 wait $game_pid || fail "the game did not end cleanly"
 
+echo '{"id":"unpaced"}'
 ALSOFT_DRIVERS=null "$playtest" bench --window || fail "the playtest's frames in a window went wrong"
+# Under Xvfb, where GL cannot wait for the display, SDL's own rest then paces the frames.
+echo '{"id":"paced"}'
+SDL_RENDER_VSYNC=1 ALSOFT_DRIVERS=null "$playtest" bench --window || fail "the playtest's frames in a window went wrong"
