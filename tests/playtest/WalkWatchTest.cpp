@@ -33,5 +33,23 @@ TEST(WalkWatch, TellsOfAWalkThatGoesStraightThroughFurnitureButNotOfOneThatGoesR
                 testing::ElementsAre(testing::HasSubstr("walked through instrument-trolley at 1110, ")));
 }
 
+TEST(WalkWatch, TellsOnceOfFeetThatStandOnFurnitureButNotOfThoseHiddenBehindIt) {
+    PlayRun playRun({}, "stands");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    WalkWatch watch(ward);
+    // Behind the trolley, where its instruments are taken, far enough into it that the trolley hides the feet, and on
+    // a waiting chair without sitting in it.
+    for (const auto& [x, y] : {std::pair{1110, 1085}, {1110, 1200}, {775, 1320}}) {
+        ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", x}, {"y", y}});
+        for (int frame = 0; frame < 3; ++frame) {
+            playRun.step();
+            watch.look();
+        }
+        ward.gameLayer().child("kid").remove();
+        playRun.step();
+    }
+    EXPECT_THAT(playRun.game.log.faults(), testing::ElementsAre("kid stood inside waiting-chair1 at 775, 1320"));
+}
+
 }  // namespace
 }  // namespace cw::playtest

@@ -24,6 +24,7 @@ void WalkWatch::look() {
     });
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
+        if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker);
         if (!walker || !walker->isWalking() || !walker->visible) continue;
         const auto known = std::ranges::find(strolls, walker, [](const Stroll& stroll) { return stroll.walker.get(); });
         if (known == strolls.end()) {
@@ -46,6 +47,21 @@ void WalkWatch::check(const Stroll& stroll) const {
         level.engine().log.fault(fmt::format("{} walked through {} at {:.0f}, {:.0f}",
                                              stroll.walker ? stroll.walker->name : "somebody", piece->name, through->x,
                                              through->y));
+    }
+}
+
+void WalkWatch::checkStanding(const Character& stander) {
+    if (stander.station() || level.presenceAt(stander.position) < 1) return;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* piece = dynamic_cast<const SpriteExt*>(node);
+        const std::optional<Rect> footprint = piece ? piece->blockedFloor() : std::nullopt;
+        if (!footprint || piece == &stander || !footprint->grown(-cornerCut).contains(stander.position)) continue;
+        // Behind the piece the feet are hidden, as at a trolley that is worked from behind.
+        const auto depth = [](const GameNode& node) { return std::pair(node.layer, node.position.y + node.floor); };
+        if (depth(stander) < depth(*piece)) continue;
+        if (!standersReported.emplace(stander.name, piece->name).second) continue;
+        level.engine().log.fault(fmt::format("{} stood inside {} at {:.0f}, {:.0f}", stander.name, piece->name,
+                                             stander.position.x, stander.position.y));
     }
 }
 

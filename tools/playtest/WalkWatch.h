@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/Handle.h"
@@ -12,7 +14,8 @@ class BaseLevel;
 namespace cw::playtest {
 
 /// Watches everybody who walks in a level, and logs a fault for each walk that comes through the floor that feet keep
-/// off round a piece of furniture, unless it starts or ends by that piece.
+/// off round a piece of furniture, unless it starts or ends by that piece; and, once for each person and piece, for
+/// feet that stand inside the piece's footprint and are drawn over it, unless it is the seat or bed that they are in.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
@@ -27,9 +30,11 @@ private:
     };
 
     void check(const Stroll& stroll) const;
+    void checkStanding(const Character& stander);
 
     BaseLevel& level;
     std::vector<Stroll> strolls;
+    std::set<std::pair<std::string, std::string>> standersReported;
 };
 
 }  // namespace cw::playtest

@@ -74,6 +74,15 @@ Vec2 Character::headTop() const {
     return person.localTransform().apply(middle) + body.headTop() - middle;
 }
 
+Rect Character::faceBounds() const {
+    const Figure& person = figure();
+    const Rect head = person.skeleton().headBounds();
+    const Vec2 one = level().toRoom(person, head.topLeft()),
+               other = level().toRoom(person, {head.right(), head.bottom()});
+    return Rect::fromEdges(std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x),
+                           std::max(one.y, other.y));
+}
+
 void Character::setAppearance(std::string_view id, std::string_view value, double worth) {
     figure().setAppearance(id, value);
     Object::setAppearance(id, value, worth);

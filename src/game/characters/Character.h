@@ -19,6 +19,8 @@ public:
     Station* station() const { return currentStation.get(); }
     bool isInside(Vec2 global) const override;
     Vec2 headTop() const override;
+    /// The box round the head, in the room.
+    Rect faceBounds() const;
 
     void setAppearance(std::string_view id, std::string_view value, double worth = 0) override;
     void removeAppearance(std::string_view id) override;

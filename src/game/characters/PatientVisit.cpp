@@ -170,7 +170,7 @@ void Patient::sendTo(Station& target) {
 void Patient::onSentTo(Station& target) {
     if (currentState == State::Absent) return;
     const bool wasChosen = currentState == State::Waiting && isServedAt(&target);
-    if (wasChosen) gameLevel().shift().scoring.scoreSending(*this, waitedMs);
+    if (wasChosen) gameLevel().shift().scoring.scoreSending(*this, target, waitedMs);
     currentPlace = target;
     // A change of seats does not start the wait afresh.
     if (isServedAt(&target)) {

@@ -7,9 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/tasks/TaskSystem.h"
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
+#include "game/characters/Character.h"
+#include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
+#include "game/shift/PatientBadge.h"
+#include "game/tasks/WorkTask.h"
 
 namespace cw {
 namespace {
@@ -24,6 +29,13 @@ constexpr double screenMargin = 20;
 constexpr double crowdedDistance = 300;
 constexpr double turnMs = 700;
 constexpr Vec2 coinLeap{70, -120};
+/// The hearts that stand over a head, which a floater keeps clear of with the face.
+constexpr double heartsOverHead = 60;
+constexpr double gapToPoint = 16;
+constexpr double sideStep = 90;
+constexpr double upStep = 90;
+constexpr double dodgeMs = 200;
+constexpr double dodgeEveryMs = 250;
 constexpr double coinMs = 360;
 
 }  // namespace
@@ -34,7 +46,7 @@ void Floater::init(const Table& desc) {
     name = fieldOf<std::string>(look, "name");
     position = makePoint(look);
     addLines(style);
-    keepOnScreen();
+    position = clearSpot(position);
 
     const double delay = std::max(fieldOf(look, "delayBeforeFloaterStarts", 0.0), waitForGroup());
     age = -delay;
@@ -44,6 +56,38 @@ void Floater::init(const Table& desc) {
              {.together = {{.dy = -rise, .duration = riseMs, .ease = Ease::Out},
                            {.delay = riseMs - fadeMs, .alpha = 0, .duration = fadeMs}},
               .remove = true}});
+}
+
+void Floater::tick(double ms) {
+    age += ms;
+    sinceDodge += ms;
+    if (age < popMs || age > popMs + riseMs || sinceDodge < dodgeEveryMs) return;
+    sinceDodge = 0;
+    dodgeStillFaces();
+}
+
+void Floater::dodgeStillFaces() {
+    const BaseLevel& level = *ancestor<BaseLevel>();
+    std::vector<Rect> faces;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* person = dynamic_cast<const Character*>(node);
+        if (!person || person->isWalking() || !person->isShown() || person->alpha < 0.5) continue;
+        const Rect face = person->faceBounds();
+        faces.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
+    }
+    const auto isClear = [&](Vec2 from) {
+        return std::ranges::none_of(faces, [&](const Rect& face) { return path(from).overlaps(face); });
+    };
+    if (isClear(position)) return;
+    const double aside = linesWidth * fullScale / 2 + sideStep;
+    for (int steps = 1; steps <= 3; ++steps) {
+        for (const Vec2 way : {Vec2{aside, 0}, {-aside, 0}, {0, -upStep}}) {
+            const Vec2 spot = onScreen(position + way * steps);
+            if (!isClear(spot)) continue;
+            animate({{.dx = spot.x - position.x, .dy = spot.y - position.y, .duration = dodgeMs, .ease = Ease::Out}});
+            return;
+        }
+    }
 }
 
 void Floater::addLines(const Table& style) {
@@ -66,15 +110,76 @@ void Floater::addLine(const std::string& text, const Value& colors, double textS
     Label& line = add<Label>({{"text", text}, {"textSize", textSize}, {"anchor", align}, {"y", linesHeight}});
     line.letters.color = toColor(colors.table().at(1));
     line.outline.color = toColor(colors.table().at(2));
+    if (linesHeight == 0) firstLineHeight = line.size().y;
     linesHeight += line.size().y;
     linesWidth = std::max(linesWidth, line.size().x);
 }
 
-void Floater::keepOnScreen() {
+Vec2 Floater::onScreen(Vec2 wanted) const {
     const Rect room = ancestor<BaseLevel>()->camera.visibleRect().grown(-screenMargin);
     const double halfWidth = linesWidth * fullScale / 2;
-    position.x = math::clamp(position.x, room.x + halfWidth, room.right() - halfWidth);
-    position.y = math::clamp(position.y, room.y + rise, room.bottom() - linesHeight * fullScale);
+    return {math::clamp(wanted.x, room.x + halfWidth, room.right() - halfWidth),
+            math::clamp(wanted.y, room.y + rise, room.bottom() - linesHeight * fullScale)};
+}
+
+Rect Floater::path(Vec2 from) const {
+    const double width = linesWidth * fullScale;
+    const auto align = fieldOf<std::string>(look, "align", "center");
+    const double left = align == "left" ? from.x : align == "right" ? from.x - width : from.x - width / 2;
+    const double top = from.y - firstLineHeight * fullScale / 2;
+    return Rect::fromEdges(left, top - rise, left + width, top + linesHeight * fullScale);
+}
+
+Vec2 Floater::clearSpot(Vec2 wanted) const {
+    const BaseLevel& level = *ancestor<BaseLevel>();
+    std::vector<Rect> taken;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* person = dynamic_cast<const Character*>(node);
+        if (!person || !person->isShown() || person->alpha < 0.5 || level.presenceAt(person->position) < 0.5) continue;
+        const Rect face = person->faceBounds();
+        taken.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
+        // And where those who have work queued will soon stand.
+        for (const WorkTask* work : level.taskSystem().tasksOf<WorkTask>(*person)) {
+            if (const Object* object = work->workObject()) {
+                taken.push_back(face.moved(object->getWorkPosition() - person->position));
+            }
+        }
+    }
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        const std::optional<Rect> balloon = badge && badge->alpha > 0.5 ? badge->balloonBounds() : std::nullopt;
+        if (!balloon) continue;
+        const Vec2 one = level.toLocal(balloon->topLeft()),
+                   other = level.toLocal({balloon->right(), balloon->bottom()});
+        taken.push_back(Rect::fromEdges(one.x, one.y, other.x, other.y));
+    }
+    if (const auto kept = fieldOf<std::optional<Rect>>(look, "keepClear")) taken.push_back(*kept);
+    for (const GameNode* node : parent()->children()) {
+        const auto* other = dynamic_cast<const Floater*>(node);
+        if (other && other != this && other->age < riseMs) taken.push_back(other->path(other->position));
+    }
+
+    // On the point, just above it, then ever further aside and up; a little below it comes last.
+    const Vec2 above = wanted - Vec2{0, (linesHeight - firstLineHeight / 2) * fullScale + gapToPoint};
+    const double aside = linesWidth * fullScale / 2 + sideStep;
+    std::vector<Vec2> spots{wanted};
+    for (int ring = 0; ring < 4; ++ring) {
+        for (int up = 0; up <= ring; ++up) {
+            const int across = ring - up;
+            for (const int side : {1, -1}) {
+                spots.push_back(above + Vec2{side * across * aside, -up * upStep});
+                if (across == 0) break;
+            }
+        }
+    }
+    for (const double down : {1.0, 2.0}) spots.push_back(above + Vec2{0, down * upStep});
+
+    for (const Vec2 spot : spots) {
+        const Vec2 shown = onScreen(spot);
+        const Rect box = path(shown);
+        if (std::ranges::none_of(taken, [&](const Rect& other) { return box.overlaps(other); })) return shown;
+    }
+    return onScreen(above);
 }
 
 double Floater::waitForGroup() const {

@@ -9,19 +9,29 @@ namespace cw {
 ///
 /// Its description gives `x`, `y`, and `textId` or `text`. It may give `score` (0 turns the text red), `bonusScore`
 /// with `bonus.textId` (a second line, and a coin that jumps), `align`, `delayBeforeFloaterStarts`, and `name`, a
-/// group: floaters of one group that start close together take turns.
+/// group: floaters of one group that start close together take turns. It rises from the nearest place where it
+/// hides nobody's face or hearts, nor a balloon or another floater, nor the rectangle `keepClear` of the room. The
+/// faces are also those of the places where the staff are about to work; and it slides aside from anybody who stops
+/// under it on its way up.
 class Floater : public GameNode {
 public:
     explicit Floater(Table description) : look(std::move(description)) {}
     void init(const Table& desc) override;
 
 protected:
-    void tick(double ms) override { age += ms; }
+    void tick(double ms) override;
 
 private:
     void addLines(const Table& style);
     void addLine(const std::string& text, const Value& colors, double textSize);
-    void keepOnScreen();
+    /// The point nearest to `wanted` from which the floater rises on the screen and clear of faces, hearts, balloons
+    /// and other floaters, if there is one.
+    Vec2 clearSpot(Vec2 wanted) const;
+    Vec2 onScreen(Vec2 wanted) const;
+    /// What the floater covers on its way up from `from`, in the room.
+    Rect path(Vec2 from) const;
+    /// Slides aside from the face of one who has come to a stop under it since it started.
+    void dodgeStillFaces();
     double waitForGroup() const;
     void start(const Table& style);
     void jumpCoin(const Value& coinJump);
@@ -29,8 +39,10 @@ private:
     Table look;
     /// Negative until the floater starts.
     double age = 0;
+    double sinceDodge = 0;
     double linesHeight = 0;
     double linesWidth = 0;
+    double firstLineHeight = 0;
 };
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "core/Class.h"
 #include "core/Convert.h"
@@ -104,7 +105,26 @@ void PatientSpawner::handleSpawn(Table& meta) {
         if (params.isTable()) table::copy_into(meta, params.table());
     }
     if (hasFailedReservation(meta["clockSprite"])) return;
+    if (!meta.has("traits")) dealUnseenLookNext();
     if (spawnPatient(meta) && !meta["fromPatientList"].isFalse()) ++nextTraits;
+}
+
+void PatientSpawner::dealUnseenLookNext() {
+    if (nextTraits >= dealtTraits.size()) return;
+    std::set<std::string> present;
+    for (const Patient* patient : level.patients()) present.insert(patient->base());
+    const auto next = dealtTraits.begin() + static_cast<std::ptrdiff_t>(nextTraits);
+    const auto lookOf = [&](const std::string& traits) {
+        const Value& type = level.engine().globals["characterTypes"][traits];
+        return type.isTable() ? fieldOf(type.table(), "base", traits) : traits;
+    };
+    const auto unseen = std::find_if(next, dealtTraits.end(),
+                                     [&](const std::string& traits) { return !present.contains(lookOf(traits)); });
+    if (unseen != dealtTraits.end()) return std::iter_swap(next, unseen);
+    // Near the end of the list every type left may be in the room; then one that is not stands in.
+    for (const auto& [traits, weight] : *level.availablePatientTraits) {
+        if (weight > 0 && !present.contains(lookOf(traits))) return void(*next = traits);
+    }
 }
 
 Character* PatientSpawner::spawnPatient(const Table& meta) {

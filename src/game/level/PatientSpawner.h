@@ -43,6 +43,9 @@ private:
     const std::vector<Value>& entries() const;
     Table startDescription(const Table& meta);
     std::string traitsFor(const Table& meta) const;
+    /// Twins in the room read as one patient seen twice, so the next type dealt is one whose look nobody there has,
+    /// if any is left.
+    void dealUnseenLookNext();
 
     GameLevel& level;
     std::vector<std::string> dealtTraits;

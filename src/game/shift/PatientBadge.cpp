@@ -16,9 +16,10 @@ namespace {
 enum HeartFrame { fullHeart, emptyHeart, goldenHeart };
 
 constexpr double heartScale = 0.74;
-constexpr double heartSpacing = 39;
+/// Close enough that the rows of neighbours in a queue stay apart.
+constexpr double heartSpacing = 34;
 /// More hearts than fit in this width overlap.
-constexpr double widestHeartRow = 128;
+constexpr double widestHeartRow = 110;
 constexpr double heartsAboveHead = 30;
 /// The last heart trembles once it is this worn.
 constexpr double tremblesFrom = 0.65;
@@ -30,12 +31,16 @@ constexpr double selectedScale = 1.15;
 /// On the way somewhere a balloon passes over others being cared for, so it is smaller and lets them show through.
 constexpr double walkingScale = 0.85;
 constexpr double walkingAlpha = 0.55;
+/// The coin of those who wait to pay needs no room for pictures, and neighbours' coins stay apart.
+constexpr double payingScale = 0.8;
 constexpr double tailToIcon = 80;
 constexpr double iconSize = 92;
 constexpr Rect balloonBox{-70, -145, 140, 145};
 /// The tail's tip, clear of the hearts' tops.
 constexpr double balloonAboveHead = 64;
 constexpr double balloonBelowHead = 165;
+/// A balloon keeps this far inside the edges of the screen, with room for it to grow in a frame.
+constexpr double screenMargin = 16;
 /// Where a second picture hangs on the balloon, and its size against the first.
 constexpr Vec2 asideOffset{58, 34};
 constexpr double asideScale = 0.56;
@@ -78,15 +83,31 @@ void PatientBadge::tick(double ms) {
     alpha = math::clamp(alpha + (isWanted ? ms : -ms) / fadeMs, 0, limit);
 }
 
+void PatientBadge::keepBalloonOnScreen() {
+    const std::optional<Rect> shown = balloonBounds();
+    if (!shown) return;
+    const BaseLevel& level = patient->level();
+    const Rect screen = level.camera.visibleRect().grown(-screenMargin);
+    const Vec2 topLeft = level.toLocal(shown->topLeft()),
+               bottomRight = level.toLocal({shown->right(), shown->bottom()});
+    const auto into = [](double low, double high, double from, double to) {
+        return low < from ? from - low : high > to ? to - high : 0.0;
+    };
+    balloonMount->position += Vec2{into(topLeft.x, bottomRight.x, screen.x, screen.right()),
+                                   into(topLeft.y, bottomRight.y, screen.y, screen.bottom())};
+}
+
 void PatientBadge::follow(double ms) {
     const double share = std::min(ms / followMs, 1.0);
     position = math::lerp(share, position, patient->headPosition());
-    balloonMount->position.y =
-        math::lerp(share, balloonMount->position.y, isBalloonBelow ? balloonBelowHead : -balloonAboveHead);
+    const Vec2 mount{0, isBalloonBelow ? balloonBelowHead : -balloonAboveHead};
+    balloonMount->position = math::lerp(share, balloonMount->position, mount);
     const bool isPassing = patient->isWalking() && !patient->selected;
-    const double size = patient->selected ? selectedScale : isPassing ? walkingScale : 1;
+    const bool isPaying = patient->state() == Patient::State::Paying;
+    const double size = patient->selected ? selectedScale : isPassing ? walkingScale : isPaying ? payingScale : 1;
     balloonMount->setScale(math::lerp(share, balloonMount->scale.x, size));
     balloonMount->alpha = math::lerp(share, balloonMount->alpha, isPassing ? walkingAlpha : 1);
+    keepBalloonOnScreen();
     layer = patient->selected ? 1 : 0;
 }
 
@@ -188,6 +209,11 @@ void PatientBadge::nudge() {
     balloon->animate({{.scale = 1.3 * balloonScale, .rotation = -0.2, .duration = 110, .ease = Ease::Out},
                       {.rotation = 0.2, .duration = 130},
                       {.scale = balloonScale, .rotation = 0, .duration = 160}});
+}
+
+std::optional<Rect> PatientBadge::balloonBounds() const {
+    if (!balloon || balloon->children().empty()) return std::nullopt;
+    return balloon->children().front()->screenBounds();
 }
 
 bool PatientBadge::wantsPointer(Vec2 global) const {

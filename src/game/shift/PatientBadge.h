@@ -17,6 +17,9 @@ public:
     void nudge();
     /// The images in the balloon; the first of a patient who has to be sent is that of the station.
     const std::vector<std::string>& icons() const { return shownIcons; }
+    Patient* owner() const { return patient.get(); }
+    /// The balloon on the screen, while one is shown.
+    std::optional<Rect> balloonBounds() const;
 
     bool wantsPointer(Vec2 global) const override;
     void onPointerDown(Vec2 global) override;
@@ -29,6 +32,8 @@ protected:
 
 private:
     void follow(double ms);
+    /// Moves the balloon as far as it takes to keep it on the screen.
+    void keepBalloonOnScreen();
     std::vector<std::string> wantedIcons() const;
     void showBalloon();
     void fillBalloon();

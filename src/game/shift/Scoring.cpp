@@ -4,18 +4,20 @@
 #include <array>
 #include <utility>
 
+#include "core/Convert.h"
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Texts.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
+#include "game/objects/Station.h"
 #include "game/shift/Shift.h"
 
 namespace cw {
 namespace {
 
-/// Floaters rise, and would go behind the balloon of the next need.
-constexpr Vec2 clearOfBalloons{0, 110};
+/// Half the width, and the height over the feet, of the head of whoever stands or sits at a place.
+constexpr Vec2 arrivingHead{90, 340};
 
 struct BonusNames {
     const char* value;
@@ -34,9 +36,14 @@ const char* tipValueFor(const Hearts& hearts) {
 
 }  // namespace
 
-void Scoring::scoreSending(Patient& patient, double waitedMs) {
+void Scoring::scoreSending(Patient& patient, const Station& target, double waitedMs) {
     shift.notify(&ShiftObserver::onPatientSent, patient);
-    if (waitedMs <= shift.level.calcValue("quickAssignDuration")) awardQuickBonus(QuickBonus::Assign, patient);
+    if (waitedMs > shift.level.calcValue("quickAssignDuration")) return;
+    // The patient's head is soon where a standing or a seated one would have it.
+    const Vec2 seat = target.seatPos.value_or(target.level().toRoom(target));
+    const Rect arriving =
+        Rect::fromEdges(seat.x - arrivingHead.x, seat.y - arrivingHead.y, seat.x + arrivingHead.x, seat.y);
+    awardQuickBonus(QuickBonus::Assign, patient, &target, arriving);
 }
 
 void Scoring::scoreChain(Patient& patient) {
@@ -81,24 +88,26 @@ void Scoring::scoreCheckout(const Object& till, std::vector<Patient*> patients, 
     shift.notify(&ShiftObserver::onCheckout, Checkout{std::move(patients), static_cast<int>(golden), comboScore});
 }
 
-void Scoring::awardQuickBonus(QuickBonus bonus, Patient& patient) {
+void Scoring::awardQuickBonus(QuickBonus bonus, Patient& patient, const Object* shownAt,
+                              std::optional<Rect> keepClear) {
     if (!patient.quickBonus || !shift.isIntroduced("quickBonusses")) return;
     const BonusNames& names = bonusNames[static_cast<std::size_t>(bonus)];
     patient.playSample("quick_bonus:sound");
-    award(shift.level.calcValueI(names.value), patient, names.captionId);
+    award(shift.level.calcValueI(names.value), shownAt ? *shownAt : patient, names.captionId, keepClear);
     shift.notify(&ShiftObserver::onQuickBonus, bonus);
 }
 
-void Scoring::award(int points, const Object& at, const std::string& captionId) {
+void Scoring::award(int points, const Object& at, const std::string& captionId, std::optional<Rect> keepClear) {
     if (points <= 0) return;
     Texts& texts = at.engine().texts();
     const std::string amount = texts.format("SCORE_GAIN_FMT", {points});
-    const Vec2 place = at.floaterPosition() + clearOfBalloons;
+    const Vec2 place = at.floaterPosition();
     // A caption takes lines of its own, so the points go on the line below it.
     shift.level.createFloater({{"text", captionId.empty() ? amount : texts.getText(captionId) + "\n" + amount},
                                {"x", place.x},
                                {"y", place.y},
-                               {"name", at.name}});
+                               {"name", at.name},
+                               {"keepClear", toValue(keepClear)}});
     shift.addScore(points);
 }
 

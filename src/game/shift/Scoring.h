@@ -4,11 +4,13 @@
 #include <set>
 #include <string>
 
+#include "core/Geometry.h"
 #include "game/shift/ShiftObserver.h"
 
 namespace cw {
 
 class Object;
+class Station;
 class Shift;
 
 /// The one formula by which every level is scored. Its numbers are tunable values of script/Values.
@@ -23,8 +25,9 @@ public:
 
     explicit Scoring(Shift& owner) : shift(owner) {}
 
-    /// The player has sent a patient, who had waited that long, to the right station.
-    void scoreSending(Patient& patient, double waitedMs);
+    /// The player has sent a patient, who had waited that long, to the right station. The bonus shows over `target`,
+    /// where the eye follows the patient and where nobody's face is yet.
+    void scoreSending(Patient& patient, const Station& target, double waitedMs);
     /// The heroine has done her part of a treatment.
     void scoreChain(Patient& patient);
     void scoreTreatment(Patient& patient, const Treatment& treatment, const Outcome& outcome);
@@ -36,8 +39,10 @@ public:
     void scoreCheckout(const Object& till, std::vector<Patient*> patients, int comboScore);
 
 private:
-    void awardQuickBonus(QuickBonus bonus, Patient& patient);
-    void award(int points, const Object& at, const std::string& captionId = {});
+    /// The floater shows at `shownAt`, or else over the patient, and clear of `keepClear`.
+    void awardQuickBonus(QuickBonus bonus, Patient& patient, const Object* shownAt = nullptr,
+                         std::optional<Rect> keepClear = {});
+    void award(int points, const Object& at, const std::string& captionId = {}, std::optional<Rect> keepClear = {});
 
     Shift& shift;
     /// On the shift's clock.

@@ -105,6 +105,23 @@ TEST_F(LevelSceneTest, AnArrowPointsFromBelowRatherThanCoverTheLineThatExplainsI
     EXPECT_FALSE(game.hints.arrowArea("a"));
 }
 
+TEST_F(LevelSceneTest, AFloaterRisesClearOfFacesAndSlidesAsideFromOneWhoStopsUnderIt) {
+    const auto textBox = [](const GameNode& floater) { return floater.children().front()->screenBounds(); };
+    const Rect face = hero().faceBounds();
+    GameNode& floater =
+        level().createFloater({{"text", "QUICK\nHANDS\n+1"}, {"x", face.center().x}, {"y", face.y}, {"name", "test"}});
+    run(300);
+    EXPECT_FALSE(textBox(floater).overlaps(face));
+    EXPECT_LT(textBox(floater).bottom(), face.y) << "above the hearts rather than aside";
+
+    hero().position += textBox(floater).center() - hero().faceBounds().center();
+    run(500);
+    EXPECT_FALSE(textBox(floater).overlaps(hero().faceBounds()));
+
+    GameNode& free = level().createFloater({{"text", "+1"}, {"x", 1700}, {"y", 700}});
+    EXPECT_EQ(free.position, (Vec2{1700, 700})) << "where nothing is in the way it keeps to its point";
+}
+
 TEST_F(LevelSceneTest, AFloaterForNothingIsRed) {
     const auto letters = [&](const char* look) {
         GameNode& floater = level().createFloater(table(look));

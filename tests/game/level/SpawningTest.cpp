@@ -69,6 +69,20 @@ TEST_F(SpawningTest, OnlyAPatientFromTheListUsesUpADealtType) {
     EXPECT_EQ(level().patients().size(), 2u);
 }
 
+TEST_F(SpawningTest, APatientWhoseLookIsInTheRoomMakesWayForAnotherTypeUntilNoneIsLeft) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        game.random = Random(seed);
+        openLevel(R"(levelDesc.patientChances = {room1_kid_male = 1, room1_senior_female = 1}
+            levelDesc.triggers = {{delay = 0}, {delay = 0}, {delay = 0}, {delay = 0}})");
+        for (int i = 0; i < 4; ++i) level().fireTrigger("spawn");
+        std::vector<std::string> looks;
+        for (const Patient* patient : level().patients()) looks.push_back(patient->base());
+        ASSERT_EQ(looks.size(), 4u);
+        EXPECT_NE(looks[0], looks[1]) << "seed " << seed;
+        EXPECT_EQ(std::ranges::count(looks, "room1_kid_male"), 2) << "seed " << seed;
+    }
+}
+
 TEST_F(SpawningTest, AStoryStepThatSendsForAPatientKeepsItsOwnFieldsToItself) {
     openLevel("levelDesc.triggers = {{delay = 1000}}");
     tasks().createSequentialAnimation(table(R"({{class = "TriggerTask", trigger = "spawn", actor = "hero",

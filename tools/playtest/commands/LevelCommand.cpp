@@ -8,6 +8,7 @@
 #include "game/level/LevelScene.h"
 #include "game/shift/Shift.h"
 #include "playtest/PlayRun.h"
+#include "playtest/SightWatch.h"
 #include "playtest/WalkWatch.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/ShiftPlayer.h"
@@ -27,11 +28,13 @@ Line play(const Options& options, const std::string& name) {
     GameLevel& level = startShift(playRun, name);
     playRun.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
     WalkWatch walks(level);
+    SightWatch sights(level);
 
     const ShiftResult& result = level.shift().result();
     const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
     const auto isOver = [&] {
         walks.look();
+        sights.look(options.frameMs);
         return level.phase() == GameLevel::Phase::Finished;
     };
     playRun.runUntil(isOver, {progress, 180'000});

@@ -198,6 +198,12 @@ Vec2 Skeleton::headTop() const {
     return headCenter() + Vec2{0, headBox.y * math::magnitude(head.yAxis)};
 }
 
+Rect Skeleton::headBounds() const {
+    const Vec2 reach = headBox.size() / 2 * math::magnitude(head.yAxis);
+    return Rect::fromEdges(headCenter().x - reach.x, headCenter().y - reach.y, headCenter().x + reach.x,
+                           headCenter().y + reach.y);
+}
+
 Rect Skeleton::bounds() const {
     const Vec2 center = headCenter(), reach = headBox.size() / 2 * math::magnitude(head.yAxis);
     const Vec2 base = root.apply({torso.origin.x, posture == Posture::Lying ? -bedHeight : 0});

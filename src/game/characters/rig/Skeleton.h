@@ -35,6 +35,8 @@ struct Skeleton {
     /// These are in the figure's space.
     Vec2 headCenter() const;
     Vec2 headTop() const;
+    /// The box round the head, face and hair.
+    Rect headBounds() const;
     Rect bounds() const;
 
     View view;

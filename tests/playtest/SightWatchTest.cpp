@@ -1,0 +1,69 @@
+#include "playtest/SightWatch.h"
+
+#include <gmock/gmock.h>
+
+#include "game/level/Floater.h"
+#include "game/shift/PatientBadge.h"
+#include "support/ShiftTest.h"
+
+namespace cw::playtest {
+namespace {
+
+class SightWatchTest : public ShiftTest {
+protected:
+    /// Runs with the watch looking, and `meddle` called before each look.
+    void watchFor(
+        double ms, const Handler<void()>& meddle = [] {}) {
+        for (double spent = 0; spent < ms; spent += frameMs) {
+            run(frameMs);
+            meddle();
+            watch->look(frameMs);
+        }
+    }
+    std::vector<std::string> faults() const { return game.log.faults(); }
+
+    std::optional<SightWatch> watch;
+};
+
+TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonOffTheScreen) {
+    startShift("levelDesc.patientChances = {room1_normal_male = 1, room1_kid_male = 1}");
+    watch.emplace(level());
+    Patient& first = admit("todo = {'talk'}");
+    const Handle<Floater> floater = dynamic_cast<Floater&>(
+        level().createFloater({{"text", "QUICK\nHANDS\n+1"}, {"x", 1000}, {"y", 900}, {"name", "test"}}));
+    watchFor(300);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "a floater rises clear of faces, and one look is in sight";
+
+    // Ambrel keeps stepping under it, however it slides aside.
+    watchFor(600, [&] {
+        hero().position += floater->children().front()->screenBounds().center() - hero().faceBounds().center();
+    });
+    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"QUICK HANDS +1\" covered the face of ambrel"));
+
+    send(first, "bed");
+    Patient& second = admit("todo = {'talk'}");
+    watchFor(100);
+    EXPECT_THAT(faults().back(), testing::EndsWith("were in sight together, and both look like room1_normal_male"));
+
+    PatientBadge* badge = nullptr;
+    for (GameNode* node : level().balloonLayer().children()) {
+        if (auto* each = dynamic_cast<PatientBadge*>(node); each && each->owner() == &second) badge = each;
+    }
+    ASSERT_TRUE(badge && badge->balloonBounds());
+    watchFor(100, [&] { badge->position.x = -40; });
+    EXPECT_EQ(faults().back(), "The balloon of " + second.name + " ran off the screen");
+    EXPECT_EQ(faults().size(), 3u) << "each is told once";
+    for (const char* part : {"QUICK HANDS", "look like", "ran off"}) expectFault(part);
+}
+
+TEST_F(SightWatchTest, TwinsAreNoFaultWhereTheLevelHasNoOtherLookToDeal) {
+    startShift();
+    watch.emplace(level());
+    send(admit("todo = {'talk'}"), "bed");
+    admit("todo = {'talk'}");
+    watchFor(100);
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace cw::playtest

@@ -1,0 +1,136 @@
+#include "playtest/SightWatch.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/text/Label.h"
+#include "game/characters/Patient.h"
+#include "game/level/BaseLevel.h"
+#include "game/level/Floater.h"
+#include "game/level/GameLevel.h"
+#include "game/shift/PatientBadge.h"
+
+namespace cw::playtest {
+namespace {
+
+/// What may overlap before a person sees it as covered or cut off.
+constexpr double tolerance = 8;
+/// Half faded, a floater or a badge no longer hides what is behind it.
+constexpr double seenFrom = 0.5;
+/// A walker passes under a floater quicker than this.
+constexpr double coveringMs = 400;
+
+Rect onScreen(const GameNode& node, const Rect& local) {
+    Rect box;
+    bool isFirst = true;
+    for (const Vec2 corner : {local.topLeft(), Vec2{local.right(), local.y}, Vec2{local.x, local.bottom()},
+                              Vec2{local.right(), local.bottom()}}) {
+        const Vec2 point = node.toGlobal(corner);
+        box = isFirst ? Rect{point.x, point.y, 0, 0}
+                      : Rect::fromEdges(std::min(box.x, point.x), std::min(box.y, point.y),
+                                        std::max(box.right(), point.x), std::max(box.bottom(), point.y));
+        isFirst = false;
+    }
+    return box;
+}
+
+/// A face that a person can see: its owner is drawn, in the room and not faded out at its side.
+std::optional<Rect> faceOf(const BaseLevel& level, const Character& person) {
+    if (!person.isShown() || person.alpha < seenFrom || level.presenceAt(person.position) < seenFrom) {
+        return std::nullopt;
+    }
+    return onScreen(level, person.faceBounds());
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+    return one.grown(-tolerance).overlaps(other.grown(-tolerance));
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.topLeft()) && outer.contains({inner.right(), inner.bottom()});
+}
+
+}  // namespace
+
+void SightWatch::look(double frameMs) {
+    lookForFloatersOverFaces(frameMs);
+    lookForTwins();
+    lookForBalloonsOffScreen();
+}
+
+void SightWatch::lookForFloatersOverFaces(double frameMs) {
+    std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
+    for (const GameNode* node : level.floaterLayer().children()) {
+        const auto* floater = dynamic_cast<const Floater*>(node);
+        if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
+        for (const GameNode* line : floater->children()) {
+            const auto* text = dynamic_cast<const Label*>(line);
+            if (!text) continue;
+            const Rect box = text->screenBounds();
+            for (const GameNode* other : level.gameLayer().children()) {
+                const auto* person = dynamic_cast<const Character*>(other);
+                // One who walks under a floater is passing it by.
+                const bool isStill = person && !person->isWalking();
+                const std::optional<Rect> face = isStill ? faceOf(level, *person) : std::nullopt;
+                if (!face || !overlaps(box, *face)) continue;
+                const auto key = std::pair(line, person->name);
+                const double ms = stillCovering[key] = covering[key] + frameMs;
+                if (ms < coveringMs) continue;
+                std::string words = text->text();
+                std::ranges::replace(words, '\n', ' ');
+                report(fmt::format("The floater \"{}\" covered the face of {}", words, person->name));
+            }
+        }
+    }
+    covering = std::move(stillCovering);
+}
+
+void SightWatch::lookForTwins() {
+    std::vector<const Patient*> patients;
+    std::multiset<std::string> looks;
+    for (const GameNode* node : level.gameLayer().children()) {
+        if (const auto* patient = dynamic_cast<const Patient*>(node)) {
+            patients.push_back(patient);
+            looks.insert(patient->base());
+        }
+    }
+    // One who comes in looking like somebody in the room, while a look of the level's is in nobody's, needn't have.
+    const auto* shift = dynamic_cast<const GameLevel*>(&level);
+    const bool isALookFree = shift && shift->availablePatientTraits &&
+                             std::ranges::any_of(*shift->availablePatientTraits, [&](const auto& chance) {
+                                 return chance.second > 0 && !looks.contains(chance.first);
+                             });
+    for (const Patient* patient : patients) {
+        if (!met.insert(patient->name).second) continue;
+        if (isALookFree && looks.count(patient->base()) > 1) needlessTwins.insert(patient->name);
+    }
+
+    std::map<std::string, const Patient*> seen;
+    for (const Patient* patient : patients) {
+        if (!faceOf(level, *patient)) continue;
+        const auto [first, isNew] = seen.emplace(patient->base(), patient);
+        if (isNew || (!needlessTwins.contains(patient->name) && !needlessTwins.contains(first->second->name))) continue;
+        report(fmt::format("{} and {} were in sight together, and both look like {}", first->second->name,
+                           patient->name, patient->base()));
+    }
+}
+
+void SightWatch::lookForBalloonsOffScreen() {
+    const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        if (!badge || !badge->owner() || badge->alpha < seenFrom) continue;
+        const std::optional<Rect> balloon = badge->balloonBounds();
+        if (!balloon || holds(screen, *balloon)) continue;
+        report(fmt::format("The balloon of {} ran off the screen", badge->owner()->name));
+    }
+}
+
+void SightWatch::report(const std::string& fault) {
+    if (reported.insert(fault).second) level.engine().log.fault(fault);
+}
+
+}  // namespace cw::playtest
