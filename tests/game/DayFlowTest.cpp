@@ -99,8 +99,11 @@ TEST_F(DayFlowTest, ThePauseDialogRestartsWithoutTheStoryOrGivesUpWithoutAResult
     run(300);
     pressKey(Key::Escape);
     run(300);
-    // Both ask first, and a "no" keeps the shift and its score.
+    // Both ask first, with the yes that throws the shift away in pink, and a "no" keeps the shift and its score.
     answer("pause", "give_up");
+    ASSERT_TRUE(runUntil([&] { return scene().topDialog()->name == "yes_no"; }));
+    EXPECT_EQ(scene().topDialog()->child<Sprite>("button_yes").imageId(), "button-pink:default");
+    EXPECT_EQ(scene().topDialog()->child<Sprite>("button_no").imageId(), "button:default");
     answer("yes_no", "button_no");
     run(300);
     EXPECT_EQ(shiftLevel().shift().result().score, 70);

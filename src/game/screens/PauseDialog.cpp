@@ -9,11 +9,11 @@ bool PauseDialog::handleCommand(std::string_view command, GameNode& sender) {
     // Both throw the shift away, and sit close to Resume, so each asks first. The dialog stays while the scene
     // changes, so that the shift does not run on; a "no" leaves the player on the tea break.
     if (command == "restart") {
-        YesNoDialog::ask(*scene(), "RESTART_HEADER", "QUESTION_RESTART").onYes = [this] {
+        YesNoDialog::ask(*scene(), "RESTART_HEADER", "QUESTION_RESTART", true).onYes = [this] {
             ancestor<LevelScene>()->onRestart();
         };
     } else if (command == "give_up") {
-        YesNoDialog::ask(*scene(), "GIVE_UP_HEADER", "QUESTION_GIVE_UP").onYes = [this] {
+        YesNoDialog::ask(*scene(), "GIVE_UP_HEADER", "QUESTION_GIVE_UP", true).onYes = [this] {
             ancestor<LevelScene>()->onGiveUp();
         };
     } else if (command == "settings") {

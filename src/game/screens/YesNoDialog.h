@@ -7,8 +7,10 @@ namespace cw {
 /// A question. Each answer closes it and calls its handler.
 class YesNoDialog : public Dialog {
 public:
-    /// Takes the text keys of the title and the question.
-    static YesNoDialog& ask(Scene& scene, std::string_view headerId, std::string_view messageId);
+    /// Takes the text keys of the title and the question. Where a yes throws something away, the yes is the pink
+    /// button and the no the green one.
+    static YesNoDialog& ask(Scene& scene, std::string_view headerId, std::string_view messageId,
+                            bool yesThrowsAway = false);
 
     Handler<void()> onYes;
     Handler<void()> onNo;
