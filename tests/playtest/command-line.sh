@@ -15,6 +15,9 @@ refuses 2 "$playtest" screen text --player cat
 
 "$playtest" screen fixture --film "$scratch/fixture" --every 250 >/dev/null || fail "screen fixture"
 [[ -s "$scratch/fixture/sheet.png" ]] || fail "the fixture room was not filmed"
+"$playtest" screen fixture --film "$scratch/stretch" --every 250 --from 500 --until 1000 >/dev/null || fail "--from"
+frames=$(cd "$scratch/stretch" && ls 0*.png | tr '\n' ' ')
+[[ $frames =~ ^00005[0-9][0-9].png\ 00007[0-9][0-9].png\ (0001000.png\ )?$ ]] || fail "--from 500 --until 1000 filmed $frames"
 
 film() {
     "$playtest" screen widgets --player monkey --seed "$1" --for 4000 --film "$scratch/$2" --every 2000 >/dev/null

@@ -29,7 +29,9 @@ Camera::Camera(const Options& options, const std::string& runId)
     : shotFile(options.shotFile),
       shotAtMs(options.shotAtMs.value_or(std::numeric_limits<double>::infinity())),
       filmDir(options.filmDir),
-      filmEveryMs(options.filmEveryMs) {
+      filmEveryMs(options.filmEveryMs),
+      filmUntilMs(options.filmUntilMs),
+      nextFrameMs(options.filmFromMs) {
     if (!options.runsAll()) return;
     if (!shotFile.empty()) shotFile = withSuffix(shotFile, runId);
     if (!filmDir.empty()) filmDir += "/" + runId;
@@ -37,7 +39,7 @@ Camera::Camera(const Options& options, const std::string& runId)
 
 void Camera::watch(Engine& engine, double nowMs) {
     if (nowMs >= shotAtMs) takeShot(engine);
-    if (filmDir.empty() || nowMs < nextFrameMs) return;
+    if (filmDir.empty() || nowMs < nextFrameMs || nowMs > filmUntilMs) return;
 
     const Bitmap frame = engine.capture();
     save(frame, fmt::format("{}/{:07.0f}.png", filmDir, nowMs));

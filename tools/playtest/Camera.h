@@ -30,7 +30,8 @@ private:
     double shotAtMs;
     std::string filmDir;
     double filmEveryMs;
-    double nextFrameMs = 0;
+    double filmUntilMs;
+    double nextFrameMs;
     ContactSheet sheet;
 };
 

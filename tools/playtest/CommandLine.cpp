@@ -51,6 +51,12 @@ void addCommonOptions(CLI::App& app, Options& options) {
     app.add_option("--every", options.filmEveryMs, "The ms between them")
         ->check(CLI::Range(1.0, longestRunMs))
         ->needs(film);
+    app.add_option("--from", options.filmFromMs, "When the film starts, in ms")
+        ->check(CLI::Range(0.0, longestRunMs))
+        ->needs(film);
+    app.add_option("--until", options.filmUntilMs, "When the film stops, in ms")
+        ->check(CLI::Range(0.0, longestRunMs))
+        ->needs(film);
 }
 
 void addCommand(CLI::App& app, const Command& command, Options& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,6 +53,9 @@ struct Options {
     std::optional<double> shotAtMs;
     std::string filmDir;
     double filmEveryMs = 500;
+    /// The stretch of the run that the film covers, in ms.
+    double filmFromMs = 0;
+    double filmUntilMs = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace cw::playtest
