@@ -9,14 +9,41 @@
 #include "game/GameClasses.h"
 #include "game/Player.h"
 #include "game/characters/Character.h"
+#include "game/characters/Patient.h"
 #include "game/characters/rig/RigLibrary.h"
+#include "game/gestures/GestureTask.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelEvent.h"
+#include "game/minigames/MinigameTask.h"
 #include "game/rooms/RoomScripts.h"
 #include "game/screens/Blueprints.h"
 #include "game/screens/SaveNotices.h"
 
 namespace cw {
+namespace {
+
+TreatmentParts playedParts() {
+    return {
+        .queueGesture = [](Character& worker, Patient& patient, Handler<void(bool)> onTraced) -> Task* {
+            GestureTask& task = patient.level().taskSystem().queueAtFront<GestureTask>(worker);
+            task.setup = GestureSetup::fromTable(patient.need()->record);
+            task.setup.patient = patient;
+            task.setup.workDirection = worker.direction;
+            task.onTraced = std::move(onTraced);
+            return &task;
+        },
+        .queueMinigame = [](Character& worker, Patient& patient,
+                            Handler<void(int, const std::string&)> onPlayed) -> Task* {
+            MinigameTask& task = patient.level().taskSystem().queueAtFront<MinigameTask>(worker);
+            task.request = {
+                .className = patient.need()->minigame, .patient = patient, .treatment = patient.need()->record};
+            task.atEnd([&task, onPlayed] { onPlayed(task.heartsWon, task.verdictId); });
+            return &task;
+        },
+    };
+}
+
+}  // namespace
 
 Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {
     registerGameClasses(classes());
@@ -26,6 +53,7 @@ Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std
     }
     loadBlueprints(*this);
     levelScripts = roomScripts();
+    treatmentParts = playedParts();
 }
 
 Game::~Game() {

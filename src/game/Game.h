@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/Hints.h"
 #include "game/level/LevelDescription.h"
+#include "game/shift/TreatmentParts.h"
 
 namespace cw {
 
@@ -33,6 +34,7 @@ public:
 
     Hints hints;
     LevelScripts levelScripts;
+    TreatmentParts treatmentParts;
 
 private:
     friend class BaseLevel;

@@ -1,6 +1,6 @@
 #include "game/gestures/Gestures.h"
 
-#include "game/tasks/GestureTask.h"
+#include "game/gestures/GestureTask.h"
 #include "support/LevelTest.h"
 
 namespace cw {

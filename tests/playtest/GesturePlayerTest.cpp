@@ -1,6 +1,6 @@
 #include "playtest/players/GesturePlayer.h"
 
-#include "game/tasks/GestureTask.h"
+#include "game/gestures/GestureTask.h"
 #include "playtest/Hand.h"
 #include "support/LevelTest.h"
 

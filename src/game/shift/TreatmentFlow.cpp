@@ -1,14 +1,13 @@
 #include "game/shift/TreatmentFlow.h"
 
 #include "engine/tasks/TaskSystem.h"
+#include "game/Game.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
 #include "game/level/Order.h"
 #include "game/level/Tray.h"
-#include "game/minigames/MinigameTask.h"
 #include "game/objects/Station.h"
 #include "game/shift/Shift.h"
-#include "game/tasks/GestureTask.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
@@ -97,29 +96,25 @@ void TreatmentFlow::continueWith(Character& worker) {
 }
 
 void TreatmentFlow::queueGesture(Character& worker) {
-    GestureTask& task = patient.level().taskSystem().queueAtFront<GestureTask>(worker);
-    task.setup = GestureSetup::fromTable(patient.need()->record);
-    task.setup.patient = patient;
-    task.setup.workDirection = worker.direction;
-    task.onTraced = [this, &worker, treated = Handle(patient)](bool wasQuick) {
-        if (!treated) return;
-        outcome.wasQuick = wasQuick;
-        continueWith(worker);
-    };
+    Task* task = Game::of(patient).treatmentParts.queueGesture(
+        worker, patient, [this, &worker, treated = Handle(patient)](bool wasQuick) {
+            if (!treated) return;
+            outcome.wasQuick = wasQuick;
+            continueWith(worker);
+        });
     current = Stage::Gesture;
     awaited = task;
 }
 
 void TreatmentFlow::queueMinigame(Character& worker) {
-    MinigameTask& task = patient.level().taskSystem().queueAtFront<MinigameTask>(worker);
-    task.request = {.className = patient.need()->minigame, .patient = patient, .treatment = patient.need()->record};
-    task.atEnd([this, &worker, &task, treated = Handle(patient)] {
-        if (!treated) return;
-        outcome.hearts = task.heartsWon;
-        // A lost game earns no hearts, but the treatment still counts; the points say how the game went.
-        outcome.captionId = task.verdictId;
-        continueWith(worker);
-    });
+    Task* task = Game::of(patient).treatmentParts.queueMinigame(
+        worker, patient, [this, &worker, treated = Handle(patient)](int heartsWon, const std::string& verdictId) {
+            if (!treated) return;
+            outcome.hearts = heartsWon;
+            // A lost game earns no hearts, but the treatment still counts; the points say how the game went.
+            outcome.captionId = verdictId;
+            continueWith(worker);
+        });
     worker.playDefaultAnimation();
     current = Stage::Minigame;
     awaited = task;

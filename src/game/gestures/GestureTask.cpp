@@ -1,4 +1,4 @@
-#include "game/tasks/GestureTask.h"
+#include "game/gestures/GestureTask.h"
 
 #include "core/ClassInfo.h"
 #include "engine/scenes/Scene.h"
