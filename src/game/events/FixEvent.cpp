@@ -132,7 +132,8 @@ bool FixEvent::onWorkUpdate(FixItem& item, WorkTask& task, double ms) {
     item.progress = task.hasExpired() ? item.fixAmount : item.progress + ms;
     updateFixAppearance(item);
     onProgress();
-    return item.progress >= item.fixAmount || (allowCancel && task.worker().pendingWorkTaskWithCount() > 0);
+    return item.progress >= item.fixAmount || (allowCancel && task.worker().pendingWorkTaskWithCount() > 0) ||
+           isCompleted() || level().phase() == GameLevel::Phase::Finished;
 }
 
 void FixEvent::onWorkEnd(FixItem& item, WorkTask& task) {
@@ -185,7 +186,8 @@ void FixEvent::restoreItem(EventItem& item) {
         tasks().cancelTask(*task);
         wasCalledOff = true;
     }
-    // The handlers that would have ended her work pose are the object's own again.
+    // The handlers that would have ended her work pose are the object's own again. One who is busy elsewhere, or
+    // walking, keeps what she is doing rather than being turned round on the spot.
     if (!wasCalledOff) return;
     worker->direction = Direction::Down;
     worker->playDefaultAnimation();
