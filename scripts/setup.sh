@@ -18,10 +18,18 @@ install_packages() {
     [ ${#missing[@]} -eq 0 ] && return
 
     local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    local by_hand="Install them as root and try again: apt-get install --no-install-recommends ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        # A machine whose installer was given a root password has no sudo.
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing, and without sudo they cannot be installed from here. $by_hand" >&2
+            exit 1
+        fi
+        as_root=(sudo "${as_root[@]}")
+    fi
     echo "Installing ${missing[*]}"
     if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; }; then
-        echo "Could not install these packages. Install them as root and try again: ${missing[*]}" >&2
+        echo "Could not install these packages. $by_hand" >&2
         exit 1
     fi
 }
