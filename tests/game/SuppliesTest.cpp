@@ -1,3 +1,5 @@
+#include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/Order.h"
@@ -315,12 +317,26 @@ TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFound) {
     ASSERT_TRUE(runUntil([&] { return mouse.visible; }));
     run(5000);
     EXPECT_TRUE(mouse.visible);
+    const Vec2 where = mouse.screenBounds().center();
     ASSERT_TRUE(runUntil([&] { return !mouse.visible; }, 2000));
+    const auto saysTooLate = [&] {
+        int count = 0;
+        level().floaterLayer().forEachDescendant<Label>(
+            [&](const Label& label) { count += label.text() == game.texts().getText("MOUSE_GOT_AWAY"); });
+        return count;
+    };
+    tap(where);
+    EXPECT_EQ(saysTooLate(), 1) << "a tap just too late is told so";
+    tap(where);
+    EXPECT_EQ(saysTooLate(), 1) << "once";
+    EXPECT_EQ(score, 0);
 
     ASSERT_TRUE(runUntil([&] { return mouse.visible; }));
     tap(mouse);
     tap(mouse);
     ASSERT_TRUE(runUntil([&] { return !mouse.visible; }, 3000));
+    tap(mouse.screenBounds().center());
+    EXPECT_EQ(saysTooLate(), 0) << "a caught one did not get away";
     EXPECT_EQ(score, 10);
     EXPECT_EQ(hidings, 1);
     EXPECT_EQ(game.player().guineaPigsFound, Names{"supplies"});

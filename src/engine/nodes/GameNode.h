@@ -174,6 +174,8 @@ public:
 
     /// Whether a press at the screen point is this node's: by default, when it is clickable and the point is inside.
     virtual bool wantsPointer(Vec2 global) const;
+    /// A scene hears of every press before it is picked, whatever then takes it.
+    virtual void notePress(Vec2) {}
     /// The node that took a press gets its moves and its release, wherever those are. All points are screen points.
     virtual void onPointerDown(Vec2 global);
     virtual void onPointerMove(Vec2 global);

@@ -8,6 +8,7 @@ void Pointer::press(GameNode& scene, Vec2 at) {
     cancel();
     lastPosition = at;
     down = true;
+    scene.notePress(at);
     holder = scene.pick(at);
     if (holder) holder->onPointerDown(at);
 }

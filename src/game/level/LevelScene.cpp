@@ -13,6 +13,7 @@
 #include "game/level/StoryMode.h"
 #include "game/minigames/Minigame.h"
 #include "game/objects/BalloonDialog.h"
+#include "game/objects/Mouse.h"
 #include "game/objects/Object.h"
 #include "game/objects/SpriteExt.h"
 #include "game/screens/PauseDialog.h"
@@ -90,6 +91,11 @@ TasksAnimation* LevelScene::playInterlude(const std::string& id) {
     TasksAnimation* played = playCutscene(id);
     if (played) interlude = *played;
     return played;
+}
+
+void LevelScene::notePress(Vec2 global) {
+    if (!currentLevel) return;
+    for (Mouse* mouse : level().objectsOf<Mouse>()) mouse->noticeLateTap(global);
 }
 
 bool LevelScene::isInterlude() const {

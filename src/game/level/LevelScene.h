@@ -34,6 +34,8 @@ public:
     TasksAnimation* playInterlude(const std::string& id);
     /// Whether the story that is told is an interlude.
     bool isInterlude() const;
+    /// Tells the guinea pig of a press, which may have come just too late for it.
+    void notePress(Vec2 global) override;
     /// Turns the screen black and plays the cutscene once the running ones have ended. A skip of the running ones goes
     /// on into it. With the name of a scene of `scenes`, the cutscene is played in a new scene of that kind, for the
     /// same day.

@@ -14,6 +14,8 @@ namespace {
 constexpr double usualShowMs = 5000;
 constexpr double moveFrameMs = 100;
 constexpr double hitFrameMs = 200;
+/// A press this soon after it got away was meant for it.
+constexpr double lateTapMs = 700;
 
 }  // namespace
 
@@ -49,6 +51,7 @@ void Mouse::pickNewShowDelay() {
 
 void Mouse::tick(double ms) {
     Object::tick(ms);
+    if (sinceEscape && (*sinceEscape += ms) > lateTapMs) sinceEscape.reset();
     if (!level().isPlaying || level().isClockHeld()) return;
     if ((showDelay -= ms) <= 0 && !showing) doShow();
 }
@@ -71,7 +74,15 @@ void Mouse::doShow() {
     });
     queueAnimation(moveType, moveFrameMs);
     tasks.queuePause(*this, calcValue("mouseShowTime", usualShowMs));
+    tasks.queueCall(*this, [this] { escapedFrom = bounds(); });
     queueHiding();
+}
+
+void Mouse::noticeLateTap(Vec2 global) {
+    if (!sinceEscape || visible || !parent() || !escapedFrom.contains(parent()->toLocal(global))) return;
+    sinceEscape.reset();
+    playSample("refuse:sound");
+    level().createGenericFloater("MOUSE_GOT_AWAY", headPosition(), name);
 }
 
 void Mouse::queueAnimation(const std::string& animation, double ms, bool reversed) {
@@ -90,6 +101,8 @@ void Mouse::queueHiding() {
 }
 
 void Mouse::hideMouse() {
+    // Caught, it is no longer clickable; otherwise it got away from where it showed.
+    if (showing && clickable) sinceEscape = 0;
     showing = visible = false;
     if (showTimes == 1) level().hooks.onMouseHidden();
 }

@@ -13,6 +13,8 @@ public:
     bool isShowing() const { return showing; }
     void doShow();
     bool onClick() override;
+    /// A press where it has just ducked away is told that it came too late.
+    void noticeLateTap(Vec2 global);
 
 protected:
     void tick(double ms) override;
@@ -44,6 +46,9 @@ private:
     double showDelay = 0;
     bool showing = false;
     int showTimes = 0;
+    /// Where it showed last, in its parent's space, and how long ago it got away from there.
+    Rect escapedFrom;
+    std::optional<double> sinceEscape;
 };
 
 }  // namespace cw

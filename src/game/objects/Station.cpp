@@ -164,6 +164,13 @@ bool Station::onClick() {
     if (dirty) {
         const Character* worker = chooseWorkCharacter();
         if (worker && !worker->isLastSentTo(*this)) onClickAddWorkTask();
+        // A patient sent to a used place waits until it has been tidied, and is told so.
+        Patient* sent = sending ? sending->selected() : nullptr;
+        if (sent && sent != here && sent->need() && sent->need()->isGivenAt(kind)) {
+            refuse();
+            sent->remind();
+            level().createGenericFloater("STATION_TIDY_FIRST", floaterPosition(), name);
+        }
     } else if (sending && sending->selected() && sending->selected() != here) {
         sending->sendTo(*this);
     } else if (here) {

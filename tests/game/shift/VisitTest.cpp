@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/Texts.h"
 #include "game/Player.h"
 #include "game/events/AnimationsEvent.h"
 #include "game/level/Order.h"
@@ -260,6 +261,30 @@ TEST_F(VisitTest, TheEntertainerAndTheCleanerGoInTheHeroinesPlace) {
     tap(object("bed"));
     EXPECT_FALSE(tasks().hasTasks(hero()));
     EXPECT_TRUE(runUntil([&] { return !object<Station>("bed").isDirty(); }));
+}
+
+TEST_F(VisitTest, APatientSentToAUsedPlaceIsToldThatItNeedsTidyingFirst) {
+    startShift();
+    Patient& first = admit("todo = {'talk'}");
+    send(first, "bed");
+    workAt(first);
+    runQueueOf(first);
+    ASSERT_TRUE(object<Station>("bed").isDirty());
+    Patient& next = admit("todo = {'talk'}");
+    run(1000);
+    const auto saysSo = [&] {
+        bool found = false;
+        level().floaterLayer().forEachDescendant<Label>(
+            [&](const Label& label) { found |= label.text() == game.texts().getText("STATION_TIDY_FIRST"); });
+        return found;
+    };
+    tap(next);
+    tap(object("bed"));
+    EXPECT_TRUE(saysSo());
+    EXPECT_NE(next.station(), &object("bed"));
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u) << "the tap still sends the heroine to tidy it";
+    tap(object("bed"));
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
 }
 
 TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsSkippedScene) {
