@@ -10,6 +10,11 @@ namespace {
 
 /// Writes what happens to it into the global text `trace`: "+a" for its start, "-a" for its end, and so on.
 class ProbeTask : public Task {
+public:
+    ProbeTask() = default;
+    /// For one built in C++, which has no description.
+    explicit ProbeTask(std::string id) : ownId(std::move(id)) {}
+
 protected:
     bool start() override {
         note("+");
@@ -29,8 +34,11 @@ protected:
 
 private:
     void note(const std::string& what) {
-        engine().globals.set("trace", engine().globals["trace"].string() + what + description()["id"].toString());
+        const std::string id = ownId.empty() ? description()["id"].toString() : ownId;
+        engine().globals.set("trace", engine().globals["trace"].string() + what + id);
     }
+
+    std::string ownId;
 };
 
 class TaskSystemTest : public EngineTest, public TaskHost {
@@ -118,6 +126,26 @@ TEST_F(TaskSystemTest, AStepFindsAnActorThatAnEarlierStepCreates) {
     first.atEnd(table(R"({class = "CallTask", actor = "late", func = "actor.x = 7"})"));
     run(frameMs);
     EXPECT_EQ(scene().child("late").position.x, 7);
+}
+
+TEST_F(TaskSystemTest, StepsBuiltInCTakeTheirActorsAndPlacesAsDescribedOnesDo) {
+    inStory = true;
+    TasksAnimation& animation = tasks.newAnimation();
+    auto& first = animation.add<ProbeTask>(&ann, "a");
+    first.duration = 100;
+    first.also<ProbeTask>(nullptr, "b");
+    first.atEnd<ProbeTask>(&ann, "c").atEnd<ProbeTask>(nullptr, "d");
+    EXPECT_EQ(first.actor.get(), &ann);
+    EXPECT_EQ(first.className(), "P");
+    EXPECT_EQ(traceAfter(50), "+a+b-b");
+    EXPECT_EQ(traceAfter(100), "-a+c-c+d-d");
+    EXPECT_EQ(animationsFinished, 1);
+
+    // Queued while a story is told, it races by with the story's steps when the player skips.
+    tasks.queue<ProbeTask>(ann, "q").duration = Task::forever;
+    tasks.newAnimation().add<ProbeTask>(nullptr, "s").duration = Task::forever;
+    tasks.startSkipping();
+    EXPECT_EQ(traceAfter(frameMs), "+s>s-s+q>q-q");
 }
 
 TEST_F(TaskSystemTest, AQueueRunsInOrderAndTheFrontIsBehindTheRunningTask) {

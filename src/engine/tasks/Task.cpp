@@ -69,6 +69,16 @@ Task& Task::also(const Table& desc) {
     return parent.place(owner->build(desc), parent.stageOf(*this));
 }
 
+Task& Task::atEnd(std::unique_ptr<Task> step, GameNode* stepActor) {
+    TaskGroup& parent = enclosingGroup();
+    return parent.place(owner->prepare(std::move(step), stepActor), parent.stages.size());
+}
+
+Task& Task::also(std::unique_ptr<Task> step, GameNode* stepActor) {
+    TaskGroup& parent = enclosingGroup();
+    return parent.place(owner->prepare(std::move(step), stepActor), parent.stageOf(*this));
+}
+
 Value Task::evaluateActorSetting(std::string_view settingName) {
     const Value setting = getField(settingName);
     const Value arguments[] = {actor.get(), *this};
@@ -84,8 +94,8 @@ bool Task::wantsClick() const {
     return false;
 }
 
-std::optional<Vec2> Task::getWorkTarget() {
-    return std::nullopt;
+std::unique_ptr<Task> Task::makeApproach() {
+    return nullptr;
 }
 
 bool Task::start() {
@@ -144,8 +154,7 @@ void Task::becomeDue() {
         if (verdict.isFalse()) return drop();
     }
     if (isOver()) return;
-    if (const std::optional<Vec2> target = getWorkTarget()) {
-        approach = owner->build({{"class", "WalkToTask"}, {"actor", actor.get()}, {"target", toValue(*target)}});
+    if ((approach = makeApproach())) {
         approach->skippable = skippable;
         approach->belongsToStory = belongsToStory;
     }

@@ -60,6 +60,15 @@ public:
     Task& atEnd(const Table& desc);
     /// In an animation: adds a step that starts together with this one.
     Task& also(const Table& desc);
+    /// The two above for a step built in C++, for the actor given or none.
+    template <class T, class... Args>
+    T& atEnd(GameNode* stepActor, Args&&... args) {
+        return static_cast<T&>(atEnd(std::make_unique<T>(std::forward<Args>(args)...), stepActor));
+    }
+    template <class T, class... Args>
+    T& also(GameNode* stepActor, Args&&... args) {
+        return static_cast<T&>(also(std::make_unique<T>(std::forward<Args>(args)...), stepActor));
+    }
 
     /// The field of that name, evaluated when it is expression text or a function. Absent when it does not compile.
     Value evaluateActorSetting(std::string_view settingName);
@@ -83,8 +92,8 @@ public:
     bool shouldCheckForCompound = true;
 
 protected:
-    /// Where the actor walks before the task starts.
-    virtual std::optional<Vec2> getWorkTarget();
+    /// The walk that takes the actor to where the task is done, which runs as the task comes due; null for none.
+    virtual std::unique_ptr<Task> makeApproach();
     /// False ends the task at once, without `update` or `finish`.
     virtual bool start();
     /// Returns whether the task is done. This one advances the timer, and is done when the duration has run out.
@@ -117,6 +126,8 @@ private:
     void abort();
     void drop();
     bool offerClick();
+    Task& atEnd(std::unique_ptr<Task> step, GameNode* stepActor);
+    Task& also(std::unique_ptr<Task> step, GameNode* stepActor);
     bool isOver() const { return phase == Phase::Over; }
     bool isRunning() const { return phase == Phase::Running; }
     bool isPending() const { return phase != Phase::Ending && phase != Phase::Over; }

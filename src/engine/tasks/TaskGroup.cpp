@@ -20,6 +20,10 @@ Task& TaskGroup::add(const Table& desc) {
     return place(system().build(desc), 0);
 }
 
+Task& TaskGroup::add(std::unique_ptr<Task> step, GameNode* stepActor) {
+    return place(system().prepare(std::move(step), stepActor), 0);
+}
+
 bool TaskGroup::wantsClick() const {
     return currentStage < stages.size() && std::ranges::any_of(stages[currentStage], [](const auto& task) {
                return task->isRunning() && task->wantsClick();

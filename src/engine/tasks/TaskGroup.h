@@ -11,6 +11,11 @@ public:
     static void describe(ClassInfo<TaskGroup>& info);
     /// Adds a step that starts with the group. `Task::also` and `Task::atEnd` add the further ones.
     Task& add(const Table& desc);
+    /// The same for a step built in C++, for the actor given or none.
+    template <class T, class... Args>
+    T& add(GameNode* stepActor, Args&&... args) {
+        return static_cast<T&>(add(std::make_unique<T>(std::forward<Args>(args)...), stepActor));
+    }
 
     bool wantsClick() const override;
 
@@ -25,6 +30,7 @@ private:
     friend class Task;
     friend class TaskSystem;
 
+    Task& add(std::unique_ptr<Task> step, GameNode* stepActor);
     Task& place(std::unique_ptr<Task> task, std::size_t stage);
     std::size_t stageOf(const Task& task) const;
     bool advanceStage(double ms);

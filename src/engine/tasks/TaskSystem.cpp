@@ -114,7 +114,7 @@ std::unique_ptr<Task> TaskSystem::build(const Table& desc) {
     return task;
 }
 
-std::unique_ptr<Task> TaskSystem::prepare(std::unique_ptr<Task> task, GameNode& actor) {
+std::unique_ptr<Task> TaskSystem::prepare(std::unique_ptr<Task> task, GameNode* actor) {
     engine.classes().adopt(*task);
     task->actor = actor;
     setUp(*task, {});

@@ -19,6 +19,8 @@ class TasksAnimation;
 ///     tasks.queue<WalkToTask>(hero).target = door;
 ///     tasks.queueCall(hero, [this] { openDoor(); });
 ///
+/// The steps of an animation are built the same way, with `TaskGroup::add<T>`, `Task::atEnd<T>` and `Task::also<T>`.
+///
 /// Everything here but `update` may be called from within a task's callbacks.
 class TaskSystem : public TesselObject {
 public:
@@ -32,12 +34,18 @@ public:
 
     template <class T, class... Args>
     T& queue(GameNode& actor, Args&&... args) {
-        return static_cast<T&>(enqueue(prepare(std::make_unique<T>(std::forward<Args>(args)...), actor), false));
+        return static_cast<T&>(enqueue(prepare(std::make_unique<T>(std::forward<Args>(args)...), &actor), false));
     }
     /// Before the actor's waiting tasks, but behind the one that has begun.
     template <class T, class... Args>
     T& queueAtFront(GameNode& actor, Args&&... args) {
-        return static_cast<T&>(enqueue(prepare(std::make_unique<T>(std::forward<Args>(args)...), actor), true));
+        return static_cast<T&>(enqueue(prepare(std::make_unique<T>(std::forward<Args>(args)...), &actor), true));
+    }
+    /// A task for the actor, set up as a queued one is, to be placed elsewhere, such as in front of another task.
+    template <class T, class... Args>
+    std::unique_ptr<T> make(GameNode* actor, Args&&... args) {
+        return std::unique_ptr<T>(
+            static_cast<T*>(prepare(std::make_unique<T>(std::forward<Args>(args)...), actor).release()));
     }
     Task& queueCall(GameNode& actor, Handler<void()> callback);
     Task& queuePause(GameNode& actor, double ms);
@@ -117,7 +125,7 @@ private:
     };
 
     std::unique_ptr<Task> build(const Table& desc);
-    std::unique_ptr<Task> prepare(std::unique_ptr<Task> task, GameNode& actor);
+    std::unique_ptr<Task> prepare(std::unique_ptr<Task> task, GameNode* actor);
     void setUp(Task& task, const Table& desc);
     Task* addDescribed(const Table& desc, bool atFront);
     Task& enqueue(std::unique_ptr<Task> task, bool atFront);

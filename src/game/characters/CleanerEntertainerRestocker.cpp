@@ -5,6 +5,7 @@
 #include "core/ClassInfo.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/level/BaseLevel.h"
+#include "game/tasks/RestockTask.h"
 #include "game/tasks/WalkToTask.h"
 
 namespace cw {
@@ -90,7 +91,7 @@ void CleanerEntertainerRestocker::queueRestock(Object& object) {
     if (walkBackTask) level().taskSystem().cancelTask(*walkBackTask);
     require(object.stock.restockInterval > 0, object.toString() + " needs a restockInterval above 0");
     const Vec2 place = object.stock.restockPos.value_or(object.getWorkPosition());
-    addTask({{"class", "RestockTask"}, {"obj", object}, {"restockPos", toValue(place)}});
+    level().taskSystem().queue<RestockTask>(*this, object, place);
     isWalkingToStartPosition = false;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Convert.h"
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "engine/tasks/TaskSystem.h"
@@ -12,6 +13,8 @@
 #include "game/objects/Station.h"
 #include "game/shift/PatientBadge.h"
 #include "game/shift/Shift.h"
+#include "game/tasks/RoomTasks.h"
+#include "game/tasks/StationTasks.h"
 #include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
 
@@ -163,8 +166,9 @@ bool Patient::joinCounter(const Handler<bool(const Counter&)>& suits, State onTh
 
 void Patient::sendTo(Station& target) {
     level().taskSystem().cancelAllTasksFor(*this);
-    addTask({{"class", "StartSendToStationTask"}, {"station", target}});
-    addTask({{"class", "PlaceInStationTask"}, {"station", target}});
+    TaskSystem& tasks = level().taskSystem();
+    tasks.queue<StartSendToStationTask>(*this, target);
+    tasks.queue<PlaceInStationTask>(*this, target);
 }
 
 void Patient::onSentTo(Station& target) {
@@ -255,7 +259,8 @@ void Patient::leaveRoom(int placeInGroup, const Value& exit) {
     tasks.queueCall(*this, [this] { playDefaultAnimation(); });
     tasks.queuePause(*this, firstLeavesAfterMs + placeInGroup * msBetweenLeavers);
     const Value chosen = exit.isAbsent() ? Value(engine().random.index(level().exits.size())) : exit;
-    addTask({{"class", "ExitTask"}, {chosen.isNumber() ? "exitIdx" : "exit", chosen}});
+    chosen.isNumber() ? tasks.queue<ExitTask>(*this, fromValue<std::size_t>(chosen))
+                      : tasks.queue<ExitTask>(*this, fromValue<Vec2>(chosen));
 }
 
 }  // namespace cw

@@ -10,6 +10,7 @@
 #include "game/level/GameLevel.h"
 #include "game/level/Order.h"
 #include "game/level/Tray.h"
+#include "game/tasks/MessageTasks.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
@@ -218,8 +219,10 @@ void DeliverEvent::remarkOnWrongDelivery(Bin& bin, Character& worker) {
     const Tray* tray = level().getTray(worker);
     const Value textId = getMessageId(bin);
     if (!tray || tray->products().empty() || textId.isAbsent()) return;
-    worker.addTaskAtFront(
-        {{"class", "MessageTask"}, {"textId", textId}, {"duration", remarkMs}, {"needsClick", false}});
+    auto& remark = level().taskSystem().queueAtFront<MessageTask>(worker);
+    remark.textId = fromValue<std::string>(textId);
+    remark.duration = remarkMs;
+    remark.needsClick = false;
 }
 
 Value DeliverEvent::getMessageId(const Bin& bin) const {

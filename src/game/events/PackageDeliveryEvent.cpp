@@ -9,6 +9,8 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/GameLevel.h"
+#include "game/tasks/PlayAnimationTask.h"
+#include "game/tasks/RoomTasks.h"
 
 namespace cw {
 namespace {
@@ -21,14 +23,14 @@ void appendTexts(std::vector<std::string>& list, const Value& given) {
 }
 
 void queueWalk(Character& walker, Vec2 target, bool rests, std::optional<Direction> facing = {}) {
-    walker.addTask({{"class", "WalkToTask"},
-                    {"target", toValue(target)},
-                    {"playDefaultOnFinish", rests},
-                    {"directionOnFinish", toValue(facing)}});
+    WalkToTask& walk = walker.level().taskSystem().queue<WalkToTask>(walker);
+    walk.setTarget(target);
+    walk.playDefaultOnFinish = rests;
+    walk.directionOnFinish = facing;
 }
 
 void queueTurn(Character& actor, Direction facing) {
-    actor.addTask({{"class", "DirectionTask"}, {"direction", toValue(facing)}});
+    actor.level().taskSystem().queue<DirectionTask>(actor, facing);
 }
 
 }  // namespace
@@ -194,13 +196,13 @@ void PackageDeliveryEvent::queueTaking(Character& hero, const Character& courier
     const Vec2 pickup = courier.workPos.value_or(deliveryPosition + deliveryCharacterWorkPosOffset);
     queueWalk(hero, pickupPosition.value_or(pickup), false, taking.direction);
     if (taking.duration <= 0 && taking.cycles <= 0) return;
-    hero.addTask({{"class", "PlayAnimationTask"},
-                  {"wait", true},
-                  {"animation", taking.animation},
-                  {"cycles", taking.cycles},
-                  {"duration", taking.duration},
-                  {"frameTime", taking.frameTime},
-                  {"whenFinished", goesOnToStorage ? Value() : taking.whenFinished}});
+    auto& take = tasks().queue<PlayAnimationTask>(hero);
+    take.wait = true;
+    take.animation = taking.animation;
+    take.options.cycles = taking.cycles;
+    take.duration = taking.duration;
+    take.options.frameTime = taking.frameTime;
+    if (!goesOnToStorage) take.options.whenFinished = fromValue<WhenFinished>(taking.whenFinished);
     if (!goesOnToStorage) queueTurn(hero, taking.directionAfter);
 }
 
@@ -208,12 +210,12 @@ void PackageDeliveryEvent::queueStoring(Character& hero, Object& storage) {
     const WorkStyle style = storage.workStyle();
     queueWalk(hero, storage.getWorkPosition(), false, style.direction);
     if (style.duration > 0 || style.play.cycles > 0) {
-        hero.addTask({{"class", "PlayAnimationTask"},
-                      {"wait", true},
-                      {"animation", style.animation.empty() ? "work" : style.animation},
-                      {"cycles", style.play.cycles > 0 ? style.play.cycles : endless},
-                      {"duration", style.duration.value_or(0)},
-                      {"frameTime", style.play.frameTime > 0 ? style.play.frameTime : 100}});
+        auto& store = tasks().queue<PlayAnimationTask>(hero);
+        store.wait = true;
+        store.animation = style.animation.empty() ? "work" : style.animation;
+        store.options.cycles = style.play.cycles > 0 ? style.play.cycles : endless;
+        store.duration = style.duration.value_or(0);
+        store.options.frameTime = style.play.frameTime > 0 ? style.play.frameTime : 100;
     }
     queueCall(hero, [&hero, stored = Handle(storage)] {
         if (stored) stored->frame = std::min(stored->frame + 1, stored->frameCount() - 1);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Label.h"
 
 namespace cw {
 namespace {
@@ -36,12 +37,11 @@ const char* textIdOf(const Gesture& gesture) {
 void GestureHint::init(const Table& desc) {
     GameNode::init(desc);
     addArrows();
-    newChild({{"class", "Label"},
-              {"setup", "outline50"},
-              {"maxWidth", 2 * reach.x},
-              {"textId", textIdOf(gesture)},
-              {"anchor", "center"},
-              {"y", ringRadius + 66}});
+    add<Label>({{"setup", "outline50"},
+                {"maxWidth", 2 * reach.x},
+                {"textId", textIdOf(gesture)},
+                {"anchor", "center"},
+                {"y", ringRadius + 66}});
     hand = addSprite("gesture_hand:game", handPosition(0), Anchor::at(fingerTip));
 }
 

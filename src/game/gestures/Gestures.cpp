@@ -3,6 +3,7 @@
 #include "core/Convert.h"
 #include "core/Curves.h"
 #include "engine/Engine.h"
+#include "engine/nodes/ParticleEffect.h"
 #include "engine/sound/SoundManager.h"
 #include "game/Game.h"
 #include "game/characters/Character.h"
@@ -72,8 +73,7 @@ void Gestures::endGesture() {
     if (!isFinished()) return beginGesture();
 
     engine().sound().playSample("gesture_done:sound");
-    parent()->newChild(
-        {{"class", "ParticleEffect"}, {"emitter", "minigame_good"}, {"position", toValue(position)}, {"layer", layer}});
+    parent()->add<ParticleEffect>({{"emitter", "minigame_good"}, {"position", toValue(position)}, {"layer", layer}});
     restPeople();
     modal = false;
     close();

@@ -16,6 +16,7 @@
 #include "game/level/PathShaping.h"
 #include "game/level/RoomLayout.h"
 #include "game/level/StoryMode.h"
+#include "game/tasks/WalkToTask.h"
 
 namespace cw {
 namespace {
@@ -262,7 +263,9 @@ GameNode& BaseLevel::createGenericFloater(std::string_view textId, Vec2 at, std:
 void BaseLevel::debugHeroWalkTo(double x, double y) {
     if (!hero) return;
     hooks.beforeAddWorkTaskOnClick(*this, nullptr, *hero);
-    hero->addTask({{"class", "WalkToTask"}, {"target", toValue(Vec2{x, y})}, {"playDefaultOnFinish", true}});
+    WalkToTask& walk = taskSystem().queue<WalkToTask>(*hero);
+    walk.setTarget({x, y});
+    walk.playDefaultOnFinish = true;
 }
 
 void BaseLevel::disableAllClickable() {

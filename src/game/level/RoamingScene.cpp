@@ -11,6 +11,8 @@
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/screens/DayFlow.h"
+#include "game/tasks/MessageTasks.h"
+#include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
@@ -56,8 +58,10 @@ void RoamingScene::quarn_handleTutorial(BaseLevel& level, std::string_view stepI
     Player& player = level.game().player();
     if (!level.hero || player.hasSeenTutorial(stepId)) return;
     player.markTutorialSeen(stepId);
-    level.hero->addTask(
-        {{"class", "MessageTask"}, {"textId", stepId}, {"needsClick", false}, {"duration", tutorialMs}});
+    MessageTask& line = level.taskSystem().queue<MessageTask>(*level.hero);
+    line.textId = stepId;
+    line.needsClick = false;
+    line.duration = tutorialMs;
 }
 
 void RoamingScene::onEntered() {
@@ -87,7 +91,9 @@ void RoamingScene::interruptHero() {
 void RoamingScene::walkHeroTo(Vec2 point) {
     interruptHero();
     const Vec2 reachable = level().walkMap().nearestFreePoint(point);
-    level().hero->addTask({{"class", "WalkToTask"}, {"target", toValue(reachable)}, {"playDefaultOnFinish", true}});
+    WalkToTask& walk = level().taskSystem().queue<WalkToTask>(*level().hero);
+    walk.setTarget(reachable);
+    walk.playDefaultOnFinish = true;
 }
 
 void RoamingScene::onBack() {

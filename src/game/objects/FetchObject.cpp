@@ -3,8 +3,10 @@
 #include "core/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/tasks/WorkTask.h"
 
 namespace cw {
 
@@ -31,7 +33,7 @@ bool FetchObject::onClick() {
     Character* hero = level().hero.get();
     Character* worker = chooseWorkCharacter();
     if (!hero || !worker || hero->fetchObject != name) return true;
-    worker->addTask({{"class", "WorkTask"}, {"target", *this}});
+    level().taskSystem().queue<WorkTask>(*worker, *this);
     hero->fetchObject.clear();
     engine().sound().playSample("product_clicked:sound");
     return true;

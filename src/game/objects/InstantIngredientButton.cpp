@@ -4,6 +4,7 @@
 #include "core/Expression.h"
 #include "core/TableOps.h"
 #include "engine/Engine.h"
+#include "engine/nodes/ParticleEffect.h"
 #include "game/level/BaseLevel.h"
 #include "game/objects/Throw.h"
 
@@ -40,10 +41,8 @@ void InstantIngredientButton::fillNotifyObject() {
 
 void InstantIngredientButton::showEffect() {
     if (particleEffect.empty() || emitterName.empty()) return;
-    level().newChild({{"class", "ParticleEffect"},
-                      {"position", toValue(position + particleOffset)},
-                      {"library", particleEffect},
-                      {"emitter", emitterName}});
+    level().add<ParticleEffect>(
+        {{"position", toValue(position + particleOffset)}, {"library", particleEffect}, {"emitter", emitterName}});
 }
 
 void InstantIngredientButton::fireTriggers() {

@@ -7,6 +7,7 @@
 #include "game/level/BaseLevel.h"
 #include "game/level/GameLevel.h"
 #include "game/shift/Shift.h"
+#include "game/tasks/PlayAnimationTask.h"
 
 namespace cw {
 namespace {
@@ -86,13 +87,10 @@ void Mouse::noticeLateTap(Vec2 global) {
 }
 
 void Mouse::queueAnimation(const std::string& animation, double ms, bool reversed) {
-    addTask({{"class", "PlayAnimationTask"},
-             {"animation", animation},
-             {"cycles", 1},
-             {"frameTime", ms},
-             {"whenFinished", "stay"},
-             {"reversed", reversed},
-             {"wait", true}});
+    auto& play = level().taskSystem().queue<PlayAnimationTask>(*this);
+    play.animation = animation;
+    play.options = {.cycles = 1, .frameTime = ms, .whenFinished = WhenFinished::Stay, .reversed = reversed};
+    play.wait = true;
 }
 
 void Mouse::queueHiding() {

@@ -11,6 +11,7 @@
 #include "game/level/BaseLevel.h"
 #include "game/level/Order.h"
 #include "game/objects/Overhead.h"
+#include "game/tasks/EntertainTask.h"
 
 namespace cw {
 namespace {
@@ -132,7 +133,7 @@ void Object::onClickAddWorkTask() {
     Character* character = chooseWorkCharacter();
     if (!character || !allowWork(*character)) return;
     if (level().entertainer == character) {
-        character->addTask({{"class", "EntertainTask"}, {"target", *this}});
+        level().taskSystem().queue<EntertainTask>(*character, *this);
     } else {
         addWorkTaskFor(*character);
     }
@@ -140,7 +141,7 @@ void Object::onClickAddWorkTask() {
 
 bool Object::addWorkTaskFor(Character& character) {
     if (level().hooks.beforeAddWorkTaskOnClick(level(), this, character)) return true;
-    character.addTask({{"class", "WorkTask"}, {"target", *this}});
+    level().taskSystem().queue<WorkTask>(character, *this);
     return false;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/ClassInfo.h"
+#include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/objects/Throw.h"
+#include "game/tasks/MessageTasks.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
@@ -49,12 +51,12 @@ void Shelf::tick(double ms) {
     // The arrow alone does not say why; until the player has refilled a shelf once, the shelf says it in play.
     const bool isInPlay = level().isPlaying && !level().isStoryMode();
     if (wasStockEmpty && isInPlay && !level().game().hints.knows(restocking)) {
-        addTask({{"class", "MessageTask"},
-                 {"textId", "SHELF_EMPTY"},
-                 // The hint arrow and the empty jar stand over the drawer, so the line hangs below it.
-                 {"hangsBelow", true},
-                 {"needsClick", false},
-                 {"duration", emptyLineMs}});
+        auto& line = level().taskSystem().queue<MessageTask>(*this);
+        line.textId = "SHELF_EMPTY";
+        // The hint arrow and the empty jar stand over the drawer, so the line hangs below it.
+        line.look = {{"hangsBelow", true}};
+        line.needsClick = false;
+        line.duration = emptyLineMs;
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelDescription.h"
 #include "game/objects/Station.h"
 #include "game/rooms/LookSwitch.h"
+#include "game/tasks/StationTasks.h"
 
 namespace cw::emergency {
 namespace {
@@ -19,8 +21,9 @@ bool takeFromGurney(Station& bed, Character& character) {
     if (!character.station() || character.station()->name != "gurney") return false;
     // The rustle belongs to the room, not to the bed.
     bed.engine().sound().playSample("restock_robes:sound");
-    character.addTask({{"class", "StartSendToStationTask"}, {"station", bed}});
-    character.addTask({{"class", "PlaceInStationTask"}, {"station", bed}});
+    TaskSystem& tasks = bed.level().taskSystem();
+    tasks.queue<StartSendToStationTask>(character, bed);
+    tasks.queue<PlaceInStationTask>(character, bed);
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/rooms/DreamFigure.h"
+#include "game/tasks/MessageTasks.h"
+#include "game/tasks/PlayAnimationTask.h"
+#include "game/tasks/RoomTasks.h"
 
 namespace cw {
 namespace {
@@ -26,17 +29,13 @@ GameNode* nodeAfter(const GameNode& node) {
     return next == siblings.end() ? nullptr : *next;
 }
 
-Table pauseOf(const Value& ms) {
-    return {{"class", "Task"}, {"duration", ms}};
-}
-
 }  // namespace
 
 Nightmare& Nightmare::start(BaseLevel& level, const Table& steps) {
     auto& dream = level.add<Nightmare>({}, level);
     dream.darken();
     TasksAnimation& chain = level.taskSystem().newAnimation();
-    dream.tail = chain.add(pauseOf(0));
+    dream.tail = chain.add<Task>(nullptr);
     try {
         for (const Value& step : steps.list()) dream.addStep(step.table());
     } catch (const Fault&) {
@@ -67,7 +66,7 @@ void Nightmare::darken() {
 void Nightmare::addStep(const Table& step) {
     const std::string verb = step.at(1).string();
     if (verb == "delay") {
-        append(pauseOf(step.at(2)));
+        appendPause(fromValue<std::optional<double>>(step.at(2)).value_or(0));
         return;
     }
     const std::string who = step.at(2).string();
@@ -87,19 +86,22 @@ void Nightmare::enter(const std::string& who, const Table& step) {
         dreamt.swoopIn();
         dreamt.animate({{.alpha = figureAlpha, .duration = DreamFigure::arcMs}});
     });
-    append(pauseOf(DreamFigure::arcMs));
+    appendPause(DreamFigure::arcMs);
 }
 
 void Nightmare::direct(const std::string& verb, DreamFigure& dreamt, const Value& argument) {
     if (verb == "text") {
-        append({{"class", "MessageTask"}, {"actor", dreamt.figure()}, {"textId", argument}});
+        append<MessageTask>(&dreamt.figure()).textId = fromValue<std::string>(argument);
     } else if (verb == "pos") {
         require(!argument.isAbsent(), "A nightmare's 'pos' needs a place");
         appendCall([&dreamt, place = fromValue<Vec2>(argument)] { dreamt.target = place; });
-    } else if (verb == "animation" || verb == "direction") {
-        const char* kind = verb == "animation" ? "PlayAnimationTask" : "DirectionTask";
-        append({{"class", kind}, {"actor", dreamt.figure()}, {verb, argument}})
-            .also({{"class", kind}, {"actor", dreamt.ghost()}, {verb, argument}});
+    } else if (verb == "animation") {
+        const auto pose = fromValue<std::string>(argument);
+        append<PlayAnimationTask>(&dreamt.figure()).animation = pose;
+        tail->also<PlayAnimationTask>(&dreamt.ghost()).animation = pose;
+    } else if (verb == "direction") {
+        const auto facing = fromValue<std::optional<Direction>>(argument);
+        append<DirectionTask>(&dreamt.figure(), facing).also<DirectionTask>(&dreamt.ghost(), facing);
     } else if (verb == "exit") {
         appendCall([&dreamt] { dreamt.floatAway(); });
     } else {
@@ -113,20 +115,19 @@ void Nightmare::rushAtViewer(DreamFigure& dreamt) {
         dreamt.figure().animate({{.scale = rushScale, .duration = rushMs, .ease = Ease::Out}});
         dreamt.figure().animate({{.alpha = 0, .duration = rushMs, .ease = Ease::In}});
     });
-    append(pauseOf(rushMs / 2));
+    appendPause(rushMs / 2);
     appendCall([this, &dreamt] {
         dreamt.figure().remove();
         level.taskSystem().isSkipping() ? wake() : flash();
     });
 }
 
-Task& Nightmare::append(const Table& task) {
-    tail = tail->atEnd(task);
-    return *tail;
+void Nightmare::appendPause(double ms) {
+    append<Task>(nullptr).duration = ms;
 }
 
 void Nightmare::appendCall(Handler<void()> callback) {
-    static_cast<CallTask&>(append({{"class", "CallTask"}})).callback = std::move(callback);
+    append<CallTask>(nullptr).callback = std::move(callback);
 }
 
 void Nightmare::flash() {

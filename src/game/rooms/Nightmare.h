@@ -3,12 +3,12 @@
 #include <map>
 
 #include "engine/nodes/GameNode.h"
+#include "engine/tasks/Task.h"
 
 namespace cw {
 
 class BaseLevel;
 class DreamFigure;
-class Task;
 
 /// A bad dream: the room darkens round the heroine, and figures float in, speak and float away. The level's
 /// `inNightmare` is true until the closing flash. This node is the layer that covers the room, and removes itself.
@@ -31,7 +31,14 @@ private:
     void enter(const std::string& who, const Table& step);
     void direct(const std::string& verb, DreamFigure& dreamt, const Value& argument);
     void rushAtViewer(DreamFigure& dreamt);
-    Task& append(const Table& task);
+    /// A step after the last one, for the actor given or none.
+    template <class T, class... Args>
+    T& append(GameNode* actor, Args&&... args) {
+        T& step = tail->atEnd<T>(actor, std::forward<Args>(args)...);
+        tail = step;
+        return step;
+    }
+    void appendPause(double ms);
     void appendCall(Handler<void()> callback);
     void flash();
     void wake();

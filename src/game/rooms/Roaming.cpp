@@ -2,11 +2,15 @@
 
 #include "core/Convert.h"
 #include "engine/tasks/TaskSystem.h"
+#include "engine/tasks/TasksAnimation.h"
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/RoamingScene.h"
+#include "game/tasks/MessageTasks.h"
+#include "game/tasks/PlayAnimationTask.h"
+#include "game/tasks/WalkToTask.h"
 
 namespace cw::roaming {
 namespace {
@@ -22,54 +26,52 @@ Table listOf(std::initializer_list<Value> items) {
     return list;
 }
 
-Table walkTo(Vec2 target, const Value& direction) {
-    return {{"class", "WalkToTask"},
-            {"actor", "ambrel"},
-            {"target", toValue(target)},
-            {"playDefaultOnFinish", true},
-            {"directionOnFinish", direction}};
+template <class T>
+T& scripted(T& step) {
+    step.isScripted = true;
+    return step;
 }
 
-Table remark(std::string_view textId) {
-    return {{"class", "MessageTask"},
-            {"offset", toValue(Vec2{})},
-            {"textId", textId},
-            {"needsClick", false},
-            {"duration", remarkMs}};
+void prepareRemark(MessageTask& line, std::string_view textId) {
+    line.look = {{"offset", toValue(Vec2{})}};
+    line.textId = textId;
+    line.needsClick = false;
+    line.duration = remarkMs;
 }
 
-Table stepsOfUnwrapping(std::string_view textId, const Object& present) {
-    const auto own = [&](const char* key, const Value& fallback) {
-        const Value given = present.getField(key);
-        return given.isAbsent() ? fallback : given;
+void prepareWalk(WalkToTask& walk, Vec2 target, Direction direction) {
+    walk.setTarget(target);
+    walk.playDefaultOnFinish = true;
+    walk.directionOnFinish = direction;
+}
+
+/// The heroine walks up to the present, unwraps it with delight and a word, and walks back to the middle.
+void unwrap(TaskGroup& animation, GameNode* heroine, std::string_view textId, const Object& present) {
+    const auto own = [&]<class T>(const char* key, T fallback) {
+        return fromValue<std::optional<T>>(present.getField(key)).value_or(fallback);
     };
-    const Table delight{{"class", "PlayAnimationTask"},
-                        {"actor", "ambrel"},
-                        {"animation", own("workAnimation", "greet-overdone")},
-                        {"cycles", own("workCycles", 2)},
-                        {"duration", own("workDuration", 2000)},
-                        {"frameTime", own("workFrameTime", 150)},
-                        {"whenFinished", own("workWhenFinished", "default")},
-                        {"wait", false}};
-    Table line = remark(textId);
-    line.set("actor", "ambrel");
-    return listOf({walkTo(present.getWorkPosition(), own("workDirection", "down")),
-                   Table{{"class", "TaskGroup"}, {"tasks", listOf({delight, line})}}, walkTo(middleOfLounge, "down")});
+    auto& walkUp = scripted(animation.add<WalkToTask>(heroine));
+    prepareWalk(walkUp, present.getWorkPosition(), own("workDirection", Direction::Down));
+
+    auto& opening = walkUp.atEnd<TaskGroup>(nullptr);
+    auto& delight = scripted(opening.add<PlayAnimationTask>(heroine));
+    delight.animation = own("workAnimation", std::string("greet-overdone"));
+    delight.options.cycles = own("workCycles", 2);
+    delight.duration = own("workDuration", 2000.0);
+    delight.options.frameTime = own("workFrameTime", 150.0);
+    delight.options.whenFinished = own("workWhenFinished", WhenFinished::Default);
+    delight.wait = false;
+    prepareRemark(scripted(delight.also<MessageTask>(heroine)), textId);
+
+    prepareWalk(scripted(opening.atEnd<WalkToTask>(heroine)), middleOfLounge, Direction::Down);
 }
 
 void animateBuy(BaseLevel& level, std::string_view textId, Object& present) {
-    Table& globals = level.engine().globals;
-    globals.setDefault("animationsList", Table());
-    Table& animations = globals["animationsList"].table();
-    animations.setDefault(openPackageIdx, Table());
-    Table& record = animations.at(Value(openPackageIdx)).table();
-    record.set("class", "TasksAnimation");
-    record.set("id", openPackageId);
-    record.set("idx", openPackageIdx);
-    record.set("sequential", true);
-    record.set("actors", listOf({"ambrel"}));
-    record.set("tasks", stepsOfUnwrapping(textId, present));
-    level.taskSystem().createAnimation(openPackageId);
+    const Value heroine = level.resolveAnimationActor("ambrel", {});
+    require(!heroine.isAbsent(), "\"ambrel\" is not a value (1)");
+    TasksAnimation& animation = level.taskSystem().newAnimation(
+        {{"id", openPackageId}, {"idx", openPackageIdx}, {"name", openPackageId}}, listOf({heroine}));
+    unwrap(animation, level.resolveSprite("ambrel"), textId, present);
 }
 
 void removeBoxes(BaseLevel& level) {
@@ -80,8 +82,9 @@ void removeBoxes(BaseLevel& level) {
 }
 
 void say(Character& speaker, std::string_view textId) {
-    speaker.level().taskSystem().cancelAllTasksFor(speaker);
-    speaker.addTask(remark(textId));
+    TaskSystem& tasks = speaker.level().taskSystem();
+    tasks.cancelAllTasksFor(speaker);
+    prepareRemark(tasks.queue<MessageTask>(speaker), textId);
 }
 
 void askForNext(Character& asker, std::vector<Handle<Object>> kit) {

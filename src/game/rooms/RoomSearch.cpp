@@ -1,12 +1,19 @@
 #include "game/rooms/RoomSearch.h"
 
+#include "core/Convert.h"
 #include "engine/Engine.h"
 #include "engine/nodes/ParticleEffect.h"
+#include "engine/tasks/CallTask.h"
 #include "engine/tasks/TaskSystem.h"
+#include "engine/tasks/TasksAnimation.h"
 #include "engine/text/Label.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/objects/Object.h"
+#include "game/tasks/LookTasks.h"
+#include "game/tasks/MessageTasks.h"
+#include "game/tasks/PlayAnimationTask.h"
+#include "game/tasks/RoomTasks.h"
 
 namespace cw {
 namespace {
@@ -16,28 +23,31 @@ constexpr double promptFadeMs = 300;
 constexpr Blink promptBlink{.endAlpha = 0.3, .timing = {.fadeIn = 500, .fadeOut = 500, .fadedOut = 1500}};
 constexpr double sparkleScale = 1.4;
 
-/// The walk to a thing and the work at it, as the thing's own fields describe them.
-Table stepsToExamine(const Value& seeker, Object& thing) {
-    const auto fieldOr = [&](const char* key, const Value& usual) {
-        const Value given = thing.getField(key);
-        return given.isAbsent() ? usual : given;
+template <class T>
+T& scripted(T& step) {
+    step.isScripted = true;
+    return step;
+}
+
+/// The walk to a thing and the work at it, as the thing's own fields describe them; returns the last step.
+Task& examine(TaskGroup& animation, GameNode* seeker, Object& thing) {
+    const auto fieldOr = [&]<class T>(const char* key, T usual) {
+        return fromValue<std::optional<T>>(thing.getField(key)).value_or(usual);
     };
-    Table steps;
-    steps.push(Table{{"class", "WalkToTask"},
-                     {"actor", seeker},
-                     {"target", thing},
-                     {"directionOnFinish", thing.getField("workDirection")}});
-    steps.push(Table{{"class", "PlayAnimationTask"},
-                     {"actor", seeker},
-                     {"animation", fieldOr("workAnimation", "work")},
-                     {"frameTime", thing.getField("workFrameTime")},
-                     {"cycles", fieldOr("workCycles", endless)},
-                     {"duration", thing.getField("workDuration")},
-                     {"whenFinished", "default"},
-                     {"wait", true}});
-    steps.push(Table{{"class", "DirectionTask"}, {"actor", seeker}, {"direction", "down"}});
-    steps.push(Table{{"class", "PlayDefaultAnimationTask"}, {"actor", seeker}});
-    return steps;
+    auto& walk = scripted(animation.add<WalkToTask>(seeker));
+    walk.target = Value(thing);
+    walk.directionOnFinish = fromValue<std::optional<Direction>>(thing.getField("workDirection"));
+
+    auto& work = scripted(walk.atEnd<PlayAnimationTask>(seeker));
+    work.animation = fieldOr("workAnimation", std::string("work"));
+    work.options.frameTime = fieldOr("workFrameTime", work.options.frameTime);
+    work.options.cycles = fieldOr("workCycles", endless);
+    work.duration = fieldOr("workDuration", work.duration);
+    work.options.whenFinished = WhenFinished::Default;
+    work.wait = true;
+
+    auto& turn = scripted(work.atEnd<DirectionTask>(seeker, Direction::Down));
+    return scripted(turn.atEnd<PlayDefaultAnimationTask>(seeker));
 }
 
 }  // namespace
@@ -100,17 +110,19 @@ void RoomSearch::onThingClicked(Object& thing) {
     if (!isSeekerBusy) beginTurn(thing);
 }
 
-void RoomSearch::sendSeeker(std::string_view seeker, Object& thing, const Table& lastSteps) {
+void RoomSearch::sendSeeker(std::string_view seeker, Object& thing, std::string_view remarkId) {
     isSeekerBusy = true;
     publish();
-    Table steps = stepsToExamine(seeker, thing);
-    for (const Value& step : lastSteps.list()) steps.push(step);
-    const Value finish = Value::function([self = Handle(*this), found = Handle(thing)](Arguments) {
+    GameNode* actor = level().resolveSprite(seeker);
+    Task* last = &examine(level().taskSystem().createSequentialAnimation({}), actor, thing);
+    if (!remarkId.empty()) {
+        auto& remark = scripted(last->atEnd<MessageTask>(actor));
+        remark.textId = remarkId;
+        last = &remark;
+    }
+    scripted(last->atEnd<CallTask>(nullptr)).callback = [self = Handle(*this), found = Handle(thing)] {
         if (self && found) self->finishTurn(*found);
-        return Value();
-    });
-    steps.push(Table{{"class", "CallTask"}, {"func", finish}});
-    level().taskSystem().createSequentialAnimation(steps);
+    };
 }
 
 void RoomSearch::finishTurn(Object& thing) {

@@ -44,8 +44,9 @@ protected:
 
     /// The thing has been clicked, and its turn has come.
     virtual void beginTurn(Object& thing) = 0;
-    /// The seeker walks to the thing, works at it and plays `lastSteps`; then the thing leaves the room in sparkles.
-    void sendSeeker(std::string_view seeker, Object& thing, const Table& lastSteps);
+    /// The seeker walks to the thing, works at it and says the line `remarkId`, if any; then the thing leaves the room
+    /// in sparkles.
+    void sendSeeker(std::string_view seeker, Object& thing, std::string_view remarkId = {});
     /// Whether the thing's turn ends the search.
     virtual bool endsSearch(const Object&) const { return false; }
     /// A thing has left the room. Returns whether the seeker goes on to the next thing clicked.

@@ -35,7 +35,7 @@ private:
 
     void beginTurn(Object& bottle) override {
         level().game().hints.removeArrow("med6");
-        sendSeeker("ambrel", bottle, {});
+        sendSeeker("ambrel", bottle);
     }
 
     bool onFound() override {
@@ -82,9 +82,7 @@ private:
             level().setField("searchedAllItems", true);
             return endPrompt();
         }
-        Table remark;
-        remark.push(Table{{"class", "MessageTask"}, {"actor", seeker}, {"textId", "FLASHBACK_SEARCHED_" + spot.name}});
-        sendSeeker(seeker, spot, remark);
+        sendSeeker(seeker, spot, "FLASHBACK_SEARCHED_" + spot.name);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "game/rooms/Ward.h"
 
 #include "core/Convert.h"
+#include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/level/GameLevel.h"
@@ -8,6 +9,7 @@
 #include "game/objects/Object.h"
 #include "game/rooms/Swim.h"
 #include "game/shift/Teacher.h"
+#include "game/tasks/MessageTasks.h"
 
 namespace cw::ward {
 namespace {
@@ -48,11 +50,11 @@ void addTeaching(LevelDescription& description) {
 void addWendlesRemarks(LevelDescription& description) {
     description.hooks.onFillBarStart = [](BaseLevel& level, Object& item) {
         const auto line = static_cast<int>(level.engine().random(1, wendlesLines));
-        item.addTask({{"class", "MessageTask"},
-                      {"textId", "EP1_DAY4_EVENT_" + std::to_string(line)},
-                      {"offset", toValue(Vec2{100, 0})},
-                      {"needsClick", false},
-                      {"duration", 1000}});
+        auto& remark = level.taskSystem().queue<MessageTask>(item);
+        remark.textId = "EP1_DAY4_EVENT_" + std::to_string(line);
+        remark.look = {{"offset", toValue(Vec2{100, 0})}};
+        remark.needsClick = false;
+        remark.duration = 1000;
     };
 }
 

@@ -8,6 +8,7 @@ namespace cw {
 /// The object hears only `onEntertained`, at the end.
 class EntertainTask : public WorkTask {
 public:
+    using WorkTask::WorkTask;
     void init(const Table& desc) override;
 
 protected:

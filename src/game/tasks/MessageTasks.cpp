@@ -86,6 +86,7 @@ bool MessageTask::needsUserInput() const {
 
 BalloonDialog& MessageTask::open() {
     Table desc = description();
+    look.forEach([&](const Value& key, const Value& value) { desc.set(key, value); });
     desc.set("task", *this);
     if (!textId.empty()) desc.set("textId", textId);
 

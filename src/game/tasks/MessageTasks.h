@@ -22,6 +22,8 @@ public:
     bool needsClick = true;
     /// The task ends at once and the balloon stays, until a `RemoveMessageTask`.
     bool keepOpen = false;
+    /// For a task built in C++: the balloon's look, which a described task takes from its description.
+    Table look;
 
 protected:
     bool start() override;

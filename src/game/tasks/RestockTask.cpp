@@ -1,7 +1,9 @@
 #include "game/tasks/RestockTask.h"
 
 #include "core/ClassInfo.h"
+#include "engine/tasks/TaskSystem.h"
 #include "game/characters/CleanerEntertainerRestocker.h"
+#include "game/tasks/WalkToTask.h"
 
 namespace cw {
 
@@ -9,6 +11,8 @@ void RestockTask::describe(ClassInfo<RestockTask>& info) {
     info.field("obj", &RestockTask::obj);
     info.field("restockPos", &RestockTask::restockPos);
 }
+
+RestockTask::RestockTask(Object& object, Vec2 place) : obj{.node = Handle<GameNode>(object)}, restockPos(place) {}
 
 Object* RestockTask::stockedObject() const {
     return dynamic_cast<Object*>(resolve(obj));
@@ -19,9 +23,11 @@ bool RestockTask::needsStock() const {
     return object && object->stock.usesStock && !object->stock.isFull();
 }
 
-std::optional<Vec2> RestockTask::getWorkTarget() {
-    if (!actor || !needsStock()) return std::nullopt;
-    return restockPos.value_or(stockedObject()->getWorkPosition());
+std::unique_ptr<Task> RestockTask::makeApproach() {
+    if (!actor || !needsStock()) return nullptr;
+    auto walk = system().make<WalkToTask>(actor.get());
+    walk->setTarget(restockPos.value_or(stockedObject()->getWorkPosition()));
+    return walk;
 }
 
 bool RestockTask::start() {

@@ -10,9 +10,11 @@ class Object;
 class RestockTask : public Task {
 public:
     static void describe(ClassInfo<RestockTask>& info);
+    RestockTask() = default;
+    RestockTask(Object& object, Vec2 place);
 
 protected:
-    std::optional<Vec2> getWorkTarget() override;
+    std::unique_ptr<Task> makeApproach() override;
     bool start() override;
     bool update(double ms) override;
     void finish() override;

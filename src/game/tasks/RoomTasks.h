@@ -10,6 +10,8 @@ namespace cw {
 class DirectionTask : public Task {
 public:
     static void describe(ClassInfo<DirectionTask>& info);
+    DirectionTask() = default;
+    explicit DirectionTask(std::optional<Direction> facing) : direction(facing) {}
 
 protected:
     bool start() override;
@@ -22,6 +24,10 @@ private:
 class ExitTask : public WalkToTask {
 public:
     static void describe(ClassInfo<ExitTask>& info);
+    ExitTask() = default;
+    /// To a point, or to one of the level's exits.
+    explicit ExitTask(Vec2 point) : exit(point) {}
+    explicit ExitTask(std::size_t index) : exitIdx(index) {}
 
 protected:
     Vec2 destination() override;

@@ -19,6 +19,8 @@ void StartSendToStationTask::describe(ClassInfo<StartSendToStationTask>& info) {
     info.field("station", &StartSendToStationTask::station);
 }
 
+StartSendToStationTask::StartSendToStationTask(Station& target) : station{.node = Handle<GameNode>(target)} {}
+
 void StartSendToStationTask::init(const Table& desc) {
     WalkToTask::init(desc);
     auto* patient = dynamic_cast<Patient*>(actor.get());
@@ -32,6 +34,8 @@ Vec2 StartSendToStationTask::destination() {
 void PlaceInStationTask::describe(ClassInfo<PlaceInStationTask>& info) {
     info.field("station", &PlaceInStationTask::station);
 }
+
+PlaceInStationTask::PlaceInStationTask(Station& target) : station{.node = Handle<GameNode>(target)} {}
 
 bool PlaceInStationTask::start() {
     Character& character = actorAs<Character>();

@@ -4,10 +4,14 @@
 
 namespace cw {
 
+class Station;
+
 /// Keeps `station` for the actor from the moment it is queued, and walks them there.
 class StartSendToStationTask : public WalkToTask {
 public:
     static void describe(ClassInfo<StartSendToStationTask>& info);
+    StartSendToStationTask() = default;
+    explicit StartSendToStationTask(Station& target);
     void init(const Table& desc) override;
 
 protected:
@@ -21,6 +25,8 @@ private:
 class PlaceInStationTask : public Task {
 public:
     static void describe(ClassInfo<PlaceInStationTask>& info);
+    PlaceInStationTask() = default;
+    explicit PlaceInStationTask(Station& target);
 
 protected:
     bool start() override;

@@ -11,6 +11,8 @@ void WorkTask::describe(ClassInfo<WorkTask>& info) {
     info.property("workObject", [](const WorkTask& task) { return Handle(task.workObject()); });
 }
 
+WorkTask::WorkTask(Object& object) : target{.node = Handle<GameNode>(object)} {}
+
 void WorkTask::init(const Table& desc) {
     Task::init(desc);
     Object* object = workObject();

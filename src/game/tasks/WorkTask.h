@@ -13,6 +13,8 @@ class Object;
 class WorkTask : public Task {
 public:
     static void describe(ClassInfo<WorkTask>& info);
+    WorkTask() = default;
+    explicit WorkTask(Object& object);
     void init(const Table& desc) override;
 
     /// Null once the object is gone.

@@ -3,16 +3,20 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/tasks/CharacterTasks.h"
+#include "game/tasks/LookTasks.h"
+#include "game/tasks/WalkToTask.h"
 
 namespace cw {
 
 bool Toilet::onClick() {
     Character* hero = level().hero.get();
     if (!hero) return false;
-    hero->addTask({{"class", "WalkToTask"}, {"target", *this}});
-    hero->addTask({{"class", "SitTask"}, {"chair", *this}});
-    hero->addTask({{"class", "PlayDefaultAnimationTask"}});
-    level().taskSystem().queueCall(*hero, [hero] { hero->playIdleAnimations = false; });
+    TaskSystem& tasks = level().taskSystem();
+    tasks.queue<WalkToTask>(*hero).target = Value(*this);
+    tasks.queue<SitTask>(*hero).chair = {.node = Handle<GameNode>(*this)};
+    tasks.queue<PlayDefaultAnimationTask>(*hero);
+    tasks.queueCall(*hero, [hero] { hero->playIdleAnimations = false; });
     return true;
 }
 
