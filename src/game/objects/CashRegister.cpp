@@ -1,6 +1,10 @@
 #include "game/objects/CashRegister.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/ClassInfo.h"
+#include "core/Curves.h"
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
@@ -91,12 +95,20 @@ std::vector<Patient*> CashRegister::makePatientsPay() {
     for (Counter* counter : getCounters()) {
         counter->setBagsInactive();
         const std::vector<Patient*> queue = counter->queue();
-        for (std::size_t place = 0; place < queue.size(); ++place) {
-            if (!isPaying(queue[place])) continue;
-            queue[place]->handlePatientPay(place * msBetweenPayments);
-            paid.push_back(queue[place]);
+        for (Patient* patient : queue) {
+            if (isPaying(patient)) paid.push_back(patient);
         }
     }
+    // Those nearest the way out pay and go first, so that nobody walks through the others who still wait.
+    std::vector<Patient*> leaving = paid;
+    const std::vector<Vec2>& exits = level().exits;
+    const auto toExit = [&](const Patient* patient) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const Vec2 exit : exits) nearest = std::min(nearest, math::distance(patient->position, exit));
+        return nearest;
+    };
+    std::ranges::stable_sort(leaving, {}, toExit);
+    for (std::size_t turn = 0; turn < leaving.size(); ++turn) leaving[turn]->handlePatientPay(turn * msBetweenPayments);
     return paid;
 }
 

@@ -88,8 +88,9 @@ TEST_F(ScoringTest, CounterPatientsQueueAloneAndOnlyThoseWhoAreServedPayTogether
     EXPECT_EQ(checkouts[0].golden, 1);
     EXPECT_EQ(checkouts[0].comboScore, 3);
     EXPECT_EQ(game.player().gameStats.comboCheckoutChain, 0);
+    // The third stands nearest the way out, so pays and goes first, and nobody walks through the others.
     run(250);
-    EXPECT_EQ(shift().result().served, 0) << "the place of one who does not pay still counts";
+    EXPECT_EQ(shift().result().served, 1);
     run(400);
     EXPECT_EQ(shift().result().served, 2);
     EXPECT_EQ(unserved.state(), State::Placed);
