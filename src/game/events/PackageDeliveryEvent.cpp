@@ -9,6 +9,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/GameLevel.h"
+#include "game/objects/ProgressBar.h"
 #include "game/tasks/PlayAnimationTask.h"
 #include "game/tasks/RoomTasks.h"
 
@@ -21,6 +22,10 @@ void appendTexts(std::vector<std::string>& list, const Value& given) {
     if (!given.isTable()) return;
     for (const Value& entry : given.table().list()) list.push_back(entry.string());
 }
+
+/// The courier's patience bar stands this far above their head, over the parcel that they show, in front of the room.
+constexpr double patienceAboveHead = 150;
+constexpr double patienceFadeMs = 200;
 
 void queueWalk(Character& walker, Vec2 target, bool rests, std::optional<Direction> facing = {}) {
     WalkToTask& walk = walker.level().taskSystem().queue<WalkToTask>(walker);
@@ -124,6 +129,9 @@ const std::string& PackageDeliveryEvent::variantOf(const std::vector<std::string
 
 void PackageDeliveryEvent::advance(double ms) {
     timer -= ms;
+    if (eventState == State::WaitingForPickup && patience && deliveryWaitTime > 0) {
+        patience->setProgress(std::max(timer, 0.0) / deliveryWaitTime);
+    }
     if (timer > 0) return;
     if (eventState == State::WaitForNextDelivery) {
         beginTrip();
@@ -159,7 +167,27 @@ void PackageDeliveryEvent::waitForPickup(Character& courier) {
     courier.clickable = true;
     courier.handlers.onClick = [this, &courier] { onCourierClick(courier); };
     if (std::exchange(showHintOnStart, false)) showHint();
+    showPatience(courier);
     onWaitingForPickup(courier);
+}
+
+void PackageDeliveryEvent::showPatience(const Character& courier) {
+    hidePatience();
+    if (deliveryWaitTime <= 0) return;
+    patience = dynamic_cast<ProgressBar*>(level().add(engine().globals["blueprints"]["progressbar_default"].table()));
+    if (!patience) return;
+    patience->name = "courier_patience";
+    patience->position = courier.position + Vec2{0, courier.headTop().y - patienceAboveHead};
+    patience->layer = 1;
+    patience->setProgress(1);
+    patience->alpha = 0;
+    patience->animate({{.alpha = 1, .duration = patienceFadeMs}});
+}
+
+void PackageDeliveryEvent::hidePatience() {
+    if (GameNode* bar = std::exchange(patience, nullptr).get()) {
+        bar->animate({{.alpha = 0, .duration = patienceFadeMs, .remove = true}});
+    }
 }
 
 Object* PackageDeliveryEvent::getStorageObject() const {
@@ -174,6 +202,7 @@ void PackageDeliveryEvent::onCourierClick(Character& courier) {
     ++numDeliveriesAccepted;
     courier.clickable = false;
     hideHintArrow();
+    hidePatience();
 
     Character& hero = *level().hero;
     Object* storage = getStorageObject();
@@ -236,6 +265,7 @@ void PackageDeliveryEvent::onDeliveryPickedUp(Character& courier) {
 
 void PackageDeliveryEvent::returnFromDelivery(Character& courier, bool success) {
     eventState = State::Returning;
+    hidePatience();
     ++tripsFinished;
     courier.clickable = false;
     courier.handlers.onClick = nullptr;

@@ -5,6 +5,8 @@
 
 namespace cw {
 
+class ProgressBar;
+
 /// A courier comes in again and again with a package and waits a while. Clicked in time, they hand it to the heroine,
 /// who puts it away.
 class PackageDeliveryEvent : public Event {
@@ -29,6 +31,8 @@ protected:
     void eventEnd() override;
 
 private:
+    void showPatience(const Character& courier);
+    void hidePatience();
     enum class State { WaitForNextDelivery, MakingDelivery, WaitingForPickup, DeliveryClicked, Returning, AllAccepted };
 
     /// How the heroine takes a package.
@@ -96,6 +100,8 @@ private:
     State eventState = State::WaitForNextDelivery;
     /// Until the next trip, or until the waiting package goes back.
     double timer = 0;
+    /// Over a courier who waits to be met: the time left before they take the parcel away again.
+    Handle<ProgressBar> patience;
     int tripsFinished = 0;
     int numDeliveriesAccepted = 0;
     /// Which icon and emotion the current trip has, counted from 0.

@@ -30,6 +30,9 @@ constexpr Range bobFrequency{1.0, 1.2};
 constexpr Range neverMs{100'000, 100'000};
 constexpr double unwrapMs = 250;
 constexpr double captionFadeMs = 800;
+/// "Not enough ribbons" stands over the box, which is anchored at its bottom.
+constexpr double shortfallY = -260;
+constexpr double shortfallWidth = 420;
 
 }  // namespace
 
@@ -65,6 +68,7 @@ void DiamondScene::unwrap(const Present& present, GameNode& box) {
         engine().sound().playSample("refuse:sound");
         shake(box);
         shake(child("ribbons_info"));
+        sayShortfall(box, "PRESENTS_NOT_ENOUGH_RIBBONS", shortfallY, shortfallWidth);
         return;
     }
     box.clickable = false;

@@ -6,9 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/nodes/GameNode.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/text/Label.h"
 
 namespace cw {
 namespace {
+
+/// How long a shortfall stays before it floats off; a longer wording takes a second line before it shrinks.
+constexpr double shortfallMs = 900;
+constexpr double shortfallRise = 60;
+constexpr int shortfallLines = 2;
 
 constexpr double popMs = 320;
 constexpr double slamMs = 220;
@@ -42,6 +48,22 @@ void pulse(GameNode& node) {
         ageMs += ms;
         node.setScale(size * (1 + pulseSwell * std::sin(fullTurn * ageMs / pulseMs)));
     };
+}
+
+void sayShortfall(GameNode& on, std::string_view textId, double y, double maxWidth) {
+    if (GameNode* old = on.getChild("shortfall")) old->remove();
+    auto& line = on.add<Label>({{"name", "shortfall"},
+                                {"setup", "outline50"},
+                                {"textId", textId},
+                                {"anchor", "center"},
+                                {"y", y},
+                                {"maxWidth", maxWidth},
+                                {"maxLineCount", shortfallLines},
+                                {"lineHeight", 54},
+                                {"wrapStyle", "word"}});
+    popIn(line);
+    line.animate({{.delay = shortfallMs},
+                  {.alpha = 0, .dy = -shortfallRise, .duration = 300, .ease = Ease::In, .remove = true}});
 }
 
 void shake(GameNode& node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The small animations that the menus and dialogs share.
 
@@ -16,5 +17,8 @@ void slamDown(GameNode& node, std::string soundId, std::string emitter, double p
 void pulse(GameNode& node);
 /// A quick "no".
 void shake(GameNode& node);
+/// Says on the node, centred at its point `y`, what the player is short of, such as "not enough coins", and lets the
+/// line float off after a moment. One line at a time: a few quick taps do not stack them up.
+void sayShortfall(GameNode& on, std::string_view textId, double y, double maxWidth);
 
 }  // namespace cw

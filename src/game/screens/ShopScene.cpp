@@ -27,12 +27,9 @@ constexpr double tabSpacing = 146;
 constexpr double chosenTabScale = 1.15;
 constexpr double otherTabScale = 0.85;
 constexpr double tabMs = 200;
-/// How long "not enough coins" stays on a card before it floats off.
-constexpr double shortfallMs = 900;
-constexpr double shortfallRise = 60;
-/// Inside the picture's panel, clear of its rounded edges; a longer wording takes a second line before it shrinks.
+/// "Not enough coins" stands inside the picture's panel, clear of its rounded edges.
 constexpr double shortfallWidth = 350;
-constexpr int shortfallLines = 2;
+constexpr double shortfallY = -141;
 
 Vec2 cardPosition(int index, int count) {
     const int row = index / cardsPerRow;
@@ -117,29 +114,13 @@ void ShopScene::buy(const Ware& ware) {
         engine().sound().playSample("refuse:sound");
         shake(card);
         shake(child("purse"));
-        sayShortfall(card);
+        // Over the picture, where the tap landed.
+        sayShortfall(card, "SHOP_NOT_ENOUGH_COINS", shortfallY, shortfallWidth);
         return;
     }
     refresh();
     slamDown(card.child("owned"), "sound_cash_register_end:sound", "minigame_good");
     announceNewTrophies(*this);
-}
-
-void ShopScene::sayShortfall(GameNode& card) {
-    // Over the picture, where the tap landed; one line at a time, or a few quick taps would stack them up.
-    if (GameNode* old = card.getChild("shortfall")) old->remove();
-    auto& line = card.add<Label>({{"name", "shortfall"},
-                                  {"setup", "outline50"},
-                                  {"textId", "SHOP_NOT_ENOUGH_COINS"},
-                                  {"anchor", "center"},
-                                  {"y", -141},
-                                  {"maxWidth", shortfallWidth},
-                                  {"maxLineCount", shortfallLines},
-                                  {"lineHeight", 54},
-                                  {"wrapStyle", "word"}});
-    popIn(line);
-    line.animate({{.delay = shortfallMs},
-                  {.alpha = 0, .dy = -shortfallRise, .duration = 300, .ease = Ease::In, .remove = true}});
 }
 
 void ShopScene::refresh() {

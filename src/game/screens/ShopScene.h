@@ -25,7 +25,6 @@ private:
     GameNode& addCard(const Ware& ware);
     void buy(const Ware& ware);
     /// Tells the player, on the card, that the purse is too light for it.
-    void sayShortfall(GameNode& card);
     /// Brings the purse and the cards up to date.
     void refresh();
     std::string departmentOf(int number) const;

@@ -9,6 +9,7 @@
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/PackageDeliveryEvent.h"
 #include "game/level/Order.h"
+#include "game/objects/ProgressBar.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
 #include "support/LevelTest.h"
@@ -228,6 +229,21 @@ TEST_F(EventsTest, EachPackageCountsOnce) {
     }
     EXPECT_TRUE(event.isWon());
     EXPECT_EQ(score(), 12);
+}
+
+TEST_F(EventsTest, AWaitingCourierShowsTheTimeLeftBeforeTakingThePackageAway) {
+    auto& event = start<PackageDeliveryEvent>(packages);
+    const auto patience = [&] { return level().getChild<ProgressBar>("courier_patience"); };
+    ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+    run(300);
+    ASSERT_TRUE(patience());
+    EXPECT_NEAR(patience()->getProgress(), 0.9, 0.02);
+    EXPECT_LT(patience()->screenBounds().bottom(), event.waitingCourier()->screenBounds().center().y) << "overhead";
+    run(1500);
+    EXPECT_NEAR(patience()->getProgress(), 0.4, 0.02);
+    ASSERT_TRUE(runUntil([&] { return !event.waitingCourier(); }, 2000));
+    run(500);
+    EXPECT_FALSE(patience()) << "it goes with the package";
 }
 
 TEST_F(EventsTest, AStepStillQueuedAtTheShiftsEndChangesNothing) {

@@ -37,6 +37,17 @@ TEST_F(RewardsTest, AllRibbonsBuyAllPresents) {
     EXPECT_EQ(scene().child("all_clear").alpha, 1);
 }
 
+TEST_F(RewardsTest, APresentThatCostsMoreRibbonsThanThereAreSaysSo) {
+    openLounge();
+    const GameNode& box = scene().child("giftshop_box");
+    tap(box);
+    EXPECT_FALSE(Player(game).hasUpgrade(Presents(game).all().front().upgrade));
+    ASSERT_NE(box.getChild("shortfall"), nullptr);
+    EXPECT_EQ(box.child<Label>("shortfall").textId(), "PRESENTS_NOT_ENOUGH_RIBBONS");
+    EXPECT_FALSE(box.child<Label>("shortfall").overflows());
+    EXPECT_TRUE(runUntil([&] { return !box.getChild("shortfall"); }, 2000)) << "and lets the line float off";
+}
+
 TEST_F(RewardsTest, UnwrappingTheTankSetsItsFishSwimming) {
     winEverythingUpTo(1);
     openLounge();
