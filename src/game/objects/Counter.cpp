@@ -21,6 +21,7 @@ void Counter::describe(ClassInfo<Counter>& info) {
     info.field("spots", &Counter::spots);
     info.field("workSpots", &Counter::workSpots);
     info.field("queueDirection", &Counter::queueDirection);
+    info.field("balloonBelow", &Counter::balloonBelow);
     info.field("bagImage", &Counter::bagImage);
     info.field("bagOffset", &Counter::bagOffset);
 }

@@ -34,6 +34,8 @@ public:
     /// For each spot, where it is served from; by default `workPos`.
     std::vector<Vec2> workSpots;
     Direction queueDirection = Direction::Down;
+    /// Those who queue here show their balloons below their faces, as on a `Station` that says so.
+    bool balloonBelow = false;
 
 protected:
     void tick(double ms) override;

@@ -8,6 +8,7 @@
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
 #include "game/level/Products.h"
+#include "game/objects/Counter.h"
 #include "game/objects/Station.h"
 
 namespace cw {
@@ -154,8 +155,9 @@ std::vector<std::string> PatientBadge::wantedIcons() const {
 
 void PatientBadge::showBalloon() {
     std::vector<std::string> icons = wantedIcons();
-    const bool isBelow =
-        patient->state() == Patient::State::Paying || (patient->station() && patient->station()->balloonBelow);
+    const auto* counter = dynamic_cast<const Counter*>(patient->place());
+    const bool isBelow = patient->state() == Patient::State::Paying ||
+                         (patient->station() && patient->station()->balloonBelow) || (counter && counter->balloonBelow);
     if (icons == shownIcons && isBelow == isBalloonBelow && shownNeeds == patient->todo.size()) return;
     shownIcons = std::move(icons);
     shownNeeds = patient->todo.size();
