@@ -8,6 +8,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/GameClasses.h"
 #include "game/Player.h"
+#include "game/SaveNotices.h"
 #include "game/characters/Character.h"
 #include "game/characters/Patient.h"
 #include "game/characters/rig/RigLibrary.h"
@@ -17,7 +18,6 @@
 #include "game/minigames/MinigameTask.h"
 #include "game/rooms/RoomScripts.h"
 #include "game/screens/Blueprints.h"
-#include "game/screens/SaveNotices.h"
 
 namespace cw {
 namespace {

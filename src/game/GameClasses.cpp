@@ -12,7 +12,6 @@
 #include "game/level/GameLevel.h"
 #include "game/level/LevelScene.h"
 #include "game/level/RoamingLevel.h"
-#include "game/level/RoamingScene.h"
 #include "game/minigames/MinigameCatalog.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/CashRegister.h"
@@ -29,10 +28,10 @@
 #include "game/objects/stations/MRIStation.h"
 #include "game/objects/stations/Shower.h"
 #include "game/objects/stations/Toilet.h"
-#include "game/rewards/RewardClasses.h"
 #include "game/screens/DialogEx.h"
 #include "game/screens/EndTeaser.h"
 #include "game/screens/PauseDialog.h"
+#include "game/screens/RoamingScene.h"
 #include "game/screens/ScreenClasses.h"
 #include "game/tasks/EntertainTask.h"
 #include "game/tasks/RestockTask.h"
@@ -89,7 +88,6 @@ void registerScreens(ClassRegistry& classes) {
     classes.deriveTesselClass<EndTeaser>("EndTeaser", "Sprite");
     classes.deriveTesselClass<PauseDialog>("PauseDialog", "Dialog");
     registerScreenClasses(classes);
-    registerRewardClasses(classes);
 }
 
 void registerRoomTasks(ClassRegistry& classes) {

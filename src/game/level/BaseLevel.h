@@ -10,6 +10,7 @@
 #include "game/level/LevelDescription.h"
 #include "game/level/Tunables.h"
 #include "game/level/WalkMap.h"
+#include "game/rewards/UpgradeEffects.h"
 
 namespace cw {
 

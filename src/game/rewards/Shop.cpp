@@ -6,7 +6,7 @@
 #include "core/Convert.h"
 #include "game/Game.h"
 #include "game/Player.h"
-#include "game/level/Tunables.h"
+#include "game/rewards/UpgradeEffects.h"
 
 namespace cw {
 namespace {

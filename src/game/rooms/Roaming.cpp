@@ -7,7 +7,6 @@
 #include "game/Player.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/RoamingScene.h"
 #include "game/tasks/MessageTasks.h"
 #include "game/tasks/PlayAnimationTask.h"
 #include "game/tasks/WalkToTask.h"
@@ -19,6 +18,7 @@ constexpr int openPackageIdx = 999912;
 constexpr const char* openPackageId = "openPackageAnim";
 constexpr Vec2 middleOfLounge{1015, 1024};
 constexpr double remarkMs = 6000;
+constexpr double tutorialMs = 5000;
 
 Table listOf(std::initializer_list<Value> items) {
     Table list;
@@ -108,6 +108,17 @@ void startKitCheck(BaseLevel& level) {
     askForNext(level.createCharacter(level.getField("kitChecker").table()), kit);
 }
 
+/// The heroine says the step's text, once in a profile's life.
+void quarn_handleTutorial(BaseLevel& level, std::string_view stepId) {
+    Player& player = level.game().player();
+    if (!level.hero || player.hasSeenTutorial(stepId)) return;
+    player.markTutorialSeen(stepId);
+    MessageTask& line = level.taskSystem().queue<MessageTask>(*level.hero);
+    line.textId = stepId;
+    line.needsClick = false;
+    line.duration = tutorialMs;
+}
+
 }  // namespace
 
 void addLoungeHooks(LevelDescription& description) {
@@ -116,7 +127,7 @@ void addLoungeHooks(LevelDescription& description) {
 }
 
 void addHallwayHooks(LevelDescription& description) {
-    description.hooks.handleTutorial = RoamingScene::quarn_handleTutorial;
+    description.hooks.handleTutorial = quarn_handleTutorial;
 }
 
 void addToiletHooks(LevelDescription& description) {

@@ -5,8 +5,8 @@
 #include "engine/services/Services.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/InputLabel.h"
+#include "game/SaveNotices.h"
 #include "game/screens/Flourishes.h"
-#include "game/screens/SaveNotices.h"
 
 namespace cw {
 

@@ -11,9 +11,9 @@
 #include "game/level/BaseLevel.h"
 #include "game/objects/ShakeGenerator.h"
 #include "game/rewards/Presents.h"
-#include "game/rewards/TrophyNotice.h"
 #include "game/rooms/Swim.h"
 #include "game/screens/Flourishes.h"
+#include "game/screens/TrophyNotice.h"
 
 namespace cw {
 namespace {

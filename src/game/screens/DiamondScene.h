@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/RoamingScene.h"
+#include "game/screens/RoamingScene.h"
 
 namespace cw {
 

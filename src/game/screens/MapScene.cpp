@@ -11,9 +11,9 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Progress.h"
-#include "game/rewards/TrophyNotice.h"
 #include "game/screens/MapPage.h"
 #include "game/screens/Promotions.h"
+#include "game/screens/TrophyNotice.h"
 
 namespace cw {
 namespace {

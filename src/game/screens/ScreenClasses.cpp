@@ -17,6 +17,7 @@
 #include "game/screens/Slider.h"
 #include "game/screens/SplashScene.h"
 #include "game/screens/TitleScene.h"
+#include "game/screens/TrophyObject.h"
 #include "game/screens/TrophyScene.h"
 #include "game/screens/VQDialog.h"
 #include "game/screens/YesNoDialog.h"
@@ -61,6 +62,7 @@ void registerScreenClasses(ClassRegistry& classes) {
     classes.deriveTesselClass<ShopScene>("ShopScene", "Scene");
     classes.deriveTesselClass<DiamondScene>("DiamondScene", "RoamingScene");
     classes.deriveTesselClass<TrophyScene>("TrophyScene", "LevelScene");
+    classes.deriveTesselClass<TrophyObject>("TrophyObject", "GameNode");
 }
 
 void addScreenLayouts(Engine& engine) {

@@ -6,7 +6,7 @@
 #include "engine/profile/Settings.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Texts.h"
-#include "game/screens/SaveNotices.h"
+#include "game/SaveNotices.h"
 #include "game/screens/Slider.h"
 
 namespace cw {

@@ -10,9 +10,9 @@
 #include "game/Player.h"
 #include "game/Progress.h"
 #include "game/rewards/Shop.h"
-#include "game/rewards/TrophyNotice.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/Flourishes.h"
+#include "game/screens/TrophyNotice.h"
 
 namespace cw {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/Game.h"
+#include "game/SaveNotices.h"
 #include "game/minigames/endless/RandomMinigame.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/Flourishes.h"
-#include "game/screens/SaveNotices.h"
 #include "game/screens/YesNoDialog.h"
 
 namespace cw {

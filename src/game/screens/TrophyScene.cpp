@@ -7,9 +7,9 @@
 #include "game/level/BaseLevel.h"
 #include "game/objects/SpriteExt.h"
 #include "game/rewards/Trophies.h"
-#include "game/rewards/TrophyObject.h"
 #include "game/screens/DayFlow.h"
 #include "game/screens/Flourishes.h"
+#include "game/screens/TrophyObject.h"
 
 namespace cw {
 namespace {

@@ -4,8 +4,8 @@
 #include "game/Progress.h"
 #include "game/rewards/Presents.h"
 #include "game/rewards/Trophies.h"
-#include "game/rewards/TrophyNotice.h"
 #include "game/screens/DiamondScene.h"
+#include "game/screens/TrophyNotice.h"
 #include "game/screens/TrophyScene.h"
 #include "support/LevelTest.h"
 

@@ -5,12 +5,12 @@
 #include "engine/text/Label.h"
 #include "game/Game.h"
 #include "game/Progress.h"
+#include "game/SaveNotices.h"
 #include "game/level/LevelScene.h"
 #include "game/screens/GameplayUnlockedDialog.h"
 #include "game/screens/LevelDoneDialog.h"
 #include "game/screens/MapScene.h"
 #include "game/screens/PictureDialogs.h"
-#include "game/screens/SaveNotices.h"
 #include "game/screens/TitleScene.h"
 #include "game/screens/YesNoDialog.h"
 

@@ -6,9 +6,9 @@
 #include "game/Progress.h"
 #include "game/rewards/Presents.h"
 #include "game/rewards/Shop.h"
-#include "game/rewards/TrophyNotice.h"
 #include "game/screens/DiamondScene.h"
 #include "game/screens/ShopScene.h"
+#include "game/screens/TrophyNotice.h"
 #include "game/screens/TrophyScene.h"
 
 namespace cw::playtest {

@@ -9,9 +9,9 @@
 #include "engine/text/Texts.h"
 #include "game/Game.h"
 #include "game/Player.h"
+#include "game/SaveNotices.h"
 #include "game/minigames/MinigameCatalog.h"
 #include "game/minigames/endless/HighScoreBoard.h"
-#include "game/screens/SaveNotices.h"
 
 namespace cw {
 namespace {

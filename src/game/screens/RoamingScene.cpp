@@ -1,4 +1,4 @@
-#include "game/level/RoamingScene.h"
+#include "game/screens/RoamingScene.h"
 
 #include "core/Convert.h"
 #include "engine/nodes/Button.h"
@@ -7,18 +7,15 @@
 #include "engine/tasks/TaskSystem.h"
 #include "engine/tasks/TasksAnimation.h"
 #include "game/Game.h"
-#include "game/Player.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
 #include "game/screens/DayFlow.h"
-#include "game/tasks/MessageTasks.h"
 #include "game/tasks/WalkToTask.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
 namespace {
 
-constexpr double tutorialMs = 5000;
 /// People fade out beyond the room's sides.
 constexpr double marginAtSides = 80;
 
@@ -52,16 +49,6 @@ void RoamingScene::addSign(const Table& sign) {
         walkHeroTo(exit);
         level().taskSystem().queueCall(*level().hero, [this, next] { engine().scenes().gotoScene(next); });
     };
-}
-
-void RoamingScene::quarn_handleTutorial(BaseLevel& level, std::string_view stepId) {
-    Player& player = level.game().player();
-    if (!level.hero || player.hasSeenTutorial(stepId)) return;
-    player.markTutorialSeen(stepId);
-    MessageTask& line = level.taskSystem().queue<MessageTask>(*level.hero);
-    line.textId = stepId;
-    line.needsClick = false;
-    line.duration = tutorialMs;
 }
 
 void RoamingScene::onEntered() {

@@ -1,4 +1,4 @@
-#include "game/rewards/TrophyObject.h"
+#include "game/screens/TrophyObject.h"
 
 #include "game/characters/rig/Figure.h"
 #include "game/rewards/Trophies.h"

@@ -13,9 +13,6 @@ public:
 
     void init(const Table& desc) override;
 
-    /// The heroine says the step's text, once in a profile's life.
-    static void quarn_handleTutorial(BaseLevel& level, std::string_view stepId);
-
     void onEntered() override;
     void onPointerUp(Vec2 global) override;
     /// To the map.

@@ -1,11 +1,11 @@
-#include "game/rewards/TrophyNotice.h"
+#include "game/screens/TrophyNotice.h"
 
 #include "engine/scenes/Scene.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Label.h"
 #include "game/Game.h"
 #include "game/rewards/Trophies.h"
-#include "game/rewards/TrophyObject.h"
+#include "game/screens/TrophyObject.h"
 
 namespace cw {
 namespace {

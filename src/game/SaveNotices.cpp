@@ -1,4 +1,4 @@
-#include "game/screens/SaveNotices.h"
+#include "game/SaveNotices.h"
 
 #include "engine/scenes/SceneManager.h"
 #include "engine/sound/SoundManager.h"
