@@ -5,7 +5,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 #include "playtest/PlayRun.h"
 
 namespace cw::playtest {

@@ -4,7 +4,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 #include "playtest/screens/FixtureRoom.h"
 #include "support/GameTest.h"
 
@@ -33,7 +33,7 @@ protected:
     }
 
     GameLevel& level() { return dynamic_cast<GameLevel&>(*game.level()); }
-    LevelScene& levelScene() { return game.level()->levelScene(); }
+    LevelScene& levelScene() { return *game.level()->ancestor<LevelScene>(); }
     TaskSystem& tasks() { return game.level()->taskSystem(); }
     Character& hero() { return *game.hero(); }
     template <class T = Object>

@@ -7,7 +7,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/challenges/ChallengeManager.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 
 namespace cw {
 
@@ -50,7 +50,7 @@ void AnimationsEvent::advance(double ms) {
 bool AnimationsEvent::playStep(std::string_view step) {
     tasks().stopSkipping();
     const std::string id = fmt::format("ep{}_{}_event_{}", level().id().episode, level().id().day, step);
-    LevelScene& stage = level().levelScene();
+    RoomScene& stage = level().levelScene();
     // A visit happens in the running shift, which it interrupts as little as it can.
     return stage.playInterlude(id + std::to_string(currentCheckUpId)) || stage.playInterlude(id);
 }

@@ -12,9 +12,9 @@
 #include "game/characters/Character.h"
 #include "game/level/Floater.h"
 #include "game/level/LevelEvent.h"
-#include "game/level/LevelScene.h"
 #include "game/level/PathShaping.h"
 #include "game/level/RoomLayout.h"
+#include "game/level/RoomScene.h"
 #include "game/level/StoryMode.h"
 #include "game/tasks/WalkToTask.h"
 
@@ -123,8 +123,8 @@ Game& BaseLevel::game() const {
     return Game::of(*this);
 }
 
-LevelScene& BaseLevel::levelScene() const {
-    LevelScene* holder = ancestor<LevelScene>();
+RoomScene& BaseLevel::levelScene() const {
+    RoomScene* holder = ancestor<RoomScene>();
     require(holder, "The level is not in a level scene");
     return *holder;
 }

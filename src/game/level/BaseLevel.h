@@ -17,12 +17,12 @@ namespace cw {
 class Character;
 class Game;
 class LevelEvent;
-class LevelScene;
+class RoomScene;
 class Object;
 class SpriteExt;
 class TaskSystem;
 
-/// A room with everything in it. Its own space is the room's, and so is that of its layers. It lives in a `LevelScene`.
+/// A room with everything in it. Its own space is the room's, and so is that of its layers. It lives in a `RoomScene`.
 class BaseLevel : public GameNode, public TaskHost {
 public:
     static void describe(ClassInfo<BaseLevel>& info);
@@ -32,7 +32,7 @@ public:
     void init(const Table& desc) override;
 
     Game& game() const;
-    LevelScene& levelScene() const;
+    RoomScene& levelScene() const;
     const LevelId& id() const { return levelId; }
     TaskSystem& taskSystem() const { return *tasks; }
 
@@ -107,7 +107,7 @@ public:
     void startStory(bool barsAnimated = true, bool showBars = true);
     void endStory(bool barsAnimated = true);
     bool isStoryMode() const override;
-    /// Whether a story has the screen: not an interlude (see `LevelScene::playInterlude`), whose room stays in view.
+    /// Whether a story has the screen: not an interlude (see `RoomScene::playInterlude`), whose room stays in view.
     bool isStoryOnScreen() const;
     /// Tasks queued while a story is told belong to it, unless it is an interlude.
     bool storyOwnsNewTasks() const override { return isStoryOnScreen(); }

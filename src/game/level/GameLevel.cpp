@@ -8,7 +8,7 @@
 #include "game/challenges/ChallengeManager.h"
 #include "game/characters/Patient.h"
 #include "game/level/LevelEvent.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 #include "game/level/Tray.h"
 #include "game/objects/CashRegister.h"
 #include "game/rewards/Shop.h"

@@ -5,9 +5,9 @@
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
 #include "game/level/LevelEvent.h"
-#include "game/level/LevelScene.h"
 #include "game/level/Order.h"
 #include "game/level/Products.h"
+#include "game/level/RoomScene.h"
 #include "game/level/Tray.h"
 #include "game/objects/IngredientButton.h"
 

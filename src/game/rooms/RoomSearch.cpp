@@ -8,7 +8,7 @@
 #include "engine/tasks/TasksAnimation.h"
 #include "engine/text/Label.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 #include "game/objects/Object.h"
 #include "game/tasks/LookTasks.h"
 #include "game/tasks/MessageTasks.h"

@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 #include "game/objects/Object.h"
 #include "game/rooms/Swim.h"
 #include "game/shift/Teacher.h"

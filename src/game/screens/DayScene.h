@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Profile.h"
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 
 namespace cw {
 

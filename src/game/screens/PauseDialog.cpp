@@ -1,6 +1,6 @@
 #include "game/screens/PauseDialog.h"
 
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 #include "game/screens/YesNoDialog.h"
 
 namespace cw {

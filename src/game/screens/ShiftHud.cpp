@@ -9,7 +9,7 @@
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 #include "game/shift/Shift.h"
 
 namespace cw {
@@ -47,7 +47,7 @@ void ShiftHud::init(const Table& desc) {
     add<GameNode>().add<ChallengeCard>({}, level->challengeManager());
     pauseButton =
         add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
-    pauseButton->handlers.onClick = [this] { level->levelScene().pause(); };
+    pauseButton->handlers.onClick = [this] { ancestor<LevelScene>()->pause(); };
     level->shift().addObserver(*this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 
 namespace cw {
 

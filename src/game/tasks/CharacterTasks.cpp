@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "game/characters/StationaryCharacter.h"
 #include "game/level/InventoryBar.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 #include "game/objects/Station.h"
 
 namespace cw {

@@ -6,7 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 
 namespace cw {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Label.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 
 namespace cw {
 namespace {

@@ -16,7 +16,7 @@ BaseLevel& LevelTask::level() const {
     return *host;
 }
 
-LevelScene& LevelTask::scene() const {
+RoomScene& LevelTask::scene() const {
     return level().levelScene();
 }
 

@@ -6,14 +6,14 @@ namespace cw {
 
 class BaseLevel;
 class Game;
-class LevelScene;
+class RoomScene;
 
 /// The base of the task library: a task that knows the level it plays in.
 class LevelTask : public Task {
 protected:
     Game& game() const;
     BaseLevel& level() const;
-    LevelScene& scene() const;
+    RoomScene& scene() const;
 };
 
 /// A step that acts as it starts and takes no time.

@@ -6,7 +6,7 @@
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 
 namespace cw {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/video/TheoraVideo.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 
 namespace cw {
 

@@ -5,7 +5,7 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 
 namespace cw {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/level/RoomScene.h"
 #include "game/tasks/FadeTasks.h"
 
 namespace cw {

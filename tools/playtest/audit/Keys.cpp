@@ -15,8 +15,8 @@
 #include "game/level/LevelDescription.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/LevelId.h"
-#include "game/level/LevelScene.h"
 #include "game/level/RoomLayout.h"
+#include "game/screens/LevelScene.h"
 #include "playtest/audit/Audit.h"
 #include "playtest/commands/LevelCommand.h"
 

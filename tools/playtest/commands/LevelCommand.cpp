@@ -5,7 +5,7 @@
 #include "game/Player.h"
 #include "game/events/Event.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelScene.h"
+#include "game/screens/LevelScene.h"
 #include "game/shift/Shift.h"
 #include "playtest/PlayRun.h"
 #include "playtest/SightWatch.h"

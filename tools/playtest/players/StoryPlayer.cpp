@@ -4,10 +4,10 @@
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
 #include "game/level/StoryMode.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/SpriteExt.h"
+#include "game/screens/LevelScene.h"
 #include "game/tasks/HoldTask.h"
 #include "playtest/Hand.h"
 

@@ -11,8 +11,8 @@
 #include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
 #include "game/objects/Station.h"
+#include "game/screens/LevelScene.h"
 #include "playtest/screens/FixtureRoom.h"
 
 namespace cw::playtest {

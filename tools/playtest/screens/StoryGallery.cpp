@@ -6,8 +6,8 @@
 #include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
-#include "game/level/LevelScene.h"
 #include "game/objects/ProgressBar.h"
+#include "game/screens/LevelScene.h"
 #include "playtest/screens/Gallery.h"
 
 namespace cw::playtest {

@@ -1,6 +1,4 @@
-#include "game/level/LevelScene.h"
-
-#include <algorithm>
+#include "game/level/RoomScene.h"
 
 #include "core/Convert.h"
 #include "engine/scenes/SceneManager.h"
@@ -11,13 +9,10 @@
 #include "game/level/GameLevel.h"
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
-#include "game/minigames/Minigame.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/Mouse.h"
 #include "game/objects/Object.h"
 #include "game/objects/SpriteExt.h"
-#include "game/screens/PauseDialog.h"
-#include "game/screens/ShiftHud.h"
 #include "game/shift/Shift.h"
 
 namespace cw {
@@ -42,7 +37,7 @@ std::optional<bool> opensFromBlack(const Table& steps) {
 
 }  // namespace
 
-void LevelScene::init(const Table& desc) {
+void RoomScene::init(const Table& desc) {
     Scene::init(desc);
     clickable = true;
     story = add<StoryMode>({{"layer", storyLayer}});
@@ -56,13 +51,9 @@ void LevelScene::init(const Table& desc) {
     enterRoom(record ? fieldOf<std::string>(*record, "room", room) : room, opening);
     if (record && playCutscene(opening) && desc["skipping"].isTrue()) level().taskSystem().startSkipping();
     if (desc["startShift"].isTrue()) level().fireTrigger("startShift");
-
-    const Table again{{"class", "LevelScene"}, {"level", desc["level"]}, {"startShift", true}};
-    onRestart = [this, again] { engine().scenes().gotoScene(again); };
-    onGiveUp = [this] { Game::of(*this).start(); };
 }
 
-void LevelScene::enterRoom(const std::string& room, const std::string& script) {
+void RoomScene::enterRoom(const std::string& room, const std::string& script) {
     if (currentLevel && level().id().room == room) return;
     require(!room.empty(), "A level scene needs a level or a room");
     if (currentLevel) level().remove();
@@ -71,14 +62,14 @@ void LevelScene::enterRoom(const std::string& room, const std::string& script) {
     if (room == shift.room) {
         GameLevel& shiftLevel = add<GameLevel>({}, LevelDescription::ofShift(game, shift));
         shiftLevel.sendToBack();
-        add<ShiftHud>({{"name", "shiftHud"}, {"layer", hudLayer}}, shiftLevel);
+        onShiftEntered(shiftLevel);
     } else {
         add<RoamingLevel>({}, LevelDescription::ofRoom(game, room, script, shift)).sendToBack();
     }
     currentLevel = game.level();
 }
 
-TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::string& file) {
+TasksAnimation* RoomScene::playCutscene(const std::string& id, const std::string& file) {
     const TablePtr record = findCutscene(engine(), id, file);
     if (!record) return nullptr;
     if (record->has("room")) enterRoom((*record)["room"].string(), id);
@@ -87,33 +78,33 @@ TasksAnimation* LevelScene::playCutscene(const std::string& id, const std::strin
     return level().taskSystem().createAnimation(id);
 }
 
-TasksAnimation* LevelScene::playInterlude(const std::string& id) {
+TasksAnimation* RoomScene::playInterlude(const std::string& id) {
     TasksAnimation* played = playCutscene(id);
     if (played) interlude = *played;
     return played;
 }
 
-void LevelScene::notePress(Vec2 global) {
+void RoomScene::notePress(Vec2 global) {
     if (!currentLevel) return;
     for (Mouse* mouse : level().objectsOf<Mouse>()) mouse->noticeLateTap(global);
 }
 
-bool LevelScene::isInterlude() const {
+bool RoomScene::isInterlude() const {
     return interlude && !pending;
 }
 
-void LevelScene::goToCutscene(std::string id, std::string file, std::string scene) {
+void RoomScene::goToCutscene(std::string id, std::string file, std::string scene) {
     require(findCutscene(engine(), id, file) != nullptr, "There is no cutscene '" + id + "'");
     pending = {.cutscene = std::move(id), .scene = std::move(scene), .isSkipped = level().taskSystem().isSkipping()};
     holdBlack();
 }
 
-void LevelScene::goToRoom(std::string room, std::string area) {
+void RoomScene::goToRoom(std::string room, std::string area) {
     pending = {.room = std::move(room), .area = std::move(area)};
     holdBlack();
 }
 
-void LevelScene::handOver() {
+void RoomScene::handOver() {
     const HandOver next = *std::exchange(pending, {});
     if (!next.scene.empty()) {
         Table scene = engine().scenes().createScene(next.scene);
@@ -124,8 +115,7 @@ void LevelScene::handOver() {
     }
     // What the last cutscene left over the screen has done its work, as has a mini-game that ended in the dark.
     for (GameNode* node : children()) {
-        const bool isLeftOver = node->layer == coverLayer || dynamic_cast<Minigame*>(node);
-        if (isLeftOver && black != node) node->remove();
+        if (isLeftOver(*node) && black != node) node->remove();
     }
     if (!next.cutscene.empty()) {
         // The player skipped the story, not one scene of it.
@@ -136,21 +126,21 @@ void LevelScene::handOver() {
     if (!next.area.empty()) level().camera.show(level().camera.area(next.area));
 }
 
-void LevelScene::holdBlack() {
+void RoomScene::holdBlack() {
     if (black) return;
     black = add<Sprite>({{"draw", "color"}, {"color", 0}, {"layer", coverLayer}, {"layout", "fullScreen"}});
 }
 
-void LevelScene::releaseBlack() {
+void RoomScene::releaseBlack() {
     if (black && !pending) black->remove();
 }
 
-void LevelScene::fadeBlackAway() {
+void RoomScene::fadeBlackAway() {
     GameNode* cover = std::exchange(black, nullptr).get();
     if (cover) cover->animate({{.alpha = 0, .duration = blackFadeMs, .remove = true}});
 }
 
-void LevelScene::tick(double) {
+void RoomScene::tick(double) {
     if (!currentLevel || (!pending && !black)) return;
     const TaskSystem& tasks = level().taskSystem();
     const bool isStoryOver = tasks.animations().empty();
@@ -162,7 +152,7 @@ void LevelScene::tick(double) {
     }
 }
 
-GameNode* LevelScene::pick(Vec2 global) {
+GameNode* RoomScene::pick(Vec2 global) {
     GameNode* picked = Scene::pick(global);
     const auto* sprite = dynamic_cast<SpriteExt*>(picked);
     if (!sprite || !sprite->ancestor<BaseLevel>()) return picked;
@@ -171,30 +161,11 @@ GameNode* LevelScene::pick(Vec2 global) {
     return isWithheld || pending || level().taskSystem().wantsClick() ? this : picked;
 }
 
-bool LevelScene::canPause() const {
-    const bool isPaused = std::ranges::any_of(children(), [](GameNode* node) {
-        const auto* dialog = dynamic_cast<PauseDialog*>(node);
-        return dialog && dialog->phase() != Dialog::Phase::Closing;
-    });
-    return currentLevel && level().isPlaying && !isPaused && !engine().scenes().isChangingScene();
+bool RoomScene::isLeftOver(const GameNode& node) const {
+    return node.layer == coverLayer;
 }
 
-void LevelScene::pause() {
-    if (canPause()) openNamedDialog(PauseDialog::dialogName);
-}
-
-void LevelScene::onKey(Key key) {
-    // Escape answers what is in front first: a card closes and a story told during the shift is skipped, as they are
-    // before it. Only the shift itself, or a mini-game in it, takes a tea break.
-    if (key != Key::Escape || !canPause()) return Scene::onKey(key);
-    if (const Dialog* front = topDialog(); front && front->modal && !dynamic_cast<const Minigame*>(front)) {
-        return Scene::onKey(key);
-    }
-    if (storyMode().isActive()) return story->onSkip();
-    pause();
-}
-
-bool LevelScene::onClick() {
+bool RoomScene::onClick() {
     auto* shiftLevel = dynamic_cast<GameLevel*>(currentLevel.get());
     if (shiftLevel && shiftLevel->isClockRunning()) shiftLevel->shift().sending.deselect();
     return currentLevel && level().taskSystem().click();

@@ -6,16 +6,18 @@
 namespace cw {
 
 class BaseLevel;
+class GameLevel;
 class StoryMode;
 class TasksAnimation;
 
 /// The scene that holds a level and plays its cutscenes. A click that nothing else takes goes to the running tasks, and
-/// so does every click on the room while a story is told.
+/// so does every click on the room while a story is told. What is shown over a shift, and its pause, are the
+/// `LevelScene`'s, which the screens derive from it.
 ///
 /// Its description gives `level` (such as "ward_3") for a shift, or `room` alone for a room outside any shift, and
 /// optionally `animation`, the cutscene to open with (`skipping` goes on with a skip of the story before it), or
 /// `startShift`, to begin the shift at once.
-class LevelScene : public Scene {
+class RoomScene : public Scene {
 public:
     void init(const Table& desc) override;
 
@@ -47,20 +49,17 @@ public:
     /// A cutscene that opens with a fade from black is kept black until that fade calls this.
     void releaseBlack();
 
-    /// Opens the pause dialog, during a shift.
-    void pause();
-
-    /// What the pause dialog's buttons do. By default the shift starts afresh, or the game goes to its first screen.
-    Handler<void()> onRestart;
-    Handler<void()> onGiveUp;
-
-    void onKey(Key key) override;
-    void onFocusLost() override { pause(); }
     GameNode* pick(Vec2 global) override;
     bool onClick() override;
 
 protected:
     void tick(double ms) override;
+    /// Called as the level of the shift comes in, for what is to be shown over it.
+    virtual void onShiftEntered(GameLevel&) {}
+    /// Whether a node of the scene has done its work when a story hands over: by default, a cover that the last
+    /// cutscene left over the screen.
+    virtual bool isLeftOver(const GameNode& node) const;
+    bool hasLevel() const { return currentLevel.get() != nullptr; }
 
 private:
     /// What is to follow the running cutscenes.
@@ -73,7 +72,6 @@ private:
     };
 
     void enterRoom(const std::string& room, const std::string& script = {});
-    bool canPause() const;
     void holdBlack();
     void fadeBlackAway();
     void handOver();
