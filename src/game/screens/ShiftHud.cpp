@@ -34,7 +34,8 @@ constexpr double countUpMs = 350;
 constexpr double slowestCount = 12;
 constexpr double heartFlightMs = 600;
 constexpr double msBetweenHearts = 70;
-constexpr double bannerY = 250;
+/// High enough that the ribbon stays on the back wall, above the buttons that stand on the rooms' back counters.
+constexpr double bannerY = 175;
 constexpr double bannerShowMs = 1300;
 
 }  // namespace
