@@ -23,6 +23,20 @@ TEST_F(HookUpTest, APlugConnectsOnlyNearItsOwnSlot) {
     EXPECT_EQ(plug.node->position, plug.slot->position) << "a connected plug stays";
 }
 
+TEST_F(HookUpTest, AFullColumnKeepsItsWaitingPlugsApartAndAHeldOneFullSize) {
+    const auto& plugs = open<HookUp>({"HookUp", 14}).plugs();
+    ASSERT_EQ(plugs.size(), 6u);
+    for (std::size_t i = 1; i < plugs.size(); ++i) {
+        EXPECT_FALSE(plugs[i].head->screenBounds().overlaps(plugs[i - 1].head->screenBounds())) << i;
+    }
+    const HookUp::Plug& first = plugs.front();
+    EXPECT_LT(first.cover->scale.x, 1);
+    press(first.node->screenBounds().center());
+    EXPECT_EQ(first.head->scale.x, 1);
+    EXPECT_EQ(first.cover->scale.x, 1);
+    release(first.node->screenBounds().center());
+}
+
 TEST_F(HookUpTest, NoDecoyShowsTheDesignOfAPlug) {
     auto& panel = open<HookUp>({"HookUp", 6});
     std::map<std::string, int> shown;

@@ -2,12 +2,35 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/MinigameTest.h"
 
 namespace cw {
 namespace {
 
 using MatchXRayTest = MinigameTest;
+
+TEST_F(MatchXRayTest, AFewPiecesStillSpreadOverTheWholeTray) {
+    const int variations = static_cast<int>(minigames::variationsOf(game, "MatchXRay").size());
+    for (int variation = 1; variation <= variations; ++variation) {
+        const auto& scans = open<MatchXRay>({"MatchXRay", variation}).scans();
+        Vec2 low = scans.front().start, high = low;
+        for (const MatchXRay::Scan& scan : scans) {
+            low = {std::min(low.x, scan.start.x), std::min(low.y, scan.start.y)};
+            high = {std::max(high.x, scan.start.x), std::max(high.y, scan.start.y)};
+        }
+        const Rect spread = Rect::fromEdges(low.x, low.y, high.x, high.y);
+        if (scans.size() == 1) {
+            EXPECT_NEAR(spread.x, 400, 1) << "a lone piece lies in the middle of the tray";
+        } else {
+            EXPECT_GE(spread.width, 300) << variation;
+            EXPECT_GE(spread.height, 400) << variation;
+        }
+        container->remove();
+        run(100);
+    }
+}
 
 TEST_F(MatchXRayTest, APieceSnapsNearItsPlaceButCountsOnlyWhenLetGoThere) {
     const MatchXRay::Scan& scan = open<MatchXRay>({"MatchXRay", 3}).scans().front();

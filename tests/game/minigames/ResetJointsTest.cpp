@@ -28,6 +28,21 @@ TEST_F(ResetJointsTest, ABoneMovesOnlyForwardsAlongItsRailAndKeepsWhatItHasGaine
     EXPECT_EQ(joint.bone->position, (Vec2{522.56, 181.76}));
 }
 
+TEST_F(ResetJointsTest, ALooseBonesPlaceShowsInFrontOfItUntilTheBoneIsBack) {
+    const auto& joint = open<ResetJoints>({"ResetJoints", 2}).joints().front();
+    const auto order = joint.bone->parent()->children();
+    const auto at = [&](const GameNode* node) { return std::ranges::find(order, node) - order.begin(); };
+    EXPECT_GT(at(joint.example.get()), at(joint.bone.get())) << "the bone would hide it";
+    run(300);
+    EXPECT_GT(joint.example->alpha, 0.3);
+    const Vec2 grab = joint.bone->screenBounds().center();
+    press(grab);
+    moveTo(grab + joint.rail() / 0.6 * 1.1);
+    ASSERT_TRUE(joint.done);
+    run(300);
+    EXPECT_EQ(joint.example->alpha, 0) << "nor tint the bone once it is back";
+}
+
 TEST_F(ResetJointsTest, LettingGoEarlyInTheTutorialPointsAtTheBoneAgain) {
     const auto& joint = open<ResetJoints>({.className = "ResetJoints", .tutorial = true}).joints().front();
     press(joint.bone->screenBounds().center());

@@ -53,6 +53,9 @@ TEST_F(WhackPunchTest, ACounterTextTheLanguageLacksIsTheEnglishOne) {
     game.globals["texts"].table().set("MINIGAME_WHACKPUNCH_COUNTER", {});
     const auto& gym = open<WhackPunch>({"WhackPunch", 4});
     EXPECT_EQ(gym.counterLabel().text(), "4 to go");
+    EXPECT_TRUE(gym.child("counter_plate").screenBounds().contains(gym.counterLabel().screenBounds().center()))
+        << "the count stands on its plate, clear of the corner";
+    EXPECT_GT(gym.counterLabel().screenBounds().x, gym.child("counter_plate").screenBounds().x + 80);
 }
 
 TEST_F(WhackPunchTest, TheContainerWaitsForTheLastOfOverlappingPunches) {

@@ -23,6 +23,10 @@ constexpr Vec2 cableCorner{0, 1024};
 constexpr Vec2 cableInset{-18, 20};
 /// So much of the cable runs on past the corner.
 constexpr double cableSlack = 80;
+/// The plug's head as drawn, and the least gap between two heads in the column. A full column draws its waiting plugs
+/// smaller, so that they stand apart; a plug in the hand or in its slot is full size.
+constexpr double headDiameter = 136;
+constexpr double columnGap = 18;
 
 constexpr Vec2 besideSlotsPosition{1387.93, 473.34};
 enum TutorialStep { Introduction = 1, TakePlug, FindSlot, FreePlay, Closing };
@@ -90,7 +94,7 @@ HookUp::Plug HookUp::buildPlug(int design, int index, int count) {
     plug.node = addSprite({}, {plugColumn.x, plugColumn.y + plugColumn.height * spread(index, count)});
     plug.node->clipRect = plugClip;
     plug.head = plug.node->addSprite(imageOf("hookup_plug"), {}, anchors::center);
-    plug.node->addSprite(imageOf("hookup_plug" + std::to_string(design)), {}, anchors::center);
+    plug.cover = plug.node->addSprite(imageOf("hookup_plug" + std::to_string(design)), {}, anchors::center);
     plug.cable = plug.node->addSprite(imageOf("hookup_tube"), {}, Anchor{anchors::topRight.fraction, cableInset});
     // However short it is squeezed, the cable must not cover the design.
     plug.cable->layer = -1;
@@ -135,9 +139,14 @@ std::vector<HookUp::Plug*> HookUp::sortedPlugs() {
 }
 
 void HookUp::updatePlugs() {
+    const double pitch = allPlugs.size() > 1 ? plugColumn.height / static_cast<double>(allPlugs.size() - 1) : 0;
+    const double waiting = pitch > 0 ? std::min(1.0, (pitch - columnGap) / headDiameter) : 1;
     for (Plug* plug : sortedPlugs()) {
         plug->node->bringToFront();
         aimCable(*plug->cable, plug->node->position);
+        const double look = plug->plugged || plug == held ? 1 : waiting;
+        plug->head->setScale(look);
+        plug->cover->setScale(look);
     }
 }
 

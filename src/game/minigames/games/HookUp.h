@@ -14,6 +14,8 @@ public:
         Handle<Sprite> node;
         /// Hidden while the plug sits in its slot.
         Handle<Sprite> head;
+        /// The design on the head.
+        Handle<Sprite> cover;
         Handle<Sprite> cable;
         Handle<Sprite> slot;
         Handle<Sprite> graph;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr double shortestRail = 20;
 constexpr Color exampleBlue = Color::hex(0x3fa9ff);
+constexpr double exampleFaint = 0.35;
+constexpr double exampleStrong = 0.7;
+constexpr double exampleBreathMs = 550;
 constexpr Color hurtRed = Color::hex(0xff0000);
 
 enum TutorialStep { Grab = 1, Slide, Closing };
@@ -87,9 +90,11 @@ ResetJoints::Joint ResetJoints::dislocate(Sprite& bone, const Table& entry) {
     joint.example = addSprite(bone.imageId(), {}, bone.anchor);
     target.applyTo(*joint.example);
     joint.example->color = exampleBlue;
-    joint.example->alpha = 0.5;
     joint.example->clipRect = pictureArea();
-    joint.example->moveBehind(bone);
+    // In front of the loose bone, which would otherwise hide most of its place, and breathing, so that it reads as
+    // where the bone goes rather than as a bone of its own.
+    joint.example->moveInFrontOf(bone);
+    joint.example->animate({{.blink = Blink{exampleFaint, exampleStrong, {.fade = exampleBreathMs}}}});
     joint.out.applyTo(bone);
     if (!boss) joint.hurt = addHurtOverlay(bone);
     return joint;
@@ -140,6 +145,8 @@ void ResetJoints::onTouchMove(Vec2 at) {
 void ResetJoints::putBack(Joint& joint) {
     joint.done = true;
     joint.target.applyTo(*joint.bone);
+    joint.example->removeAllModifiers();
+    joint.example->animate({{.alpha = 0, .duration = 150}});
     if (joint.hurt) joint.hurt->alpha = 0.5;
     minigame().incMinigameScore();
     minigame().scoreEffect(*joint.bone, 2);

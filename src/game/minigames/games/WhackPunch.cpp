@@ -12,6 +12,11 @@
 namespace cw {
 namespace {
 
+constexpr Vec2 counterPlateAt{24, 22};
+/// From the plate's top left corner: right of its glove, halfway down.
+constexpr Vec2 counterTextAt{118, 60};
+constexpr double counterWidth = 225;
+
 constexpr Vec2 leftPadRest{378.67, 603.82};
 constexpr Vec2 rightPadRest{1175.95, 553.46};
 constexpr Vec2 leftPuncherRest{282.88, 1101.09};
@@ -53,9 +58,13 @@ void WhackPunch::onShow() {
     addSide(PadArm::Side::Right, rightPadRest, rightPuncherRest);
 
     minigame().goal = numToDo;
-    counter = add<Label>({{"setup", "shadow80"}, {"pivot", "center"}});
+    // The count stands at the corner of the game, on a plate that keeps it clear of the frame.
+    Sprite& plate = addSprite(imageOf("whack_counter_plate"), counterPlateAt);
+    plate.name = "counter_plate";
+    counter = add<Label>({{"setup", "shadow80"}, {"pivot", "center"}, {"maxWidth", counterWidth}});
+    counter->anchor = Anchor{{0, 0.5}, -(counterPlateAt + counterTextAt)};
     updateCounter(false);
-    keepInView(*counter);
+    keepInView(plate);
 }
 
 void WhackPunch::addSide(PadArm::Side which, Vec2 padRest, Vec2 puncherRest) {
