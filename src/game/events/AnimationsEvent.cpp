@@ -96,6 +96,10 @@ void AnimationsEvent::dismissVisitor() {
     if (ownClick) eventObject->handlers.onClick = *std::exchange(ownClick, std::nullopt);
 }
 
+void AnimationsEvent::releaseObjects() {
+    if (eventObject && ownClick) eventObject->handlers.onClick = *std::exchange(ownClick, std::nullopt);
+}
+
 void AnimationsEvent::onVisitorClick() {
     dismissVisitor();
     checkUpStatus = Status::Clicked;

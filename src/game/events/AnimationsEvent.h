@@ -25,6 +25,7 @@ protected:
     int getNumItemsTodoTotal() const override { return nrOfAnimations; }
     bool areAllItemsDone() const override { return currentCheckUpId > nrOfAnimations; }
     void eventEnd() override { dismissVisitor(); }
+    void releaseObjects() override;
 
 private:
     /// A served visitor is walking out; one whose visit timed out has walked out.

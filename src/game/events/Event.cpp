@@ -208,6 +208,13 @@ void Event::restoreItems() {
     for (const auto& item : itemList) restoreItem(*item);
 }
 
+void Event::onRemove() {
+    // The handlers on the room's objects capture the event, so they go with it.
+    restoreItems();
+    releaseObjects();
+    LevelEvent::onRemove();
+}
+
 int Event::getNumStepsTodo() const {
     int steps = 0;
     for (const auto& item : itemList) steps += item->numSteps();

@@ -63,6 +63,9 @@ protected:
     virtual Vec2 getFloaterPosition(const Object* object) const;
     /// The event has just been decided.
     virtual void eventEnd() {}
+    /// The event is being removed: a kind takes the handlers that it laid on objects other than its items off again.
+    virtual void releaseObjects() {}
+    void onRemove() override;
     void eventWon();
     void eventLost();
 

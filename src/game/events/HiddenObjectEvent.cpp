@@ -16,9 +16,10 @@ void HiddenObjectEvent::onItemShown(EventItem& item) {
 }
 
 void HiddenObjectEvent::installClick(EventItem& item) {
-    item.obj->handlers.onClick = [this, &item] {
-        if (!hasStarted() || !item.obj->visible) return;
-        itemDone(item);
+    // The object keeps the handler after the event, so it holds the event weakly; the item goes with the event.
+    item.obj->handlers.onClick = [self = Handle(*this), &item] {
+        if (!self || !self->hasStarted() || !item.obj->visible) return;
+        self->itemDone(item);
         item.obj->playSample(item.obj->workSoundId.value_or(""));
     };
 }

@@ -285,6 +285,10 @@ void PackageDeliveryEvent::eventEnd() {
     if (Character* courier = waitingCourier()) returnFromDelivery(*courier, false);
 }
 
+void PackageDeliveryEvent::releaseObjects() {
+    if (Character* courier = waitingCourier()) courier->handlers.onClick = nullptr;
+}
+
 void PackageDeliveryEvent::carryDelivery(Character& carrier, bool carry) {
     const bool hasEmotion = !deliveryEmotions.empty();
     const std::string emotion =

@@ -29,6 +29,7 @@ protected:
     int getNumItemsTodoTotal() const override { return numDeliveriesNeeded; }
     Vec2 getFloaterPosition(const Object* object) const override;
     void eventEnd() override;
+    void releaseObjects() override;
 
 private:
     void showPatience(const Character& courier);

@@ -49,7 +49,7 @@ void ShiftHud::init(const Table& desc) {
     pauseButton =
         add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
     pauseButton->handlers.onClick = [this] { ancestor<LevelScene>()->pause(); };
-    level->shift().addObserver(*this);
+    level->shift().addObserver(*this, *this);
 }
 
 void ShiftHud::buildPanel() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
+
+#include "core/Handle.h"
 
 #include "game/shift/Scoring.h"
 #include "game/shift/Sending.h"
@@ -26,11 +29,16 @@ public:
     /// Whether a feature of the level's `introductions` is due in this level. One that is not listed always is.
     bool isIntroduced(std::string_view feature) const;
 
-    void addObserver(ShiftObserver& observer) { observers.push_back(observer.self); }
+    /// The observer hears until `lifetime`, which is the observer itself where it derives from both in public, is gone.
+    void addObserver(ShiftObserver& observer, Tracked& lifetime) { observers.push_back({&observer, &lifetime}); }
+    template <class T>
+    requires(std::derived_from<T, ShiftObserver>&& std::derived_from<T, Tracked>) void addObserver(T& observer) {
+        addObserver(observer, observer);
+    }
     template <class... Parameters, class... Args>
     void notify(void (ShiftObserver::*happening)(Parameters...), Args&&... args) const {
-        for (const auto& entry : std::vector(observers)) {
-            if (const auto observer = entry.lock()) ((*observer)->*happening)(args...);
+        for (const Listener& entry : std::vector(observers)) {
+            if (entry.lifetime) (entry.observer->*happening)(args...);
         }
     }
 
@@ -41,7 +49,12 @@ public:
 
 private:
     ShiftResult tally;
-    std::vector<std::weak_ptr<ShiftObserver*>> observers;
+    struct Listener {
+        ShiftObserver* observer;
+        Handle<Tracked> lifetime;
+    };
+
+    std::vector<Listener> observers;
 };
 
 }  // namespace cw

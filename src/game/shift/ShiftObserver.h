@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 namespace cw {
@@ -29,7 +28,8 @@ struct ShiftResult {
     bool diamond = false;
 };
 
-/// Hears what happens in a shift, from `Shift::addObserver` until either of them is gone.
+/// Hears what happens in a shift, from `Shift::addObserver` until either of them is gone. An observer is also
+/// `Tracked`, as every `TesselObject` is, so that the shift sees when it goes.
 class ShiftObserver {
 public:
     ShiftObserver() = default;
@@ -50,11 +50,6 @@ public:
     /// The patient has run out of hearts.
     virtual void onPatientLost(Patient&) {}
     virtual void onShiftOver(const ShiftResult&) {}
-
-private:
-    friend class Shift;
-
-    const std::shared_ptr<ShiftObserver*> self = std::make_shared<ShiftObserver*>(this);
 };
 
 }  // namespace cw

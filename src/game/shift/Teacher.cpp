@@ -58,7 +58,7 @@ void Teacher::init(const Table& desc) {
                               {"maxLineCount", 2},
                               {"wrapStyle", "word"}});
     Game::of(*this).hints.forgetSequences();
-    level->shift().addObserver(*this);
+    level->shift().addObserver(*this, *this);
 }
 
 void Teacher::layout() {

@@ -97,10 +97,11 @@ void TreatmentFlow::continueWith(Character& worker) {
 
 void TreatmentFlow::queueGesture(Character& worker) {
     Task* task = Game::of(patient).treatmentParts.queueGesture(
-        worker, patient, [this, &worker, treated = Handle(patient)](bool wasQuick) {
-            if (!treated) return;
-            outcome.wasQuick = wasQuick;
-            continueWith(worker);
+        worker, patient, [treated = Handle(patient), helper = Handle(worker)](bool wasQuick) {
+            if (!treated || !helper) return;
+            TreatmentFlow& flow = treated->treatment;
+            flow.outcome.wasQuick = wasQuick;
+            flow.continueWith(*helper);
         });
     current = Stage::Gesture;
     awaited = task;
@@ -108,12 +109,14 @@ void TreatmentFlow::queueGesture(Character& worker) {
 
 void TreatmentFlow::queueMinigame(Character& worker) {
     Task* task = Game::of(patient).treatmentParts.queueMinigame(
-        worker, patient, [this, &worker, treated = Handle(patient)](int heartsWon, const std::string& verdictId) {
-            if (!treated) return;
-            outcome.hearts = heartsWon;
+        worker, patient,
+        [treated = Handle(patient), helper = Handle(worker)](int heartsWon, const std::string& verdictId) {
+            if (!treated || !helper) return;
+            TreatmentFlow& flow = treated->treatment;
+            flow.outcome.hearts = heartsWon;
             // A lost game earns no hearts, but the treatment still counts; the points say how the game went.
-            outcome.captionId = verdictId;
-            continueWith(worker);
+            flow.outcome.captionId = verdictId;
+            flow.continueWith(*helper);
         });
     worker.playDefaultAnimation();
     current = Stage::Minigame;

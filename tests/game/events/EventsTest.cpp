@@ -111,6 +111,47 @@ TEST_F(EventsTest, EveryKindIsWonByPlayingOrLostByNeglectAndGivesTheObjectsBack)
     }
 }
 
+TEST_F(EventsTest, AnEventRemovedBeforeItsObjectsTakesItsHandlersAlong) {
+    const auto jar = [this]() -> Object& { return object("jar"); };
+    struct Kind {
+        std::string_view settings;
+        /// The object that bears the event's handlers once they are on.
+        std::function<Object&()> bearer;
+        bool keepsClick = false;
+    };
+    const Kind kinds[] = {
+        {R"(class = "AnimationsEvent", eventObjectId = "jar", nrOfAnimations = 1)",
+         [&]() -> Object& {
+             EXPECT_TRUE(runUntil([&] { return static_cast<bool>(jar().handlers.onClick); }));
+             return jar();
+         }},
+        {R"(class = "FixEvent", fixAmount = 500, items = {{obj = "jar"}})", jar},
+        {R"(class = "HiddenObjectEvent", items = {{obj = "jar", workCharacter = "chair"}})", jar, true},
+        {R"(class = "KeepItUpEvent", duration = 6000, items = {{obj = "jar", drainDuration = 4000}})", jar},
+        {R"(class = "DeliverEvent", countItemsToFind = false, items = {{obj = "jar", itemsToOrder = {"#pill2"}}})",
+         jar},
+        {std::string_view(packages.data(), packages.size()),
+         [&]() -> Object& {
+             auto& event = dynamic_cast<PackageDeliveryEvent&>(*level().event);
+             EXPECT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+             return *event.waitingCourier();
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.settings);
+        start(kind.settings, deliverRoom);
+        Object& bearer = kind.bearer();
+        ASSERT_TRUE(bearer.handlers.onClick || bearer.workHandlers.onWorkStart);
+        level().event->remove();
+        // The event's memory goes with this frame, so that the sanitizers catch a handler that still reaches it.
+        run(frameMs);
+        EXPECT_EQ(static_cast<bool>(bearer.handlers.onClick), kind.keepsClick);
+        EXPECT_FALSE(bearer.workHandlers.onWorkStart);
+        tap(bearer);
+        run(3000);
+    }
+}
+
 TEST_F(EventsTest, AVisitWithoutACutsceneCountsAtOnce) {
     auto& event = start<AnimationsEvent>(R"(class = "AnimationsEvent", eventObjectId = "jar", nrOfAnimations = 2,
                                             minNextAnimationDuration = 1000, maxNextAnimationDuration = 1000)");

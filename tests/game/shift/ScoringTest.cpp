@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class ScoringTest : public ShiftTest, public ShiftObserver {
+class ScoringTest : public ShiftTest, public ShiftObserver, public Tracked {
 protected:
     void onQuickBonus(QuickBonus bonus) override { bonuses.push_back(bonus); }
     void onServedFromTrayLoad(int patients) override { trayLoads.push_back(patients); }
@@ -124,6 +124,27 @@ TEST_F(ScoringTest, ThreeGroupsLengthenTheComboChainAndFiveEarnTheLargestCombo) 
         EXPECT_EQ(checkouts[0].comboScore, each.comboScore);
         EXPECT_EQ(game.player().gameStats.comboCheckoutChain, 2);
     }
+}
+
+TEST_F(ScoringTest, AnObserverHearsUntilItIsGone) {
+    struct Listener : GameNode, ShiftObserver {
+        int* heard = nullptr;
+        void onScoreChanged(int) override { ++*heard; }
+    };
+    startShift();
+    int heard = 0;
+    auto& listener = level().add<Listener>();
+    listener.heard = &heard;
+    shift().addObserver(listener);
+    shift().addScore(1);
+    EXPECT_EQ(heard, 1);
+
+    listener.remove();
+    shift().addScore(1);
+    // Its memory goes with this frame; a call after it would be caught by the sanitizers.
+    run(frameMs);
+    shift().addScore(1);
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
