@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/Hints.h"
+#include "game/characters/TreatmentParts.h"
 #include "game/level/LevelDescription.h"
-#include "game/shift/TreatmentParts.h"
 
 namespace cw {
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "game/characters/PatientBadge.h"
 #include "game/level/Floater.h"
-#include "game/shift/PatientBadge.h"
 #include "support/ShiftTest.h"
 
 namespace cw::playtest {

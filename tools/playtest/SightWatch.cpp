@@ -8,10 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/Floater.h"
 #include "game/level/GameLevel.h"
-#include "game/shift/PatientBadge.h"
 
 namespace cw::playtest {
 namespace {

@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/tasks/TaskSystem.h"
 #include "engine/text/Texts.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/GameLevel.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Counter.h"
 #include "game/objects/Station.h"
-#include "game/shift/PatientBadge.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
 

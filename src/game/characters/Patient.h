@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/characters/Character.h"
-#include "game/shift/Hearts.h"
-#include "game/shift/Treatment.h"
-#include "game/shift/TreatmentFlow.h"
+#include "game/characters/Hearts.h"
+#include "game/characters/Treatment.h"
+#include "game/characters/TreatmentFlow.h"
 
 namespace cw {
 

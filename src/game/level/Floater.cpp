@@ -12,8 +12,8 @@
 #include "engine/text/Texts.h"
 #include "game/characters/Character.h"
 #include "game/characters/Patient.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/BaseLevel.h"
-#include "game/shift/PatientBadge.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {

@@ -9,10 +9,10 @@
 #include "core/Convert.h"
 #include "game/Player.h"
 #include "game/characters/Patient.h"
+#include "game/characters/Treatment.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/RoomLayout.h"
 #include "game/minigames/MinigameCatalog.h"
-#include "game/shift/Treatment.h"
 #include "support/Data.h"
 #include "support/LevelTest.h"
 

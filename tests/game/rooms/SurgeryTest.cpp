@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/characters/Patient.h"
+#include "game/characters/Treatment.h"
 #include "game/shift/Shift.h"
-#include "game/shift/Treatment.h"
 #include "support/LevelTest.h"
 
 namespace cw {

@@ -1,4 +1,4 @@
-#include "game/shift/Treatment.h"
+#include "game/characters/Treatment.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/shift/TreatmentFlow.h"
+#include "game/characters/TreatmentFlow.h"
 
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"

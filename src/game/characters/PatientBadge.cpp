@@ -1,4 +1,4 @@
-#include "game/shift/PatientBadge.h"
+#include "game/characters/PatientBadge.h"
 
 #include <algorithm>
 #include <utility>
