@@ -228,6 +228,19 @@ TEST_F(SuppliesTest, TheStoveCooksOnFreePotsAndBurnsWhatIsLeft) {
     EXPECT_EQ(game.player().nrProductsBurned, 1);
 }
 
+TEST_F(SuppliesTest, ADishThatTheHeroineIsComingForDoesNotBurnBeforeSheGetsThere) {
+    open("kitchen", R"("#soup.ready")");
+    fetch({"soup", "soup"});
+    ASSERT_TRUE(runUntil([&] { return button("stove-pot2").state() == State::Available; }));
+    tasks().queuePause(hero(), 25'000);
+    tap(object("stove-pot1"));
+    run(24'000);
+    EXPECT_EQ(button("stove-pot1").state(), State::Available) << "queued for, it waits";
+    EXPECT_NE(button("stove-pot2").state(), State::Available) << "the other burns as before";
+    ASSERT_TRUE(runQueueOf(hero()));
+    EXPECT_EQ(onTray(), Names{"#soup.ready"});
+}
+
 TEST_F(SuppliesTest, AStagedDialLeavesAStageForDecayAndWaitsForAStory) {
     open("kitchen", R"("#pie.ready")", R"(["oven-pie"] = {stages = {1, 2, 3}, decayStage = 4})");
     fetch({"pie"});

@@ -42,7 +42,8 @@ int IngredientButton::workTaskCount() const {
 }
 
 bool IngredientButton::isBeingTaken() const {
-    return std::ranges::any_of(workTasks, [](const Handle<WorkTask>& task) { return task && task->isWorking(); });
+    // A worker on the way counts: what the player has sent for must not burn or spoil before it is reached.
+    return workTaskCount() > 0;
 }
 
 bool IngredientButton::allowIngredientWork(Character& actor) {
