@@ -214,16 +214,25 @@ TEST_F(EndlessModeTest, AFileThatCannotBeReadAtAllIsSetAsideAndTheScoresStartAga
     }
 }
 
-TEST_F(EndlessModeTest, ManyScoresAreReadInNoTimeAtAll) {
-    HighScores many(saveFolder.path(), 6000, 8, engine.log);
-    for (int score = 1; score <= 6000; ++score) many.add({"RUN", score, 1});
-    EXPECT_FALSE(many.save(engine.log));
-    const auto start = std::chrono::steady_clock::now();
-    const HighScores read(saveFolder.path(), 10, 8, engine.log);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "as good as a hang";
-    ASSERT_EQ(read.entries().size(), 10u);
-    EXPECT_EQ(read.entries().front().score, 6000);
-    EXPECT_FALSE(std::filesystem::exists(saveFolder.path() + "/secretscores.damaged1.dat"));
+TEST_F(EndlessModeTest, ManyScoresAreReadInTimeThatGrowsWithTheirNumberAlone) {
+    // Four times the entries take about four times as long; a reader that walked the list again for each line would
+    // take sixteen times. The ratio, not a time, is checked, so that a slow or busy machine does not matter.
+    const auto timeToRead = [&](int count) {
+        const TemporaryFolder folder;
+        HighScores many(folder.path(), count, 8, engine.log);
+        for (int score = 1; score <= count; ++score) many.add({"RUN", score, 1});
+        EXPECT_FALSE(many.save(engine.log));
+        const auto start = std::chrono::steady_clock::now();
+        const HighScores read(folder.path(), 10, 8, engine.log);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(read.entries().size(), 10u);
+        EXPECT_EQ(read.entries().front().score, count);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/secretscores.damaged1.dat"));
+        return taken.count();
+    };
+    timeToRead(500);
+    const double few = timeToRead(1500), many = timeToRead(6000);
+    EXPECT_LT(many / few, 8) << few << " s for 1500 entries, " << many << " s for 6000";
 }
 
 TEST_F(EndlessModeTest, AScoreThatCannotBeSavedIsShownAsSuch) {
