@@ -73,7 +73,7 @@ public:
 
     /// The folder of everything that is saved, without a closing slash.
     const std::string& saveDir() const { return saveFolder; }
-    /// Whether the save folder refused the instance's lock file at the start.
+    /// Whether a file could not be made in the save folder at the start.
     bool isSaveFolderUnwritable() const { return unwritableSaveFolder; }
 
     ClassRegistry& classes() { return *classRegistry; }

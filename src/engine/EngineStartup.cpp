@@ -110,10 +110,10 @@ private:
         const FileLock& lock = *engine.instanceLock;
         require(!lock.isHeldByAnother(), "The game is already running.");
         if (lock.isHeld()) removeLeftTemporaries(engine.saveDir());
-        if (lock.isOnFile()) return;
-        // Where the lock cannot be a file, nothing else can be saved there either, most likely.
-        engine.log.warning("Cannot write to the save folder '" + engine.saveDir() + "'");
-        engine.unwritableSaveFolder = true;
+        if (const WriteError error = checkWritable(engine.saveDir())) {
+            engine.log.warning("Cannot write to the save folder '" + engine.saveDir() + "': " + *error);
+            engine.unwritableSaveFolder = true;
+        }
     }
 
     /// The list's order is the load order; `prio` and `reloadable` change nothing.

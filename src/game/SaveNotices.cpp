@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "game/Game.h"
 #include "game/Player.h"
+#include "platform/Files.h"
 
 namespace cw {
 namespace {
@@ -17,6 +18,8 @@ constexpr double warningMs = 7000;
 void showSaveFailure(Engine& engine, std::string_view textId) {
     Scene* scene = engine.scenes().current();
     if (!scene || scene->getChild("save_failure")) return;
+    // A folder that has become read-only since the start is no full disk.
+    if (textId == "SAVE_FAILED" && checkWritable(engine.saveDir())) textId = "SAVE_FOLDER_UNWRITABLE";
     GameNode& warning = scene->newChild(engine.globals["blueprints"]["save_failure"].table());
     warning.child<Label>("message").setTextId(textId);
     warning.layer = Scene::overlayLayer;

@@ -31,12 +31,33 @@ std::string lastError() {
     return std::generic_category().message(errno);
 }
 
-/// A folder that cannot be made shows as a file that cannot be opened.
-/// A link at the path is never followed.
-int openMakingFolders(const std::string& path, int flags) {
+constexpr std::string_view notAFile = notAFileError;
+
+/// A file opened for writing, or why it could not be.
+struct Opened {
+    int descriptor = -1;
+    WriteError error;
+};
+
+/// Opens a regular file for writing. A folder that cannot be made shows as a file that cannot be opened. A link at the
+/// path is never followed, and whatever else is not a regular file, a pipe or a device among them, is refused without
+/// waiting for it.
+Opened openMakingFolders(const std::string& path, int flags) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    return ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, fileMode);
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode)) {
+        return {.error = std::string(notAFile)};
+    }
+    const int descriptor =
+        ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, fileMode);
+    if (descriptor < 0) return {.error = lastError()};
+    // Something else may have taken the path's place since it was looked at.
+    if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        ::close(descriptor);
+        return {.error = std::string(notAFile)};
+    }
+    return {descriptor, {}};
 }
 
 bool isTemporaryName(std::string_view name) {
@@ -48,18 +69,18 @@ bool isTemporaryName(std::string_view name) {
 }
 
 /// Opens a new file under a name that nothing else has, which no other writer can guess, and gives that name.
-int openTemporaryFor(const std::string& path, std::string& name) {
+Opened openTemporaryFor(const std::string& path, std::string& name) {
     std::random_device entropy;
     std::uniform_int_distribution<std::size_t> letter(0, temporaryAlphabet.size() - 1);
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+    Opened opened;
+    for (int attempt = 0; attempt < 100 && opened.descriptor < 0; ++attempt) {
         name = path + ".";
         for (std::size_t i = 0; i < temporaryLetters; ++i) name += temporaryAlphabet[letter(entropy)];
         name += temporaryEnd;
-        descriptor = openMakingFolders(name, O_EXCL);
-        if (descriptor < 0 && errno != EEXIST) break;
+        opened = openMakingFolders(name, O_EXCL);
+        if (opened.descriptor < 0 && errno != EEXIST && opened.error != notAFile) break;
     }
-    return descriptor;
+    return opened;
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -74,8 +95,9 @@ bool writeAll(int descriptor, std::string_view bytes) {
 enum class WriteMode { Flush, Append };
 
 /// Writes to the open file and closes it.
-WriteError writeAndClose(int descriptor, std::string_view bytes, WriteMode mode) {
-    if (descriptor < 0) return lastError();
+WriteError writeAndClose(const Opened& opened, std::string_view bytes, WriteMode mode) {
+    if (opened.descriptor < 0) return opened.error;
+    const int descriptor = opened.descriptor;
     WriteError error;
     if (!writeAll(descriptor, bytes) || (mode == WriteMode::Flush && ::fsync(descriptor) != 0)) error = lastError();
     if (::close(descriptor) != 0 && !error) error = lastError();
@@ -117,7 +139,7 @@ std::optional<std::string> readSavedFile(const std::string& path, std::size_t ma
     };
     struct stat facts {};
     if (descriptor < 0 || ::fstat(descriptor, &facts) != 0) fail(lastError());
-    if (!S_ISREG(facts.st_mode)) fail("It is not a file");
+    if (!S_ISREG(facts.st_mode)) fail(std::string(notAFile));
     if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) fail("It is larger than a saved file can be");
     // The size is read again as the file is, for it may have grown since.
     std::string bytes(maxBytes + 1, '\0');
@@ -152,9 +174,9 @@ std::vector<std::string> listFiles(const std::string& folder) {
 
 WriteError writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::string temporary;
-    const int descriptor = openTemporaryFor(path, temporary);
-    if (descriptor < 0) return lastError();
-    WriteError error = writeAndClose(descriptor, bytes, WriteMode::Flush);
+    const Opened opened = openTemporaryFor(path, temporary);
+    if (opened.descriptor < 0) return opened.error;
+    WriteError error = writeAndClose(opened, bytes, WriteMode::Flush);
     if (!error) error = renameFile(temporary, path);
     if (error) ::unlink(temporary.c_str());
     return error;
@@ -176,8 +198,27 @@ WriteError saveStringToFile(std::string_view text, const std::string& path, Log&
     return error;
 }
 
-WriteError appendToFile(const std::string& path, std::string_view bytes) {
-    return writeAndClose(openMakingFolders(path, O_APPEND), bytes, WriteMode::Append);
+WriteError appendToFile(const std::string& path, std::string_view bytes, std::size_t startAnewPast) {
+    const Opened opened = openMakingFolders(path, O_APPEND);
+    struct stat facts {};
+    if (opened.descriptor >= 0 && ::fstat(opened.descriptor, &facts) == 0 &&
+        static_cast<std::uintmax_t>(facts.st_size) + bytes.size() > startAnewPast) {
+        if (::ftruncate(opened.descriptor, 0) != 0) {
+            const WriteError error = lastError();
+            ::close(opened.descriptor);
+            return error;
+        }
+    }
+    return writeAndClose(opened, bytes, WriteMode::Append);
+}
+
+WriteError checkWritable(const std::string& folder) {
+    std::string temporary;
+    const Opened opened = openTemporaryFor(folder + "/write-check", temporary);
+    if (opened.descriptor < 0) return opened.error;
+    ::close(opened.descriptor);
+    if (::unlink(temporary.c_str()) != 0) return lastError();
+    return {};
 }
 
 WriteError renameFile(const std::string& from, const std::string& to) {
@@ -263,12 +304,15 @@ bool isBusy() {
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path) : descriptor(openMakingFolders(path, 0)) {
-    onFile = descriptor >= 0;
-    if (onFile) {
+FileLock::FileLock(const std::string& path) : descriptor(openMakingFolders(path, 0).descriptor) {
+    if (descriptor >= 0) {
         held = ::lockf(descriptor, F_TLOCK, 0) == 0;
         heldByAnother = !held && isBusy();
-        return;
+        onFile = held || heldByAnother;
+        // A file system that keeps no locks of files, as some shared ones do, may still lock the folder.
+        if (onFile) return;
+        ::close(descriptor);
+        descriptor = -1;
     }
     const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;

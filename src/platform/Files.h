@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,16 @@ std::vector<std::string> listFiles(const std::string& folder);
 void removeLeftTemporaries(const std::string& folder);
 /// Writes the byte-order mark and the text, atomically, and logs a failure. An empty path writes nothing.
 WriteError saveStringToFile(std::string_view text, const std::string& path, Log& log);
-/// Adds to the end of a file such as a log, making it and its folders when they are missing. A link there is refused.
-WriteError appendToFile(const std::string& path, std::string_view bytes);
+/// Why a write was refused where something other than a regular file lies.
+constexpr std::string_view notAFileError = "It is not a file";
+
+/// Adds to the end of a file such as a log, making it and its folders when they are missing. A link, a pipe or whatever
+/// else is not a regular file is refused, without waiting. A file that would grow past `startAnewPast` bytes is
+/// emptied first.
+WriteError appendToFile(const std::string& path, std::string_view bytes,
+                        std::size_t startAnewPast = std::numeric_limits<std::size_t>::max());
+/// Whether a file can be made in the folder, found by making one and removing it. Nothing when it can.
+[[nodiscard]] WriteError checkWritable(const std::string& folder);
 [[nodiscard]] WriteError renameFile(const std::string& from, const std::string& to);
 /// The first name `<stem>.damaged<N><extension>` beside the file where nothing at all lies. The stem and extension are
 /// the file's own unless `stem` is given.
@@ -42,7 +51,8 @@ std::string damagedName(const std::string& path, std::string_view stem = {});
 [[nodiscard]] WriteError setAside(const std::string& path, std::string_view stem = {});
 
 /// Keeps other processes from taking the same lock for as long as it lives. The system frees it after a crash. Where
-/// the file cannot be made, as in a folder that cannot be written, the folder itself is locked in its place.
+/// the file cannot be made or locked, as in a folder that cannot be written or where something other than a regular
+/// file lies at the path, the folder itself is locked in its place.
 class FileLock {
 public:
     explicit FileLock(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "core/Convert.h"
@@ -88,6 +89,63 @@ TEST_F(SavingTest, NoWriteGoesThroughALinkThatWasPlantedThere) {
     EXPECT_EQ(readFile(file("victim")), "precious");
     EXPECT_EQ(readFile(file("scores")), "\xEF\xBB\xBFnew");
     EXPECT_FALSE(fs::exists(fs::symlink_status(file("made by a lock"))));
+}
+
+TEST_F(SavingTest, NothingButARegularFileIsWrittenAndNoPipeHoldsAWriterUp) {
+    ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(file("read pipe").c_str(), 0644), 0);
+    const int reader = ::open(file("read pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(fs::create_directory(file("folder")));
+    for (const char* name : {"pipe", "read pipe", "folder"}) {
+        EXPECT_EQ(appendToFile(file(name), "event\n"), notAFileError) << name;
+        const FileLock lock(file(name));
+        EXPECT_TRUE(lock.isHeld()) << name;
+        EXPECT_FALSE(lock.isOnFile()) << name;
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(file("pipe")));
+}
+
+TEST_F(SavingTest, AFolderIsFoundWritableByWritingInIt) {
+    EXPECT_FALSE(checkWritable(folder.path()));
+    EXPECT_FALSE(checkWritable(file("not yet made")));
+    EXPECT_THAT(listFiles(folder.path()), testing::IsEmpty());
+    put("file", "");
+    EXPECT_TRUE(checkWritable(file("file/below")));
+    // The modes bind nobody as root, so the check runs in a process that has given root up.
+    ASSERT_TRUE(fs::create_directory(file("read-only")));
+    fs::permissions(folder.path(), fs::perms(0755));
+    fs::permissions(file("read-only"), fs::perms(0555));
+    const auto exitWithCheck = [&](const std::string& name) {
+        if (!actAsNobody()) ::_exit(2);
+        ::_exit(checkWritable(file(name)) ? 1 : 0);
+    };
+    EXPECT_EXIT(exitWithCheck("read-only"), testing::ExitedWithCode(1), "");
+    fs::permissions(file("read-only"), fs::perms(0777));
+    EXPECT_EXIT(exitWithCheck("read-only"), testing::ExitedWithCode(0), "");
+    EXPECT_THAT(listFiles(file("read-only")), testing::IsEmpty());
+}
+
+TEST_F(SavingTest, WhatLiesAtTheProfilesNameAndIsNoFileIsSetAsideBeforeTheFirstSave) {
+    const std::pair<const char*, std::function<bool(const std::string&)>> kinds[] = {
+        {"folder", [](const std::string& path) { return fs::create_directory(path); }},
+        {"pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const char* name : {"profile.dat", "profile.previous.dat"}) {
+            const TemporaryFolder fresh;
+            ASSERT_TRUE(make(fresh.path() + "/" + name));
+            ProfileStore profiles(fresh.path(), "1", log);
+            EXPECT_EQ(profiles.load([](const Table&) { return true; }), Outcome::Lost) << kind << " " << name;
+            EXPECT_FALSE(profiles.save({{"day", 1}})) << kind << " " << name;
+            EXPECT_FALSE(profiles.save({{"day", 2}})) << kind << " " << name;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(fresh.path() + "/profile.damaged1.dat"))) << kind << " " << name;
+            EXPECT_TRUE(fileExists(fresh.path() + "/profile.previous.dat")) << kind << " " << name;
+        }
+    }
 }
 
 TEST_F(SavingTest, WhatLiesWhereASaveWritesIsPassedBy) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -271,35 +272,74 @@ TEST_F(StartupTest, SettingsOutlastARestartAndDamagedOnesDoNoHarm) {
     }
 }
 
-TEST_F(StartupTest, AHugeSavedFileIsSetAsideAndTheGameGoesOn) {
-    const auto at = [&](const std::string& name) { return engine.saveDir() + "/" + name; };
+TEST_F(StartupTest, WhatLiesAtASavedFilesNameAndCannotBeReadIsSetAsideAndTheGameGoesOn) {
+    const std::pair<const char*, std::function<bool(const std::string&)>> kinds[] = {
+        {"huge file", [](const std::string& path) { return makeSparseFile(path, off_t(64) << 30); }},
+        {"folder", [](const std::string& path) { return std::filesystem::create_directory(path); }},
+        {"pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+    };
     const std::pair<const char*, const char*> damaged[] = {{"settings.dat", "settings.damaged1.dat"},
                                                            {"remote-config.json", "remote-config.damaged1.json"},
                                                            {"achievements.log", "achievements.damaged1.log"},
                                                            {"statistics.dat", "statistics.damaged1.dat"}};
-    for (const auto& [name, aside] : damaged) ASSERT_TRUE(makeSparseFile(at(name), off_t(64) << 30));
-    Engine next = restart();
-    next.services().remoteConfig.fetch();
-    EXPECT_FALSE(next.services().achievements.isReported("TROPHY_1"));
-    EXPECT_TRUE(next.services().backend.request("EndPointGetUserData").value().empty());
-    for (const auto& [name, aside] : damaged) {
-        EXPECT_FALSE(fileExists(at(name))) << name;
-        EXPECT_TRUE(fileExists(at(aside))) << name;
+    for (const auto& [kind, make] : kinds) {
+        const TemporaryFolder folder;
+        const auto at = [&](const std::string& name) { return folder.path() + "/" + name; };
+        for (const auto& [name, aside] : damaged) ASSERT_TRUE(make(at(name)));
+        ASSERT_TRUE(make(at("analytics.log")));
+        Engine next(platform, {.dataDir = engine.options.dataDir, .saveDir = folder.path()});
+        next.services().remoteConfig.fetch();
+        next.services().achievements.report("TROPHY_1");
+        EXPECT_TRUE(next.services().achievements.isReported("TROPHY_1")) << kind;
+        EXPECT_TRUE(next.services().backend.request("EndPointGetUserData").value().empty()) << kind;
+        EXPECT_TRUE(next.services().backend.request("EndPointSetUserData", {{"stars", 3}})) << kind;
+        next.services().analytics.playTestTrackEvent("Q_yes");
+        EXPECT_FALSE(next.settings().save()) << kind;
+        for (const auto& [name, aside] : damaged) {
+            EXPECT_TRUE(std::filesystem::exists(at(aside))) << kind << " " << name;
+        }
+        // The events' log is set aside too, or else, when it has merely grown too large, started anew.
+        EXPECT_EQ(std::filesystem::exists(at("analytics.damaged1.log")), kind != std::string("huge file")) << kind;
+        EXPECT_THAT(readFile(at("analytics.log")).value_or(""), HasSubstr("Q_yes")) << kind;
+        EXPECT_LT(std::filesystem::file_size(at("analytics.log")), 1000) << kind;
+        EXPECT_EQ(restart().sound().musicVolume(), 1) << kind;
     }
 }
 
-TEST_F(StartupTest, WhereTheLockCannotBeAFileTheFolderIsLockedAndTheGameSaysSo) {
+TEST_F(StartupTest, TheLockGoesToTheFolderWhereItCannotBeAFileAndTheNoticeComesOnlyFromAFolderThatCannotBeWritten) {
     EXPECT_FALSE(engine.isSaveFolderUnwritable());
     const TemporaryFolder folder;
-    ASSERT_TRUE(std::filesystem::create_directory(folder.path() + "/instance.lock"));
-    const LaunchOptions options{.dataDir = engine.options.dataDir, .saveDir = folder.path()};
-    const Engine first(platform, options);
-    EXPECT_TRUE(first.isSaveFolderUnwritable());
-    const auto startSecond = [&] {
-        const std::string fault = faultOf([&] { Engine(platform, options); });
-        ::_exit(fault.find("already running") != fault.npos ? 3 : 1);
+    const auto at = [&](const std::string& name) { return folder.path() + "/" + name; };
+    ASSERT_TRUE(std::filesystem::create_directory(at("folder")));
+    ASSERT_TRUE(std::filesystem::create_directory(at("folder/instance.lock")));
+    ASSERT_TRUE(std::filesystem::create_directory(at("pipe")));
+    ASSERT_EQ(::mkfifo(at("pipe/instance.lock").c_str(), 0644), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(at("link")));
+    std::filesystem::create_symlink(at("nowhere"), at("link/instance.lock"));
+    for (const char* name : {"folder", "pipe", "link"}) {
+        const LaunchOptions options{.dataDir = engine.options.dataDir, .saveDir = at(name)};
+        const Engine first(platform, options);
+        EXPECT_FALSE(first.isSaveFolderUnwritable()) << name;
+        const auto startSecond = [&] {
+            const std::string fault = faultOf([&] { Engine(platform, options); });
+            ::_exit(fault.find("already running") != fault.npos ? 3 : 1);
+        };
+        EXPECT_EXIT(startSecond(), testing::ExitedWithCode(3), "") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(at("pipe/instance.lock")));
+    EXPECT_FALSE(std::filesystem::exists(at("nowhere")));
+
+    // A folder that was written once and then made read-only; root's rights are given up for it.
+    ASSERT_TRUE(std::filesystem::create_directory(at("read-only")));
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    ASSERT_FALSE(writeFileAtomically(at("read-only/instance.lock"), ""));
+    std::filesystem::permissions(at("read-only"), std::filesystem::perms(0555));
+    const auto startReadOnly = [&] {
+        if (!actAsNobody()) ::_exit(2);
+        const Engine game(platform, {.dataDir = engine.options.dataDir, .saveDir = at("read-only")});
+        ::_exit(game.isSaveFolderUnwritable() ? 3 : 1);
     };
-    EXPECT_EXIT(startSecond(), testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(3), "");
 }
 
 TEST_F(StartupTest, AFetchReplacesDefaultsAndReportsThem) {
@@ -315,6 +355,16 @@ TEST_F(StartupTest, AFetchReplacesDefaultsAndReportsThem) {
     EXPECT_EQ(config.value("show_disclaimer"), Value(true));
     EXPECT_EQ(config.value("doEmailUpsell"), Value(true));
     EXPECT_THAT(readFile(engine.saveDir() + "/analytics.log").value(), HasSubstr("\"do_facebook_login_false\""));
+
+    // However many values a fetch delivers, it reports no more than the game could have.
+    std::string many = "{";
+    for (int i = 0; i < 1000; ++i) many += "\"key" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    many.back() = '}';
+    put("remote-config.json", many);
+    config.fetch();
+    EXPECT_EQ(config.value("key999"), Value(999));
+    const auto lines = [&] { return std::ranges::count(readFile(engine.saveDir() + "/analytics.log").value(), '\n'); };
+    EXPECT_EQ(lines(), 1 + RemoteConfig::maxReportedValues);
 }
 
 TEST_F(StartupTest, LinksGoOnlyToConfiguredAddresses) {

@@ -301,15 +301,20 @@ TEST(DamagedProfile, IsAnnouncedOnceAtTheTitle) {
     }
 }
 
-TEST(UnwritableSaveFolder, IsAnnouncedOnceAtTheTitle) {
+TEST(UnwritableSaveFolder, IsAnnouncedOnceAtTheTitleAndNamedAtEveryFailedSave) {
     TemporaryFolder folder;
-    ASSERT_TRUE(std::filesystem::create_directory(folder.path() + "/instance.lock"));
+    // Root may write in any folder, but not below a file.
+    ASSERT_FALSE(writeFileAtomically(folder.path() + "/file", ""));
     HeadlessPlatform platform;
-    Game game(platform, {.dataDir = installedDataDir(), .saveDir = folder.path(), .language = "en"});
+    Game game(platform, {.dataDir = installedDataDir(), .saveDir = folder.path() + "/file/save", .language = "en"});
     const Scene& title = showTitle(game);
     ASSERT_TRUE(title.getChild("save_failure"));
     EXPECT_EQ(title.child("save_failure").child<Label>("message").textId(), "SAVE_FOLDER_UNWRITABLE");
-    EXPECT_FALSE(showTitle(game).getChild("save_failure"));
+    const Scene& next = showTitle(game);
+    EXPECT_FALSE(next.getChild("save_failure"));
+    EXPECT_FALSE(game.player().save());
+    ASSERT_TRUE(next.getChild("save_failure"));
+    EXPECT_EQ(next.child("save_failure").child<Label>("message").textId(), "SAVE_FOLDER_UNWRITABLE");
 }
 
 }  // namespace

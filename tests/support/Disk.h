@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +28,14 @@ private:
     rlimit usual{};
     void (*usualHandler)(int);
 };
+
+/// For a child process, such as a death test's: gives root's rights up when the test runs as root, so that the modes of
+/// files bind it as they bind a player. False when it cannot.
+inline bool actAsNobody() {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() != 0) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+}
 
 /// A file of that size that takes next to no room on the disk.
 inline bool makeSparseFile(const std::string& path, off_t size) {

@@ -30,9 +30,12 @@ ProfileStore::Outcome ProfileStore::load(const Reader& read) {
 
 bool ProfileStore::tryLoad(File& file, const Reader& read, bool& whole) {
     file.state = FileState::Missing;
-    if (!fileExists(file.path)) return false;
     try {
-        whole = read(loadTable(file.path));
+        // Anything at the path counts, so that a folder or a pipe there is set aside as damaged before it can stop a
+        // save.
+        const auto saved = loadTableIfThere(file.path);
+        if (!saved) return false;
+        whole = read(*saved);
         file.state = FileState::Good;
     } catch (const Fault& damage) {
         log.warning("The profile '" + file.path + "' is damaged: " + damage.what());

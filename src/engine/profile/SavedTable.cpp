@@ -23,8 +23,14 @@ void requireSavable(const std::string& text, const std::string& path) {
 }  // namespace
 
 Table loadTable(const std::string& path) {
+    auto table = loadTableIfThere(path);
+    require(table.has_value(), "Cannot read '" + path + "': There is no such file");
+    return std::move(*table);
+}
+
+std::optional<Table> loadTableIfThere(const std::string& path) {
     const auto text = readSavedFile(path);
-    require(text.has_value(), "Cannot read '" + path + "': There is no such file");
+    if (!text) return {};
     Table table = parse(*text, path);
     requireSavable(serializeTableReturnStyle(table), path);
     return table;

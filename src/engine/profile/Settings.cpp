@@ -21,9 +21,8 @@ Settings::Choices Settings::Choices::fromTable(const Table& saved) {
 }
 
 Settings::Settings(Engine& owner) : engine(owner) {
-    if (!fileExists(path())) return;
     try {
-        chosen = Choices::fromTable(loadTable(path()));
+        if (const auto saved = loadTableIfThere(path())) chosen = Choices::fromTable(*saved);
     } catch (const Fault& damage) {
         engine.log.warning(std::string("The settings are damaged: ") + damage.what());
         if (const WriteError error = setAside(path())) engine.log.error("Cannot set the settings aside: " + *error);

@@ -15,8 +15,11 @@ void Analytics::playTestTrackEvent(std::string_view name) {
 }
 
 void Analytics::record(Table event) {
-    const WriteError error =
-        appendToFile(engine.saveDir() + "/analytics.log", *serializeToJSON(std::move(event)) + "\n");
+    const std::string path = engine.saveDir() + "/analytics.log";
+    const std::string line = *serializeToJSON(std::move(event)) + "\n";
+    WriteError error = appendToFile(path, line, maxLogBytes);
+    // Whatever else lies there, a folder or a pipe, goes out of the way, and the events start again in a new file.
+    if (error == notAFileError && !setAside(path)) error = appendToFile(path, line, maxLogBytes);
     if (error) engine.log.warning("Cannot record an analytics event: " + *error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/Table.h"
@@ -8,9 +9,11 @@ namespace cw {
 
 class Engine;
 
-/// Writes each event as a line of JSON to analytics.log.
+/// Writes each event as a line of JSON to analytics.log, which starts again once it has grown to `maxLogBytes`.
 class Analytics {
 public:
+    static constexpr std::size_t maxLogBytes = 1 << 20;
+
     explicit Analytics(Engine& owner) : engine(owner) {}
 
     void firebaseTrackEvent(std::string_view name, const Table& parameters = {}, std::string_view extra = "");

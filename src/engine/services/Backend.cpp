@@ -19,7 +19,7 @@ std::optional<Table> Backend::request(std::string_view endpoint, const Table& bo
 
 Table Backend::statistics() const {
     try {
-        if (fileExists(path())) return loadTable(path());
+        if (auto saved = loadTableIfThere(path())) return std::move(*saved);
     } catch (const Fault& damage) {
         engine.log.warning(damage.what());
         if (const WriteError error = setAside(path())) engine.log.error("Cannot set it aside: " + *error);

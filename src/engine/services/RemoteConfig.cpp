@@ -17,9 +17,15 @@ void RemoteConfig::fetch() {
         const auto reply = readSavedFile(path);
         if (!reply) return;
         const Value delivered = parseJSON(*reply);
+        std::size_t reported = 0;
         for (const auto& [key, newValue] : delivered.table().fields()) {
             engine.globals.ensureTable("defaultValues").set(key, newValue);
-            valueUpdated(key, newValue);
+            if (reported++ < maxReportedValues) valueUpdated(key, newValue);
+        }
+        if (reported > maxReportedValues) {
+            engine.log.warning("The remote configuration delivered " + std::to_string(reported) +
+                               " values, of which only the first " + std::to_string(maxReportedValues) +
+                               " were reported");
         }
     } catch (const Fault& failure) {
         engine.log.warning(std::string("The remote configuration is unusable: ") + failure.what());

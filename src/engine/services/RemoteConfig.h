@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/Value.h"
 
 namespace cw {
@@ -13,7 +15,11 @@ public:
     RemoteConfig(Engine& owner, Analytics& events) : engine(owner), analytics(events) {}
 
     const Value& value(std::string_view key) const;
-    /// `OV.firebaseRemoteConfigFetch`: each delivered value replaces its default and is reported.
+    /// Far more than the game has switches.
+    static constexpr std::size_t maxReportedValues = 100;
+
+    /// `OV.firebaseRemoteConfigFetch`: each delivered value replaces its default, and the first `maxReportedValues`
+    /// are reported.
     void fetch();
     /// Sends the event "<key>_<value>", unless either is absent.
     void valueUpdated(const Value& key, const Value& newValue);
