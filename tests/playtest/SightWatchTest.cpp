@@ -34,9 +34,9 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonOffT
     watchFor(300);
     EXPECT_THAT(faults(), testing::IsEmpty()) << "a floater rises clear of faces, and one look is in sight";
 
-    // Ambrel keeps stepping under it, however it slides aside.
+    // It is held over Ambrel's face, however it would slide aside.
     watchFor(600, [&] {
-        hero().position += floater->children().front()->screenBounds().center() - hero().faceBounds().center();
+        floater->position += hero().faceBounds().center() - floater->children().front()->screenBounds().center();
     });
     EXPECT_THAT(faults(), testing::ElementsAre("The floater \"QUICK HANDS +1\" covered the face of ambrel"));
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/Curves.h"
 #include "engine/Engine.h"
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
@@ -22,6 +23,8 @@ constexpr double tolerance = 8;
 constexpr double seenFrom = 0.5;
 /// A walker passes under a floater quicker than this.
 constexpr double coveringMs = 400;
+/// A face that moves less than this from one frame to the next stays where it is.
+constexpr double stillWithin = 2;
 
 Rect onScreen(const GameNode& node, const Rect& local) {
     Rect box;
@@ -63,6 +66,19 @@ void SightWatch::look(double frameMs) {
 
 void SightWatch::lookForFloatersOverFaces(double frameMs) {
     std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
+    std::map<std::string, Vec2> faces;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* person = dynamic_cast<const Character*>(node);
+        if (const std::optional<Rect> face = person ? faceOf(level, *person) : std::nullopt) {
+            faces[person->name] = face->center();
+        }
+    }
+    // One who walks, or is carried, under a floater is passing it by.
+    const auto isStill = [&](const Character& person) {
+        const auto before = lastFaces.find(person.name);
+        return !person.isWalking() && before != lastFaces.end() &&
+               math::distance(before->second, faces[person.name]) < stillWithin;
+    };
     for (const GameNode* node : level.floaterLayer().children()) {
         const auto* floater = dynamic_cast<const Floater*>(node);
         if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
@@ -72,9 +88,7 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
             const Rect box = text->screenBounds();
             for (const GameNode* other : level.gameLayer().children()) {
                 const auto* person = dynamic_cast<const Character*>(other);
-                // One who walks under a floater is passing it by.
-                const bool isStill = person && !person->isWalking();
-                const std::optional<Rect> face = isStill ? faceOf(level, *person) : std::nullopt;
+                const std::optional<Rect> face = person && isStill(*person) ? faceOf(level, *person) : std::nullopt;
                 if (!face || !overlaps(box, *face)) continue;
                 const auto key = std::pair(line, person->name);
                 const double ms = stillCovering[key] = covering[key] + frameMs;
@@ -86,6 +100,7 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
         }
     }
     covering = std::move(stillCovering);
+    lastFaces = std::move(faces);
 }
 
 void SightWatch::lookForTwins() {

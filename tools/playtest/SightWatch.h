@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "core/Geometry.h"
+
 namespace cw {
 class BaseLevel;
 class GameNode;
@@ -12,9 +14,9 @@ class GameNode;
 namespace cw::playtest {
 
 /// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays over
-/// the face of somebody who stands, sits or lies still (one that somebody walks past is no fault), two patients in
-/// sight who look the same where one of them came in while a look of the level's was in nobody's, and a patient's
-/// balloon that runs off the screen.
+/// the face of somebody who stands, sits or lies still (one that somebody walks or is carried past is no fault), two
+/// patients in sight who look the same where one of them came in while a look of the level's was in nobody's, and a
+/// patient's balloon that runs off the screen.
 class SightWatch {
 public:
     explicit SightWatch(BaseLevel& watched) : level(watched) {}
@@ -35,6 +37,8 @@ private:
     std::set<std::string> needlessTwins;
     /// How long each floater has covered each face.
     std::map<std::pair<const GameNode*, std::string>, double> covering;
+    /// Where each face in sight was in the last frame, on the screen.
+    std::map<std::string, Vec2> lastFaces;
 };
 
 }  // namespace cw::playtest
