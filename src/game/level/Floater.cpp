@@ -25,6 +25,8 @@ constexpr double popMs = 220;
 constexpr double riseMs = 1500;
 constexpr double fadeMs = 350;
 constexpr double screenMargin = 20;
+/// The shift's bar, the challenge and the pause button stand along the top edge, over the room.
+constexpr double hudBand = 130;
 /// Floaters of a group that stand nearer to each other than this start at least this long apart.
 constexpr double crowdedDistance = 300;
 constexpr double turnMs = 700;
@@ -80,8 +82,8 @@ void Floater::dodgeStillFaces() {
     };
     if (isClear(position)) return;
     const double aside = linesWidth * fullScale / 2 + sideStep;
-    for (int steps = 1; steps <= 3; ++steps) {
-        for (const Vec2 way : {Vec2{aside, 0}, {-aside, 0}, {0, -upStep}}) {
+    for (int steps = 1; steps <= 4; ++steps) {
+        for (const Vec2 way : {Vec2{aside, 0}, {-aside, 0}, {0, -upStep}, {0, upStep}}) {
             const Vec2 spot = onScreen(position + way * steps);
             if (!isClear(spot)) continue;
             animate({{.dx = spot.x - position.x, .dy = spot.y - position.y, .duration = dodgeMs, .ease = Ease::Out}});
@@ -119,7 +121,8 @@ Vec2 Floater::onScreen(Vec2 wanted) const {
     const Rect room = ancestor<BaseLevel>()->camera.visibleRect().grown(-screenMargin);
     const double halfWidth = linesWidth * fullScale / 2;
     return {math::clamp(wanted.x, room.x + halfWidth, room.right() - halfWidth),
-            math::clamp(wanted.y, room.y + rise, room.bottom() - linesHeight * fullScale)};
+            math::clamp(wanted.y, room.y + hudBand + rise + firstLineHeight * fullScale / 2,
+                        room.bottom() - linesHeight * fullScale)};
 }
 
 Rect Floater::path(Vec2 from) const {
