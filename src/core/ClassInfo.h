@@ -97,7 +97,7 @@ private:
 
     template <class Result, class... Args, class Method, std::size_t... i>
     void bindMethod(std::string_view key, Method function, std::index_sequence<i...>) {
-        const Value callable = Value::function([function](Arguments arguments) -> Value {
+        Value callable = Value::function([function](Arguments arguments) -> Value {
             T* self = argument(arguments, 0).template objectAs<T>();
             require(self, "A method was called without its object");
             if constexpr (std::is_void_v<Result>) {
@@ -107,7 +107,7 @@ private:
                 return toValue((self->*function)(fromValue<Args>(argument(arguments, i + 1))...));
             }
         });
-        target.setGetter(key, [callable](const TesselObject&) { return callable; });
+        target.setGetter(key, [callable = std::move(callable)](const TesselObject&) { return callable; });
     }
 
     Class& target;

@@ -47,7 +47,7 @@ bool find(const Table& table, const Value& wanted, Search search, std::set<const
 }  // namespace
 
 TablePtr copy(const Table& source, int depth) {
-    const auto result = std::make_shared<Table>();
+    auto result = std::make_shared<Table>();
     mergeRoot(result, source, depth, true);
     return result;
 }

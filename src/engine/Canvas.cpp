@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Curves.h"
 #include "engine/resources/Image.h"
@@ -13,7 +14,7 @@ std::array<Vec2, 4> cornersOf(const Rect& area) {
 }
 
 std::uint8_t toByte(double fraction) {
-    return static_cast<std::uint8_t>(math::clamp(fraction, 0, 1) * 255 + 0.5);
+    return static_cast<std::uint8_t>(std::lround(math::clamp(fraction, 0, 1) * 255));
 }
 
 // Where the drawing ends short of the image's edge, the quad goes on into the clear border. Filtering then fades the

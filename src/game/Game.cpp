@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "core/Arguments.h"
 #include "core/ClassRegistry.h"
 #include "engine/Modules.h"
@@ -37,7 +39,7 @@ TreatmentParts playedParts() {
             MinigameTask& task = patient.level().taskSystem().queueAtFront<MinigameTask>(worker);
             task.request = {
                 .className = patient.need()->minigame, .patient = patient, .treatment = patient.need()->record};
-            task.atEnd([&task, onPlayed] { onPlayed(task.heartsWon, task.verdictId); });
+            task.atEnd([&task, onPlayed = std::move(onPlayed)] { onPlayed(task.heartsWon, task.verdictId); });
             return &task;
         },
     };

@@ -36,7 +36,7 @@ std::vector<std::string> DesktopPlatform::systemLanguages() const {
     // Where no variable says, as on most desktops other than Linux, the system's own list does.
     const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        languages.push_back(locale->language);
+        languages.emplace_back(locale->language);
     }
     return languages;
 }

@@ -193,7 +193,7 @@ void removeLeftTemporaries(const std::string& folder) {
 
 WriteError saveStringToFile(std::string_view text, const std::string& path, Log& log) {
     if (path.empty()) return {};
-    const WriteError error = writeFileAtomically(path, std::string(byteOrderMark).append(text));
+    WriteError error = writeFileAtomically(path, std::string(byteOrderMark).append(text));
     if (error) log.error("Error writing file '" + path + "': " + *error);
     return error;
 }

@@ -182,7 +182,7 @@ private:
     }
 
     void addChange(double length, Handler<void(double)> apply) {
-        changes.add(std::make_unique<ModifierDelay>(length, [this, apply](double elapsed) {
+        changes.add(std::make_unique<ModifierDelay>(length, [this, apply = std::move(apply)](double elapsed) {
             if (client) apply(elapsed);
         }));
     }

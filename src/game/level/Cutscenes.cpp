@@ -19,7 +19,7 @@ std::string prefixOf(const LevelId& level) {
 
 TablePtr findCutscene(Engine& engine, const std::string& id, const std::string& file) {
     if (id.empty()) return nullptr;
-    if (const TablePtr known = findAnimationDesc(engine.globals, id)) return known;
+    if (TablePtr known = findAnimationDesc(engine.globals, id)) return known;
     const std::string module = file.empty() ? id.substr(0, id.find('_')) + "_anim" : file;
     engine.modules().dofile("script/animations/" + module, !file.empty());
     return findAnimationDesc(engine.globals, id);

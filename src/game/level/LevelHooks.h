@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include <optional>
 
@@ -22,7 +23,7 @@ struct LevelHooks {
 
     /// Adds to a hook: whatever an earlier layer put there runs first.
     static void chain(Hook& hook, Hook added) {
-        hook = [earlier = hook, added](BaseLevel& level) {
+        hook = [earlier = hook, added = std::move(added)](BaseLevel& level) {
             earlier(level);
             added(level);
         };

@@ -61,7 +61,7 @@ int Tray::firstFreePlace() const {
     return place;
 }
 
-void Tray::putBack(TrayProduct product) {
+void Tray::putBack(const TrayProduct& product) {
     // What nobody takes back is thrown away, so that the tray can always be freed.
     level->onRemoveProductFromTray(*this, product);
     release(product.place, nullptr);

@@ -104,7 +104,7 @@ private:
     /// Without a target, the icon shrinks away where it is.
     void sendIcon(Handle<Sprite> icon, GameNode* target);
     void release(int place, GameNode* target);
-    void putBack(TrayProduct product);
+    void putBack(const TrayProduct& product);
     void putCompoundBack();
     void showCompound(const IngredientButton& latest);
 

@@ -147,7 +147,7 @@ void Resident::layout() {
 }
 
 void Resident::say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId,
-                   Handler<void()> onAnswer) {
+                   const Handler<void()>& onAnswer) {
     if (speech) balloons.removeMessageDialog(speech->dialogId);
     spot = at.value_or(spot);
     needsRoomForButton = !buttonTextId.empty();

@@ -22,7 +22,8 @@ public:
     void setEmotion(std::string_view emotion, Vec2 topLeft, double size);
 
     /// Without a `buttonTextId` the balloon has no button, and touches pass through it.
-    void say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId, Handler<void()> onAnswer);
+    void say(std::string_view textId, std::optional<Vec2> at, std::string_view buttonTextId,
+             const Handler<void()>& onAnswer);
     /// She herself stays for `lingerMs` more.
     void fallSilent(double lingerMs);
     /// From her next message on she steps aside rather than cover this node, for as long as it lives.

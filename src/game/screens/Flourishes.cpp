@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/nodes/GameNode.h"
@@ -33,14 +34,15 @@ void popIn(GameNode& node, double delayMs) {
     node.animate({{.delay = delayMs, .scale = size, .duration = popMs, .ease = Ease::Over}});
 }
 
-void slamDown(GameNode& node, std::string soundId, std::string emitter, double pitch) {
+void slamDown(GameNode& node, const std::string& soundId, std::string emitter, double pitch) {
     const double size = node.scale.x;
     node.visible = true;
     node.alpha = 0;
     node.setScale(size * slamFromScale);
     const auto thud = [&node, soundId, pitch] { node.engine().sound().playSample(soundId, {.pitch = pitch}); };
-    node.animate({{.alpha = 1, .scale = size * 0.85, .duration = slamMs, .ease = Ease::In, .call = thud},
-                  {.scale = size, .particle = Particle{.emitter = emitter}, .duration = slamMs, .ease = Ease::Over}});
+    node.animate(
+        {{.alpha = 1, .scale = size * 0.85, .duration = slamMs, .ease = Ease::In, .call = thud},
+         {.scale = size, .particle = Particle{.emitter = std::move(emitter)}, .duration = slamMs, .ease = Ease::Over}});
 }
 
 void pulse(GameNode& node) {

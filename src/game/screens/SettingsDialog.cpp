@@ -50,7 +50,8 @@ void SettingsDialog::addLanguageButtons() {
                            .add<Button>({{"setup", "language_btn"},
                                          {"name", buttonNameOf(code)},
                                          {"text", engine().texts().languageName(code)}});
-        button.position = {languageStep.x * (place % languagesPerRow), languageStep.y * (place / languagesPerRow)};
+        button.position = {languageStep.x * (place % languagesPerRow),
+                           languageStep.y * static_cast<double>(place / languagesPerRow)};
         button.handlers.onClick = [this, code] {
             engine().settings().setLanguage(code);
             save();

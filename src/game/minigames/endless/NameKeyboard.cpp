@@ -1,5 +1,7 @@
 #include "game/minigames/endless/NameKeyboard.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/nodes/Button.h"
 #include "engine/text/Label.h"
@@ -44,8 +46,8 @@ GameNode& NameKeyboard::addKey(std::size_t place, const std::string& keyName, st
                              {"image", image},
                              {"downScale", 0.9},
                              {"x", place % columns * keyPitch},
-                             {"y", place / columns * keyPitch}});
-    key.handlers.onClick = [this, edit] {
+                             {"y", static_cast<double>(place / columns) * keyPitch}});
+    key.handlers.onClick = [this, edit = std::move(edit)] {
         edit();
         onChange(typed);
     };

@@ -107,7 +107,7 @@ void FillBottle::addDrop() {
     drop.color = info.color;
     drop.moveBehind(*indicator);
     drop.animate({{.y = dropEndY - frontPlace.y, .duration = dropFallMs, .ease = Ease::In}});
-    drops.push_back(drop);
+    drops.emplace_back(drop);
 }
 
 void FillBottle::onTick(double) {
