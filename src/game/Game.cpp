@@ -49,10 +49,11 @@ TreatmentParts playedParts() {
 
 Game::Game(Platform& machine, LaunchOptions launchOptions) : Engine(machine, std::move(launchOptions)) {
     registerGameClasses(classes());
-    startPlayer();
     for (const char* module : {"script/Rooms", "script/Floaters", "script/Scores", "script/Shop", "script/Trophies"}) {
         modules().dofile(module);
     }
+    // After the rooms, whose levels are the only ones that a profile keeps records of.
+    startPlayer();
     loadBlueprints(*this);
     levelScripts = roomScripts();
     treatmentParts = playedParts();

@@ -1,18 +1,27 @@
 #include "game/Player.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/services/Services.h"
 #include "game/Difficulty.h"
+#include "game/level/LevelId.h"
 
 namespace cw {
 
 Player::Player(Engine& owner) : engine(owner) {
     outcome = engine.profiles().load([this](const Table& saved) {
         int repairs = 0;
-        Profile::operator=(fromTable(saved, &repairs));
+        Profile read = fromTable(saved, &repairs);
+        // A record of a level that the game does not have can never be played, and the file may hold any number.
+        std::set<std::string> names;
+        for (const LevelId& level : LevelId::all(engine.globals)) names.insert(level.name);
+        repairs += std::erase_if(read.levels, [&](const auto& record) { return !names.contains(record.first); });
+        // Its fields are written out in full, so a profile that loaded may have grown past what a file can hold.
+        require(engine.profiles().fits(read.toTable()), "The profile would be too large to be saved");
+        Profile::operator=(std::move(read));
         return repairs == 0;
     });
 }

@@ -52,6 +52,13 @@ struct Salvage {
             repair();
         }
     }
+    void read(const Value& value, bool& target) {
+        if (value.isBoolean()) {
+            target = value.isTrue();
+        } else {
+            repair();
+        }
+    }
     void read(const Value& value, std::string& target) {
         if (value.isString()) {
             target = value.string();
@@ -69,8 +76,8 @@ struct Salvage {
     void read(const Table& saved, LevelRecord& target) {
         readIfThere(saved["score"], target.score);
         readIfThere(saved["stars"], target.stars, mostStars);
-        target.diamond = saved["diamond"].isTrue();
-        target.guineaPig = saved["guineaPig"].isTrue();
+        readIfThere(saved["diamond"], target.diamond);
+        readIfThere(saved["guineaPig"], target.guineaPig);
     }
     void read(const Value& value, TablePtr& target) {
         if (value.isTable()) {
@@ -132,6 +139,12 @@ Profile Profile::fromTable(const Table& saved, int* repairs) {
     Profile profile;
     Salvage salvage;
     forEachField(profile, [&](std::string_view key, auto& member) { salvage.readIfThere(saved[key], member); });
+    for (int* place : {&profile.episode, &profile.shift, &profile.room}) {
+        if (*place < 1) {
+            *place = 1;
+            salvage.repair();
+        }
+    }
     if (repairs) *repairs = salvage.repairs;
     return profile;
 }

@@ -270,6 +270,12 @@ TEST_F(StartupTest, SettingsOutlastARestartAndDamagedOnesDoNoHarm) {
         put("settings.dat", damage);
         EXPECT_EQ(restart().sound().musicVolume(), 1);
     }
+    // A setting that cannot be read takes its default alone.
+    put("settings.dat", "return { musicVolume = 'loud', soundVolume = 0.25, fullScreen = 3, language = 'de' }");
+    Engine next = restart();
+    EXPECT_EQ(next.sound().musicVolume(), 1);
+    EXPECT_EQ(next.sound().soundVolume(), 0.25);
+    EXPECT_EQ(next.texts().language(), "de");
 }
 
 TEST_F(StartupTest, WhatLiesAtASavedFilesNameAndCannotBeReadIsSetAsideAndTheGameGoesOn) {

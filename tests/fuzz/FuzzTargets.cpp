@@ -67,7 +67,12 @@ void profile(std::string_view bytes) {
     writeOrDie(folder.path() + "/profile.dat", bytes);
     Profile loaded;
     ProfileStore store(folder.path(), "1", log);
-    const auto outcome = store.load([&](const Table& saved) { return (loaded = Profile::fromTable(saved), true); });
+    // As the game's own reader, it refuses a profile that would be too large once saved.
+    const auto outcome = store.load([&](const Table& saved) {
+        loaded = Profile::fromTable(saved);
+        require(store.fits(loaded.toTable()), "The profile would be too large to be saved");
+        return true;
+    });
     if (outcome != ProfileStore::Outcome::Loaded) return;
 
     // A profile that was loaded is saved as the game saves it, and must come back the same.

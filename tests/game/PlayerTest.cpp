@@ -5,6 +5,8 @@
 #include <csignal>
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "core/Expression.h"
 #include "game/Difficulty.h"
 #include "game/Player.h"
@@ -88,6 +90,8 @@ TEST(Profile, KeepsWhatCanBeReadOfAnEditedProfile) {
         {"levels = {ward_1 = {stars = 'many', score = 1e300}, [7] = {}, ward_2 = 3}", "2 50 TROPHY_2 ward_1:0", 4},
         {"upgradeVariations = {wall = 5, door = 'oak'}, properties = 4", "2 50 TROPHY_2 ward_1:2", 2},
         {"difficultyFrac = 'hard', seenTutorials = false", "2 50 TROPHY_2 ward_1:2", 2},
+        {"levels = {ward_1 = {stars = 2, diamond = 'x', guineaPig = 5}}", "2 50 TROPHY_2 ward_1:2", 2},
+        {"episode = 0, shift = 0, room = -3", "1 50 TROPHY_2 ward_1:2", 4},
     };
     for (const auto& [damage, expected, repairs] : cases) {
         int counted = -1;
@@ -99,6 +103,8 @@ TEST(Profile, KeepsWhatCanBeReadOfAnEditedProfile) {
         EXPECT_EQ(counted, repairs) << damage;
         EXPECT_TRUE(profile.properties) << damage;
         EXPECT_LE(profile.patientsServed, Profile::largestCount);
+        EXPECT_GE(std::min({profile.episode, profile.shift, profile.room}), 1) << damage;
+        for (const auto& [name, record] : profile.levels) EXPECT_FALSE(record.diamond || record.guineaPig) << damage;
     }
     int counted = -1;
     Profile::fromTable(valueOf("{" + sound + "}").table(), &counted);
@@ -123,6 +129,29 @@ TEST_F(PlayerTest, AProfileReadInPartKeepsTheRestAndACopy) {
     EXPECT_EQ(std::tuple(loaded.episode, loaded.unlockedEpisode, loaded.money),
               std::tuple(1, 3, Profile::largestCount));
     EXPECT_EQ(readFile(game.saveDir() + "/profile.damaged1.dat"), edited);
+}
+
+TEST_F(PlayerTest, AProfileThatLoadsCanBeSaved) {
+    const std::string path = game.saveDir() + "/profile.dat";
+    // Records of levels that the game does not have, each of which grows as it is saved in full.
+    std::string records = "return { money = 7, levels = { ward_1 = {stars = 2},";
+    for (int i = 0; i < 30000; ++i) records += fmt::format("L{:05}={{stars=1,score=1}},", i);
+    ASSERT_FALSE(writeFileAtomically(path, records + "} }"));
+    {
+        Player loaded(game);
+        EXPECT_EQ(loaded.loadOutcome(), ProfileStore::Outcome::Repaired);
+        EXPECT_THAT(loaded.levels, testing::ElementsAre(testing::Key("ward_1")));
+        EXPECT_TRUE(loaded.save());
+        EXPECT_TRUE(loaded.save());
+    }
+    // A profile that would grow past what a file can hold only once it is saved is damaged.
+    const std::string almostFull = "return { levels = { ward_1 = {} }, properties = { note = '" +
+                                   std::string(maxSavedFileBytes - 300, 'x') + "' } }";
+    ASSERT_FALSE(writeFileAtomically(path, almostFull));
+    Player loaded(game);
+    EXPECT_EQ(loaded.loadOutcome(), ProfileStore::Outcome::RestoredPrevious);
+    EXPECT_EQ(loaded.money, 7);
+    EXPECT_TRUE(loaded.save());
 }
 
 TEST(Difficulty, InterpolatesEachLevelAndHoldsAtTheEnds) {

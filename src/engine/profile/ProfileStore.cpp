@@ -74,6 +74,11 @@ WriteError ProfileStore::setAsideIfDamaged(File& file) {
     return error;
 }
 
+bool ProfileStore::fits(Table profile) const {
+    profile.set("version", version);
+    return fitsInASavedFile(profile);
+}
+
 WriteError ProfileStore::save(Table profile) {
     for (File* file : {&current, &previous}) {
         if (const WriteError error = setAsideIfDamaged(*file)) return error;

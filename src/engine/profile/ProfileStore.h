@@ -32,6 +32,8 @@ public:
     Outcome load(const Reader& read);
     /// A failure is logged and leaves the files whole.
     WriteError save(Table profile);
+    /// Whether the profile is small enough to be saved. A reader refuses what is not, so that whatever loads saves.
+    bool fits(Table profile) const;
 
 private:
     enum class FileState { Missing, Good, Damaged };

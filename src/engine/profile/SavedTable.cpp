@@ -15,12 +15,20 @@ Table parse(std::string_view text, const std::string& path) {
     return result.table();
 }
 
+bool fitsInASavedFile(const std::string& text) {
+    return text.size() + byteOrderMark.size() <= maxSavedFileBytes;
+}
+
 /// What a saved file can hold. Text that repeats what it read earlier can hold a table larger than itself.
 void requireSavable(const std::string& text, const std::string& path) {
-    require(text.size() + byteOrderMark.size() <= maxSavedFileBytes, path + ": The table is too large to be saved");
+    require(fitsInASavedFile(text), path + ": The table is too large to be saved");
 }
 
 }  // namespace
+
+bool fitsInASavedFile(const Table& table) {
+    return fitsInASavedFile(serializeTableReturnStyle(table));
+}
 
 Table loadTable(const std::string& path) {
     auto table = loadTableIfThere(path);

@@ -11,18 +11,26 @@
 
 namespace cw {
 
-Settings::Choices Settings::Choices::fromTable(const Table& saved) {
+Settings::Choices Settings::Choices::fromTable(const Table& saved, Log& log) {
     Choices choices;
-    readField(saved, "musicVolume", choices.musicVolume);
-    readField(saved, "soundVolume", choices.soundVolume);
-    readField(saved, "fullScreen", choices.fullScreen);
-    readField(saved, "language", choices.language);
+    // One setting that cannot be read keeps its default and leaves the others as they were chosen.
+    const auto read = [&](std::string_view key, auto& target) {
+        try {
+            readField(saved, key, target);
+        } catch (const Fault& damage) {
+            log.warning(std::string("A setting is damaged and takes its default: ") + damage.what());
+        }
+    };
+    read("musicVolume", choices.musicVolume);
+    read("soundVolume", choices.soundVolume);
+    read("fullScreen", choices.fullScreen);
+    read("language", choices.language);
     return choices;
 }
 
 Settings::Settings(Engine& owner) : engine(owner) {
     try {
-        if (const auto saved = loadTableIfThere(path())) chosen = Choices::fromTable(*saved);
+        if (const auto saved = loadTableIfThere(path())) chosen = Choices::fromTable(*saved, engine.log);
     } catch (const Fault& damage) {
         engine.log.warning(std::string("The settings are damaged: ") + damage.what());
         if (const WriteError error = setAside(path())) engine.log.error("Cannot set the settings aside: " + *error);

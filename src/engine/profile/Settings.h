@@ -9,12 +9,14 @@
 namespace cw {
 
 class Engine;
+class Log;
 class Table;
 
 /// The component `SettingsManager`: the player's choices. A setter takes effect at once; `save` makes it last.
 class Settings {
 public:
-    /// Reads the saved settings. A damaged file gives the defaults, and is set aside.
+    /// Reads the saved settings. A damaged file gives the defaults, and is set aside; a setting that cannot be read
+    /// takes its default alone.
     explicit Settings(Engine& owner);
 
     /// From 0 to 1.
@@ -42,7 +44,7 @@ private:
         bool fullScreen = false;
         std::string language;
 
-        static Choices fromTable(const Table& saved);
+        static Choices fromTable(const Table& saved, Log& log);
     };
 
     std::string path() const;
