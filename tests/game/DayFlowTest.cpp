@@ -57,9 +57,12 @@ TEST_F(DayFlowTest, ADayRunsFromItsStoryToTheMapAndIsSavedAsTheShiftEnds) {
     answer("unlocked", "BUTTON_OK");
     ASSERT_TRUE(reaches(Phase::Shift));
 
+    // The shift's pay, added where the shift ends, stops at the largest count.
+    game.player().money = Profile::largestCount - 1;
     finishWith(104);
     run(frameMs);
     const Player saved(game);
+    EXPECT_EQ(game.player().money, Profile::largestCount);
     EXPECT_EQ(saved.levels.at("ward_2").stars, 2);
     EXPECT_EQ(saved.unlockedShift, 4);
     EXPECT_THAT(saved.introduced, testing::ElementsAre("goldenHearts"));
