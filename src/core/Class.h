@@ -56,6 +56,9 @@ public:
     /// Null for a class that cannot be built from a description.
     std::unique_ptr<TesselObject> (*construct)() = nullptr;
     bool (*isInstance)(const TesselObject&) = nullptr;
+    /// Throw and catch a pointer to the C++ class, which tells whether one class derives from another.
+    void (*throwPointer)() = nullptr;
+    bool (*catchesPointer)(void (*thrower)()) = nullptr;
 
 private:
     const ClassRegistry& registry;

@@ -16,17 +16,18 @@ ClassRegistry::ClassRegistry(Log& output) : log(output) {
     root.className = "TesselObject";
     root.isEngineClass = true;
     root.isInstance = [](const TesselObject&) { return true; };
+    registeredTypes[typeid(TesselObject)] = &root;
 }
 
-Class& ClassRegistry::enter(std::string_view name, std::string_view baseName) {
+Class& ClassRegistry::enter(std::string_view name, std::type_index type, std::type_index baseType) {
     require(!name.empty(), "You need to provide a class name");
-    if (name == baseName) throw Fault(fmt::format("{} == {}", name, baseName));
-    const Class* base = getClass(baseName);
-    if (!base) throw Fault(fmt::format("Could not find the 'super' table: {} (base: {})", baseName, name));
+    const auto base = registeredTypes.find(baseType);
+    if (base == registeredTypes.end()) throw Fault(fmt::format("The base of {} is not registered", name));
 
     Class& derived = classes.try_emplace(std::string(name), *this).first->second;
     derived.className = name;
-    derived.super = base;
+    derived.super = base->second;
+    registeredTypes[type] = &derived;
     classByType.clear();
     return derived;
 }
@@ -58,6 +59,32 @@ std::unique_ptr<TesselObject> ClassRegistry::constructObject(std::string_view na
 
 void ClassRegistry::failMisplaced(std::string_view name) {
     throw Fault(fmt::format("An object of class '{}' cannot be built here", name));
+}
+
+std::vector<std::string> ClassRegistry::misplacedClasses() const {
+    std::vector<std::string> found;
+    for (const auto& [name, derived] : classes) {
+        if (!derived.throwPointer) continue;
+        for (const auto& [otherName, other] : classes) {
+            const bool isBase =
+                &other != &derived && other.catchesPointer && other.catchesPointer(derived.throwPointer);
+            if (isBase && !derived.forEachMetatable([&](const Class& each) { return &each == &other; })) {
+                found.push_back(fmt::format("{} derives from {} but is registered below {}", name, otherName,
+                                            derived.super->className));
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> ClassRegistry::classesBelow(std::string_view baseName) const {
+    const Class* base = getClass(baseName);
+    std::vector<std::string> found;
+    for (const auto& [name, each] : classes) {
+        if (base && &each != base && each.forEachMetatable([&](const Class& above) { return &above == base; }))
+            found.push_back(name);
+    }
+    return found;
 }
 
 void ClassRegistry::adopt(TesselObject& object) {

@@ -15,18 +15,18 @@
 namespace cw {
 
 void registerEngineClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<GameNode>("GameNode", "TesselObject");
-    classes.deriveTesselClass<Sprite>("Sprite", "GameNode");
-    classes.deriveTesselClass<Button>("Button", "Sprite");
-    classes.deriveTesselClass<ThresholdSprite>("ThresholdSprite", "Sprite");
-    classes.deriveTesselClass<PaintSurface>("PaintSurface", "Sprite");
-    classes.deriveTesselClass<DialogPainterEx>("DialogPainterEx", "GameNode");
-    classes.deriveTesselClass<ParticleEffect>("ParticleEffect", "GameNode");
-    classes.deriveTesselClass<Label>("Label", "GameNode");
-    classes.deriveTesselClass<InputLabel>("InputLabel", "Sprite");
-    classes.deriveTesselClass<TheoraVideo>("TheoraVideo", "GameNode");
-    classes.deriveTesselClass<Scene>("Scene", "GameNode");
-    classes.deriveTesselClass<Dialog>("Dialog", "Sprite");
+    classes.deriveTesselClass<GameNode, TesselObject>("GameNode");
+    classes.deriveTesselClass<Sprite, GameNode>("Sprite");
+    classes.deriveTesselClass<Button, Sprite>("Button");
+    classes.deriveTesselClass<ThresholdSprite, Sprite>("ThresholdSprite");
+    classes.deriveTesselClass<PaintSurface, Sprite>("PaintSurface");
+    classes.deriveTesselClass<DialogPainterEx, GameNode>("DialogPainterEx");
+    classes.deriveTesselClass<ParticleEffect, GameNode>("ParticleEffect");
+    classes.deriveTesselClass<Label, GameNode>("Label");
+    classes.deriveTesselClass<InputLabel, Sprite>("InputLabel");
+    classes.deriveTesselClass<TheoraVideo, GameNode>("TheoraVideo");
+    classes.deriveTesselClass<Scene, GameNode>("Scene");
+    classes.deriveTesselClass<Dialog, Sprite>("Dialog");
 
     registerSchedulerClasses(classes);
 

@@ -43,72 +43,72 @@ namespace cw {
 namespace {
 
 void registerLevels(ClassRegistry& classes) {
-    classes.deriveTesselClass<LevelScene>("LevelScene", "Scene");
-    classes.deriveTesselClass<RoamingScene>("RoamingScene", "LevelScene");
-    classes.deriveTesselClass<BaseLevel>("BaseLevel", "GameNode");
-    classes.deriveTesselClass<GameLevel>("GameLevel", "BaseLevel");
-    classes.deriveTesselClass<RoamingLevel>("RoamingLevel", "BaseLevel");
+    classes.deriveTesselClass<LevelScene, Scene>("LevelScene");
+    classes.deriveTesselClass<RoamingScene, LevelScene>("RoamingScene");
+    classes.deriveTesselClass<BaseLevel, GameNode>("BaseLevel");
+    classes.deriveTesselClass<GameLevel, BaseLevel>("GameLevel");
+    classes.deriveTesselClass<RoamingLevel, BaseLevel>("RoamingLevel");
 }
 
 void registerObjects(ClassRegistry& classes) {
-    classes.deriveTesselClass<SpriteExt>("SpriteExt", "Sprite");
-    classes.deriveTesselClass<Object>("Object", "SpriteExt");
-    classes.deriveTesselClass<Station>("Station", "Object");
-    classes.deriveTesselClass<FetchObject>("FetchObject", "Object");
-    classes.deriveTesselClass<ShakeGenerator>("ShakeGenerator", "Object");
-    classes.deriveTesselClass<ProgressBar>("ProgressBar", "SpriteExt");
-    classes.deriveTesselClass<BalloonDialog>("BalloonDialog", "GameNode");
+    classes.deriveTesselClass<SpriteExt, Sprite>("SpriteExt");
+    classes.deriveTesselClass<Object, SpriteExt>("Object");
+    classes.deriveTesselClass<Station, Object>("Station");
+    classes.deriveTesselClass<FetchObject, Object>("FetchObject");
+    classes.deriveTesselClass<ShakeGenerator, Object>("ShakeGenerator");
+    classes.deriveTesselClass<ProgressBar, SpriteExt>("ProgressBar");
+    classes.deriveTesselClass<BalloonDialog, GameNode>("BalloonDialog");
 }
 
 void registerPlaces(ClassRegistry& classes) {
-    classes.deriveTesselClass<WorkStation>("WorkStation", "Station");
-    classes.deriveTesselClass<Shower>("Shower", "WorkStation");
-    classes.deriveTesselClass<DetourStation>("DetourStation", "WorkStation");
-    classes.deriveTesselClass<Gurney>("Gurney", "Station");
-    classes.deriveTesselClass<IVChair>("IVChair", "WorkStation");
-    classes.deriveTesselClass<MRIStation>("MRIStation", "WorkStation");
-    classes.deriveTesselClass<Toilet>("Toilet", "Station");
-    classes.deriveTesselClass<ToiletDoor>("ToiletDoor", "Object");
-    classes.deriveTesselClass<Counter>("Counter", "Object");
-    classes.deriveTesselClass<CashRegister>("CashRegister", "Object");
-    classes.deriveTesselClass<Computer>("Computer", "SpriteExt");
+    classes.deriveTesselClass<WorkStation, Station>("WorkStation");
+    classes.deriveTesselClass<Shower, WorkStation>("Shower");
+    classes.deriveTesselClass<DetourStation, WorkStation>("DetourStation");
+    classes.deriveTesselClass<Gurney, Station>("Gurney");
+    classes.deriveTesselClass<IVChair, WorkStation>("IVChair");
+    classes.deriveTesselClass<MRIStation, WorkStation>("MRIStation");
+    classes.deriveTesselClass<Toilet, Station>("Toilet");
+    classes.deriveTesselClass<ToiletDoor, Object>("ToiletDoor");
+    classes.deriveTesselClass<Counter, Object>("Counter");
+    classes.deriveTesselClass<CashRegister, Object>("CashRegister");
+    classes.deriveTesselClass<Computer, SpriteExt>("Computer");
 }
 
 void registerCharacters(ClassRegistry& classes) {
-    classes.deriveTesselClass<Figure>("Figure", "GameNode");
-    classes.deriveTesselClass<Portrait>("Portrait", "GameNode");
-    classes.deriveTesselClass<Character>("Character", "Object");
-    classes.deriveTesselClass<Patient>("Patient", "Character");
-    classes.deriveTesselClass<StationaryCharacter>("StationaryCharacter", "Character");
-    classes.deriveTesselClass<CleanerEntertainerRestocker>("CleanerEntertainerRestocker", "StationaryCharacter");
+    classes.deriveTesselClass<Figure, GameNode>("Figure");
+    classes.deriveTesselClass<Portrait, GameNode>("Portrait");
+    classes.deriveTesselClass<Character, Object>("Character");
+    classes.deriveTesselClass<Patient, Character>("Patient");
+    classes.deriveTesselClass<StationaryCharacter, Character>("StationaryCharacter");
+    classes.deriveTesselClass<CleanerEntertainerRestocker, StationaryCharacter>("CleanerEntertainerRestocker");
 }
 
 void registerScreens(ClassRegistry& classes) {
-    classes.deriveTesselClass<DialogEx>("DialogEx", "Dialog");
-    classes.deriveTesselClass<EndTeaser>("EndTeaser", "Sprite");
-    classes.deriveTesselClass<PauseDialog>("PauseDialog", "Dialog");
+    classes.deriveTesselClass<DialogEx, Dialog>("DialogEx");
+    classes.deriveTesselClass<EndTeaser, Sprite>("EndTeaser");
+    classes.deriveTesselClass<PauseDialog, Dialog>("PauseDialog");
     registerScreenClasses(classes);
 }
 
 void registerRoomTasks(ClassRegistry& classes) {
-    classes.deriveTesselClass<WalkToTask>("WalkToTask", "Task");
-    classes.deriveTesselClass<ExitTask>("ExitTask", "WalkToTask");
-    classes.deriveTesselClass<StartSendToStationTask>("StartSendToStationTask", "WalkToTask");
-    classes.deriveTesselClass<PlaceInStationTask>("PlaceInStationTask", "Task");
-    classes.deriveTesselClass<DirectionTask>("DirectionTask", "Task");
-    classes.deriveTesselClass<WorkTask>("WorkTask", "Task");
-    classes.deriveTesselClass<EntertainTask>("EntertainTask", "WorkTask");
-    classes.deriveTesselClass<RestockTask>("RestockTask", "Task");
-    classes.deriveTesselClass<GestureTask>("GestureTask", "Task");
-    classes.deriveTesselClass<GoToGameTask>("GoToGameTask", "Task");
-    classes.deriveTesselClass<GoToAnimationTask>("GoToAnimationTask", "Task");
-    classes.deriveTesselClass<GoToAreaTask>("GoToAreaTask", "Task");
+    classes.deriveTesselClass<WalkToTask, Task>("WalkToTask");
+    classes.deriveTesselClass<ExitTask, WalkToTask>("ExitTask");
+    classes.deriveTesselClass<StartSendToStationTask, WalkToTask>("StartSendToStationTask");
+    classes.deriveTesselClass<PlaceInStationTask, Task>("PlaceInStationTask");
+    classes.deriveTesselClass<DirectionTask, Task>("DirectionTask");
+    classes.deriveTesselClass<WorkTask, Task>("WorkTask");
+    classes.deriveTesselClass<EntertainTask, WorkTask>("EntertainTask");
+    classes.deriveTesselClass<RestockTask, Task>("RestockTask");
+    classes.deriveTesselClass<GestureTask, Task>("GestureTask");
+    classes.deriveTesselClass<GoToGameTask, Task>("GoToGameTask");
+    classes.deriveTesselClass<GoToAnimationTask, Task>("GoToAnimationTask");
+    classes.deriveTesselClass<GoToAreaTask, Task>("GoToAreaTask");
 }
 
 }  // namespace
 
 void registerGameClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<Player>("Player", "TesselObject");
+    classes.deriveTesselClass<Player, TesselObject>("Player");
     registerLevels(classes);
     registerObjects(classes);
     registerSupplyClasses(classes);

@@ -35,9 +35,9 @@ struct NightLamp : DeskLamp {};
 struct ClassRegistryTest : testing::Test {
     ClassRegistryTest() {
         log.outputs = {[this](Log::Priority, std::string_view message) { printed += message; }};
-        classes.deriveTesselClass<Lamp>("Lamp", "TesselObject");
+        classes.deriveTesselClass<Lamp, TesselObject>("Lamp");
         classes.closeEngineClasses();
-        classes.deriveTesselClass<DeskLamp>("DeskLamp", "Lamp");
+        classes.deriveTesselClass<DeskLamp, Lamp>("DeskLamp");
     }
 
     std::string printed;
@@ -77,14 +77,23 @@ TEST_F(ClassRegistryTest, KnowsTheChainOfClasses) {
     EXPECT_EQ(classes.getTopMostQuarnClassName(5), "");
     EXPECT_THAT([&] { classes.getTopMostQuarnClassName("Desk"); },
                 ThrowsMessage<Fault>("Could not find parent class of Desk (for Desk)"));
-    EXPECT_EQ(&classes.deriveTesselClass<DeskLamp>("DeskLamp", "Lamp"), unregistered.getClass());
-    classes.deriveTesselClass<NightLamp>("NightLamp", "DeskLamp");
+    EXPECT_EQ((&classes.deriveTesselClass<DeskLamp, Lamp>("DeskLamp")), unregistered.getClass());
+    classes.deriveTesselClass<NightLamp, DeskLamp>("NightLamp");
     EXPECT_EQ(classes.getTopMostQuarnClassName("NightLamp"), "Lamp");
 
-    EXPECT_THAT([&] { classes.deriveTesselClass<Lamp>("A", "A"); }, ThrowsMessage<Fault>("A == A"));
-    EXPECT_THAT([&] { classes.deriveTesselClass<Lamp>("A", "B"); },
-                ThrowsMessage<Fault>("Could not find the 'super' table: B (base: A)"));
+    struct Unregistered : Lamp {};
+    struct Below : Unregistered {};
+    EXPECT_THAT([&] { (classes.deriveTesselClass<Below, Unregistered>("Below")); },
+                ThrowsMessage<Fault>("The base of Below is not registered"));
     EXPECT_THROW(classes.construct<DeskLamp>("Lamp"), Fault);
+}
+
+TEST_F(ClassRegistryTest, FindsARegistrationThatPassesOverANearerRegisteredBase) {
+    EXPECT_THAT(classes.misplacedClasses(), testing::IsEmpty());
+    classes.deriveTesselClass<NightLamp, Lamp>("NightLamp");
+    EXPECT_THAT(classes.misplacedClasses(),
+                testing::ElementsAre("NightLamp derives from DeskLamp but is registered below Lamp"));
+    EXPECT_THAT(classes.classesBelow("Lamp"), testing::UnorderedElementsAre("DeskLamp", "NightLamp"));
 }
 
 TEST_F(ClassRegistryTest, OnlyBetaBuildsMindReadOnlyAndForbiddenKeys) {

@@ -55,7 +55,7 @@ TEST_F(ExpressionTest, WrapsFieldListsInBraces) {
 TEST_F(ExpressionTest, RunsStatementsInOrderOnObjectsAndGlobals) {
     Log log;
     ClassRegistry classes(log);
-    classes.deriveTesselClass<Counter>("Counter", "TesselObject");
+    classes.deriveTesselClass<Counter, TesselObject>("Counter");
     auto counter = classes.construct<Counter>("Counter");
     const Value arguments[] = {*counter};
 

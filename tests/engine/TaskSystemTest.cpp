@@ -44,7 +44,7 @@ private:
 class TaskSystemTest : public EngineTest, public TaskHost {
 protected:
     TaskSystemTest() {
-        engine.classes().deriveTesselClass<ProbeTask>("P", "Task");
+        engine.classes().deriveTesselClass<ProbeTask, Task>("P");
         engine.globals.set("trace", "");
         scene().handlers.onTick = [this](double ms) { tasks.update(ms); };
     }

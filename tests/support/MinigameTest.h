@@ -14,7 +14,7 @@ namespace cw {
 class MinigameTest : public GameTest {
 protected:
     explicit MinigameTest(const HeadlessSettings& settings = {}) : GameTest(settings) {
-        game.classes().deriveTesselClass<ClickGame>("ClickGame", "MinigameNode");
+        game.classes().deriveTesselClass<ClickGame, MinigameNode>("ClickGame");
         game.globals.set("ClickGame", Table{{"hearts", Table::listOf({999999, 888888, 777777})}});
     }
 

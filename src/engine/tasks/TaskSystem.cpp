@@ -182,12 +182,12 @@ void TaskSystem::sweep() {
 }
 
 void registerSchedulerClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<Task>("Task", "TesselObject");
-    classes.deriveTesselClass<TesselTask>("TesselTask", "Task");
-    classes.deriveTesselClass<CallTask>("CallTask", "Task");
-    classes.deriveTesselClass<TaskGroup>("TaskGroup", "Task");
-    classes.deriveTesselClass<TasksAnimation>("TasksAnimation", "TaskGroup");
-    classes.deriveTesselClass<TaskSystem>("TaskSystem", "TesselObject");
+    classes.deriveTesselClass<Task, TesselObject>("Task");
+    classes.deriveTesselClass<TesselTask, Task>("TesselTask");
+    classes.deriveTesselClass<CallTask, Task>("CallTask");
+    classes.deriveTesselClass<TaskGroup, Task>("TaskGroup");
+    classes.deriveTesselClass<TasksAnimation, TaskGroup>("TasksAnimation");
+    classes.deriveTesselClass<TaskSystem, TesselObject>("TaskSystem");
 }
 
 }  // namespace cw

@@ -63,16 +63,16 @@ void ServePatientsInAMinuteChallenge::watch(const GameLevel& level) {
 }
 
 void registerChallengeClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<Challenge>("Challenge", "TesselObject");
-    classes.deriveTesselClass<EventChallenge>("EventChallenge", "Challenge");
-    classes.deriveTesselClass<GetFirstStarInFirstHalfOfTheDayChallenge>("GetFirstStarInFirstHalfOfTheDayChallenge",
-                                                                        "Challenge");
-    classes.deriveTesselClass<GoldenCheckoutsChallenge>("GoldenCheckoutsChallenge", "Challenge");
-    classes.deriveTesselClass<MinimumStockChallenge>("MinimumStockChallenge", "Challenge");
-    classes.deriveTesselClass<QuickBonusesChallenge>("QuickBonusesChallenge", "Challenge");
-    classes.deriveTesselClass<ServePatientsInAMinuteChallenge>("ServePatientsInAMinuteChallenge", "Challenge");
-    classes.deriveTesselClass<ServeTwoPatientsFromSingleTrayChallenge>("ServeTwoPatientsFromSingleTrayChallenge",
-                                                                       "Challenge");
+    classes.deriveTesselClass<Challenge, TesselObject>("Challenge");
+    classes.deriveTesselClass<EventChallenge, Challenge>("EventChallenge");
+    classes.deriveTesselClass<GetFirstStarInFirstHalfOfTheDayChallenge, Challenge>(
+        "GetFirstStarInFirstHalfOfTheDayChallenge");
+    classes.deriveTesselClass<GoldenCheckoutsChallenge, Challenge>("GoldenCheckoutsChallenge");
+    classes.deriveTesselClass<MinimumStockChallenge, Challenge>("MinimumStockChallenge");
+    classes.deriveTesselClass<QuickBonusesChallenge, Challenge>("QuickBonusesChallenge");
+    classes.deriveTesselClass<ServePatientsInAMinuteChallenge, Challenge>("ServePatientsInAMinuteChallenge");
+    classes.deriveTesselClass<ServeTwoPatientsFromSingleTrayChallenge, Challenge>(
+        "ServeTwoPatientsFromSingleTrayChallenge");
 }
 
 }  // namespace cw

@@ -9,20 +9,20 @@
 namespace cw {
 
 void registerEventClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<Event>("Event", "GameNode");
-    classes.deriveTesselClass<AnimationsEvent>("AnimationsEvent", "Event");
-    classes.deriveTesselClass<DeliverEvent>("DeliverEvent", "Event");
-    classes.deriveTesselClass<FixEvent>("FixEvent", "Event");
-    classes.deriveTesselClass<HiddenObjectEvent>("HiddenObjectEvent", "Event");
-    classes.deriveTesselClass<KeepItUpEvent>("KeepItUpEvent", "Event");
-    classes.deriveTesselClass<PackageDeliveryEvent>("PackageDeliveryEvent", "Event");
+    classes.deriveTesselClass<Event, GameNode>("Event");
+    classes.deriveTesselClass<AnimationsEvent, Event>("AnimationsEvent");
+    classes.deriveTesselClass<DeliverEvent, Event>("DeliverEvent");
+    classes.deriveTesselClass<FixEvent, Event>("FixEvent");
+    classes.deriveTesselClass<HiddenObjectEvent, Event>("HiddenObjectEvent");
+    classes.deriveTesselClass<KeepItUpEvent, Event>("KeepItUpEvent");
+    classes.deriveTesselClass<PackageDeliveryEvent, Event>("PackageDeliveryEvent");
 
-    classes.deriveTesselClass<EventObject>("EventObject", "Object");
-    classes.deriveTesselClass<FixableObject>("FixableObject", "EventObject");
-    classes.deriveTesselClass<ClickFixableObject>("ClickFixableObject", "EventObject");
-    classes.deriveTesselClass<HiddenObject>("HiddenObject", "Object");
-    classes.deriveTesselClass<DeliverObject>("DeliverObject", "Object");
-    classes.deriveTesselClass<DeliverButton>("DeliverButton", "IngredientButton");
+    classes.deriveTesselClass<EventObject, Object>("EventObject");
+    classes.deriveTesselClass<FixableObject, EventObject>("FixableObject");
+    classes.deriveTesselClass<ClickFixableObject, EventObject>("ClickFixableObject");
+    classes.deriveTesselClass<HiddenObject, Object>("HiddenObject");
+    classes.deriveTesselClass<DeliverObject, Object>("DeliverObject");
+    classes.deriveTesselClass<DeliverButton, IngredientButton>("DeliverButton");
 }
 
 }  // namespace cw

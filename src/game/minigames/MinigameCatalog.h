@@ -30,7 +30,12 @@ struct MinigameRequest {
 /// The data of the mini-games, each in script/minigames/<class name>, and the descriptions that are made from it.
 namespace minigames {
 
+/// Registers the container, the boss, the endless mode and every game of `treatmentGameNames`.
 void registerClasses(ClassRegistry& classes);
+/// The games that treatments play, each registered under its name. Data's `minigameClassNames` lists them with the boss
+/// and the endless mode's random pick, in the order in which the endless mode takes them up; the playtest has a solver
+/// for each, and for the boss's stage. Their test holds the three to the same games.
+std::vector<std::string_view> treatmentGameNames();
 
 std::vector<std::string> minigameClassNames(Game& game);
 /// The class fields of a game or a container.

@@ -27,37 +27,61 @@
 #include "game/minigames/games/WhackPunch.h"
 
 namespace cw::minigames {
+namespace {
+
+struct GameEntry {
+    std::string_view name;
+    void (*enroll)(ClassRegistry& classes, std::string_view name);
+};
+
+template <class Kind>
+void enroll(ClassRegistry& classes, std::string_view name) {
+    classes.deriveTesselClass<Kind, MinigameNode>(name);
+}
+
+/// The one list of the games that treatments play.
+constexpr GameEntry treatmentGames[] = {
+    {"AdjustDrip", enroll<AdjustDrip>},
+    {"Anaesthetic", enroll<Anaesthetic>},
+    {"ApplyCream", enroll<ApplyCream>},
+    {"BubbleTap", enroll<BubbleTap>},
+    {"CheckScan", enroll<CheckScan>},
+    {"CheckStable", enroll<CheckStable>},
+    {"CutsCuts", enroll<CutsCuts>},
+    {"FillUp", enroll<FillUp>},
+    {"HookUp", enroll<HookUp>},
+    {"MakePills", enroll<MakePills>},
+    {"Massage", enroll<Massage>},
+    {"MatchXRay", enroll<MatchXRay>},
+    {"ResetJoints", enroll<ResetJoints>},
+    {"SearchMeds", enroll<SearchMeds>},
+    {"Stitch", enroll<Stitch>},
+    {"SuckMess", enroll<SuckMess>},
+    {"UltrasoundClots", enroll<UltrasoundClots>},
+    {"WhackPunch", enroll<WhackPunch>},
+};
+
+}  // namespace
+
+std::vector<std::string_view> treatmentGameNames() {
+    std::vector<std::string_view> names;
+    for (const GameEntry& entry : treatmentGames) names.push_back(entry.name);
+    return names;
+}
 
 void registerClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<MinigameTask>("MinigameTask", "Task");
-    classes.deriveTesselClass<Minigame>("Minigame", "Dialog");
-    classes.deriveTesselClass<RandomMinigame>("RandomMinigame", "Minigame");
-    classes.deriveTesselClass<Resident>("Resident", "Object");
-    classes.deriveTesselClass<MinigameNode>("MinigameNode", "Sprite");
-    classes.deriveTesselClass<RandomGame>("RandomGame", "MinigameNode");
+    classes.deriveTesselClass<MinigameTask, Task>("MinigameTask");
+    classes.deriveTesselClass<Minigame, Dialog>("Minigame");
+    classes.deriveTesselClass<RandomMinigame, Minigame>("RandomMinigame");
+    classes.deriveTesselClass<Resident, Object>("Resident");
+    classes.deriveTesselClass<MinigameNode, Sprite>("MinigameNode");
+    classes.deriveTesselClass<RandomGame, MinigameNode>("RandomGame");
 
-    classes.deriveTesselClass<BossMinigame>("BossMinigame", "Minigame");
-    classes.deriveTesselClass<Boss>("Boss", "MinigameNode");
-    classes.deriveTesselClass<Heartbeat>("Heartbeat", "MinigameNode");
+    classes.deriveTesselClass<BossMinigame, Minigame>("BossMinigame");
+    classes.deriveTesselClass<Boss, MinigameNode>("Boss");
+    classes.deriveTesselClass<Heartbeat, MinigameNode>("Heartbeat");
 
-    classes.deriveTesselClass<AdjustDrip>("AdjustDrip", "MinigameNode");
-    classes.deriveTesselClass<Anaesthetic>("Anaesthetic", "MinigameNode");
-    classes.deriveTesselClass<ApplyCream>("ApplyCream", "MinigameNode");
-    classes.deriveTesselClass<BubbleTap>("BubbleTap", "MinigameNode");
-    classes.deriveTesselClass<CheckScan>("CheckScan", "MinigameNode");
-    classes.deriveTesselClass<CheckStable>("CheckStable", "MinigameNode");
-    classes.deriveTesselClass<FillUp>("FillUp", "MinigameNode");
-    classes.deriveTesselClass<MakePills>("MakePills", "MinigameNode");
-    classes.deriveTesselClass<SearchMeds>("SearchMeds", "MinigameNode");
-    classes.deriveTesselClass<Massage>("Massage", "MinigameNode");
-    classes.deriveTesselClass<ResetJoints>("ResetJoints", "MinigameNode");
-    classes.deriveTesselClass<Stitch>("Stitch", "MinigameNode");
-    classes.deriveTesselClass<SuckMess>("SuckMess", "MinigameNode");
-    classes.deriveTesselClass<UltrasoundClots>("UltrasoundClots", "MinigameNode");
-    classes.deriveTesselClass<CutsCuts>("CutsCuts", "MinigameNode");
-    classes.deriveTesselClass<HookUp>("HookUp", "MinigameNode");
-    classes.deriveTesselClass<MatchXRay>("MatchXRay", "MinigameNode");
-    classes.deriveTesselClass<WhackPunch>("WhackPunch", "MinigameNode");
+    for (const GameEntry& entry : treatmentGames) entry.enroll(classes, entry.name);
 }
 
 }  // namespace cw::minigames

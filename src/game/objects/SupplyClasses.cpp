@@ -11,16 +11,16 @@
 namespace cw {
 
 void registerSupplyClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<IngredientButton>("IngredientButton", "Object");
-    classes.deriveTesselClass<InstantIngredientButton>("InstantIngredientButton", "IngredientButton");
-    classes.deriveTesselClass<Shelf>("Shelf", "IngredientButton");
-    classes.deriveTesselClass<TapButton>("TapButton", "IngredientButton");
-    classes.deriveTesselClass<StatusObject>("StatusObject", "Object");
-    classes.deriveTesselClass<Cooker>("Cooker", "StatusObject");
-    classes.deriveTesselClass<CookerTimer>("CookerTimer", "StatusObject");
-    classes.deriveTesselClass<ChangerTimer>("ChangerTimer", "CookerTimer");
-    classes.deriveTesselClass<ChangerWheel>("ChangerWheel", "StatusObject");
-    classes.deriveTesselClass<Mouse>("Mouse", "Object");
+    classes.deriveTesselClass<IngredientButton, Object>("IngredientButton");
+    classes.deriveTesselClass<InstantIngredientButton, IngredientButton>("InstantIngredientButton");
+    classes.deriveTesselClass<Shelf, IngredientButton>("Shelf");
+    classes.deriveTesselClass<TapButton, IngredientButton>("TapButton");
+    classes.deriveTesselClass<StatusObject, Object>("StatusObject");
+    classes.deriveTesselClass<Cooker, StatusObject>("Cooker");
+    classes.deriveTesselClass<CookerTimer, StatusObject>("CookerTimer");
+    classes.deriveTesselClass<ChangerTimer, CookerTimer>("ChangerTimer");
+    classes.deriveTesselClass<ChangerWheel, StatusObject>("ChangerWheel");
+    classes.deriveTesselClass<Mouse, Object>("Mouse");
 }
 
 }  // namespace cw

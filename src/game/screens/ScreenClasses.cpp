@@ -44,25 +44,25 @@ Handler<void(GameNode&)> growingWithScreen(double damping) {
 }  // namespace
 
 void registerScreenClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<SplashScene>("SplashScene", "Scene");
-    classes.deriveTesselClass<LoadingScene>("LoadingScene", "Scene");
-    classes.deriveTesselClass<TitleScene>("TitleScene", "Scene");
-    classes.deriveTesselClass<MapScene>("MapScene", "Scene");
-    classes.deriveTesselClass<DayScene>("DayScene", "LevelScene");
-    classes.deriveTesselClass<Slider>("Slider", "Sprite");
-    classes.deriveTesselClass<SettingsDialog>("SettingsDialog", "Dialog");
-    classes.deriveTesselClass<YesNoDialog>("YesNoDialog", "Dialog");
-    classes.deriveTesselClass<LevelStartDialog>("LevelStartDialog", "Dialog");
-    classes.deriveTesselClass<LevelDoneDialog>("LevelDoneDialog", "Dialog");
-    classes.deriveTesselClass<ShiftClosedDialog>("ShiftClosedDialog", "Dialog");
-    classes.deriveTesselClass<GameplayUnlockedDialog>("GameplayUnlockedDialog", "Dialog");
-    classes.deriveTesselClass<InformationDialog>("InformationDialog", "Dialog");
-    classes.deriveTesselClass<AdvertisementDialog>("AdvertisementDialog", "InformationDialog");
-    classes.deriveTesselClass<VQDialog>("VQDialog", "Dialog");
-    classes.deriveTesselClass<ShopScene>("ShopScene", "Scene");
-    classes.deriveTesselClass<DiamondScene>("DiamondScene", "RoamingScene");
-    classes.deriveTesselClass<TrophyScene>("TrophyScene", "LevelScene");
-    classes.deriveTesselClass<TrophyObject>("TrophyObject", "GameNode");
+    classes.deriveTesselClass<SplashScene, Scene>("SplashScene");
+    classes.deriveTesselClass<LoadingScene, Scene>("LoadingScene");
+    classes.deriveTesselClass<TitleScene, Scene>("TitleScene");
+    classes.deriveTesselClass<MapScene, Scene>("MapScene");
+    classes.deriveTesselClass<DayScene, LevelScene>("DayScene");
+    classes.deriveTesselClass<Slider, Sprite>("Slider");
+    classes.deriveTesselClass<SettingsDialog, Dialog>("SettingsDialog");
+    classes.deriveTesselClass<YesNoDialog, Dialog>("YesNoDialog");
+    classes.deriveTesselClass<LevelStartDialog, Dialog>("LevelStartDialog");
+    classes.deriveTesselClass<LevelDoneDialog, Dialog>("LevelDoneDialog");
+    classes.deriveTesselClass<ShiftClosedDialog, Dialog>("ShiftClosedDialog");
+    classes.deriveTesselClass<GameplayUnlockedDialog, Dialog>("GameplayUnlockedDialog");
+    classes.deriveTesselClass<InformationDialog, Dialog>("InformationDialog");
+    classes.deriveTesselClass<AdvertisementDialog, InformationDialog>("AdvertisementDialog");
+    classes.deriveTesselClass<VQDialog, Dialog>("VQDialog");
+    classes.deriveTesselClass<ShopScene, Scene>("ShopScene");
+    classes.deriveTesselClass<DiamondScene, RoamingScene>("DiamondScene");
+    classes.deriveTesselClass<TrophyScene, LevelScene>("TrophyScene");
+    classes.deriveTesselClass<TrophyObject, GameNode>("TrophyObject");
 }
 
 void addScreenLayouts(Engine& engine) {

@@ -18,61 +18,61 @@
 namespace cw {
 
 void registerTaskClasses(ClassRegistry& classes) {
-    classes.deriveTesselClass<TriggerTask>("TriggerTask", "Task");
-    classes.deriveTesselClass<CopyTask>("CopyTask", "Task");
-    classes.deriveTesselClass<SetTask>("SetTask", "Task");
-    classes.deriveTesselClass<RemoveTask>("RemoveTask", "Task");
-    classes.deriveTesselClass<PreloadIntoVideoMemoryTask>("PreloadIntoVideoMemoryTask", "Task");
-    classes.deriveTesselClass<HaltTask>("HaltTask", "Task");
-    classes.deriveTesselClass<HoldTask>("HoldTask", "Task");
+    classes.deriveTesselClass<TriggerTask, Task>("TriggerTask");
+    classes.deriveTesselClass<CopyTask, Task>("CopyTask");
+    classes.deriveTesselClass<SetTask, Task>("SetTask");
+    classes.deriveTesselClass<RemoveTask, Task>("RemoveTask");
+    classes.deriveTesselClass<PreloadIntoVideoMemoryTask, Task>("PreloadIntoVideoMemoryTask");
+    classes.deriveTesselClass<HaltTask, Task>("HaltTask");
+    classes.deriveTesselClass<HoldTask, Task>("HoldTask");
 
-    classes.deriveTesselClass<StoryBarsTask>("StoryBarsTask", "Task");
-    classes.deriveTesselClass<StartStoryTask>("StartStoryTask", "StoryBarsTask");
-    classes.deriveTesselClass<EndStoryTask>("EndStoryTask", "StoryBarsTask");
-    classes.deriveTesselClass<GoToMapTask>("GoToMapTask", "Task");
-    classes.deriveTesselClass<PlayMovieTask>("PlayMovieTask", "Task");
-    classes.deriveTesselClass<FadeScreenTask>("FadeScreenTask", "Task");
-    classes.deriveTesselClass<CreditsTask>("CreditsTask", "FadeScreenTask");
-    classes.deriveTesselClass<ShowSpeakersTask>("ShowSpeakersTask", "FadeScreenTask");
+    classes.deriveTesselClass<StoryBarsTask, Task>("StoryBarsTask");
+    classes.deriveTesselClass<StartStoryTask, StoryBarsTask>("StartStoryTask");
+    classes.deriveTesselClass<EndStoryTask, StoryBarsTask>("EndStoryTask");
+    classes.deriveTesselClass<GoToMapTask, Task>("GoToMapTask");
+    classes.deriveTesselClass<PlayMovieTask, Task>("PlayMovieTask");
+    classes.deriveTesselClass<FadeScreenTask, Task>("FadeScreenTask");
+    classes.deriveTesselClass<CreditsTask, FadeScreenTask>("CreditsTask");
+    classes.deriveTesselClass<ShowSpeakersTask, FadeScreenTask>("ShowSpeakersTask");
 
-    classes.deriveTesselClass<PlaySoundTask>("PlaySoundTask", "Task");
-    classes.deriveTesselClass<LoopSoundTask>("LoopSoundTask", "Task");
-    classes.deriveTesselClass<StopLoopSoundTask>("StopLoopSoundTask", "Task");
-    classes.deriveTesselClass<PlayMusicTask>("PlayMusicTask", "Task");
-    classes.deriveTesselClass<FadeMusicTask>("FadeMusicTask", "Task");
-    classes.deriveTesselClass<StopAllMusicTask>("StopAllMusicTask", "Task");
+    classes.deriveTesselClass<PlaySoundTask, Task>("PlaySoundTask");
+    classes.deriveTesselClass<LoopSoundTask, Task>("LoopSoundTask");
+    classes.deriveTesselClass<StopLoopSoundTask, Task>("StopLoopSoundTask");
+    classes.deriveTesselClass<PlayMusicTask, Task>("PlayMusicTask");
+    classes.deriveTesselClass<FadeMusicTask, Task>("FadeMusicTask");
+    classes.deriveTesselClass<StopAllMusicTask, Task>("StopAllMusicTask");
 
-    classes.deriveTesselClass<EasedTask>("EasedTask", "Task");
-    classes.deriveTesselClass<PositionTask>("PositionTask", "EasedTask");
-    classes.deriveTesselClass<InterpolateTask>("InterpolateTask", "EasedTask");
-    classes.deriveTesselClass<ScreenShakeTask>("ScreenShakeTask", "EasedTask");
-    classes.deriveTesselClass<PositionWaveTask>("PositionWaveTask", "Task");
+    classes.deriveTesselClass<EasedTask, Task>("EasedTask");
+    classes.deriveTesselClass<PositionTask, EasedTask>("PositionTask");
+    classes.deriveTesselClass<InterpolateTask, EasedTask>("InterpolateTask");
+    classes.deriveTesselClass<ScreenShakeTask, EasedTask>("ScreenShakeTask");
+    classes.deriveTesselClass<PositionWaveTask, Task>("PositionWaveTask");
 
-    classes.deriveTesselClass<PlayAnimationTask>("PlayAnimationTask", "Task");
-    classes.deriveTesselClass<PlayDefaultAnimationTask>("PlayDefaultAnimationTask", "Task");
-    classes.deriveTesselClass<EmotionTask>("EmotionTask", "Task");
-    classes.deriveTesselClass<VisibleTask>("VisibleTask", "Task");
-    classes.deriveTesselClass<BaseTask>("BaseTask", "Task");
-    classes.deriveTesselClass<SetAppearanceTask>("SetAppearanceTask", "Task");
-    classes.deriveTesselClass<RemoveAppearanceTask>("RemoveAppearanceTask", "Task");
-    classes.deriveTesselClass<AllowIdleAnimationsTask>("AllowIdleAnimationsTask", "Task");
+    classes.deriveTesselClass<PlayAnimationTask, Task>("PlayAnimationTask");
+    classes.deriveTesselClass<PlayDefaultAnimationTask, Task>("PlayDefaultAnimationTask");
+    classes.deriveTesselClass<EmotionTask, Task>("EmotionTask");
+    classes.deriveTesselClass<VisibleTask, Task>("VisibleTask");
+    classes.deriveTesselClass<BaseTask, Task>("BaseTask");
+    classes.deriveTesselClass<SetAppearanceTask, Task>("SetAppearanceTask");
+    classes.deriveTesselClass<RemoveAppearanceTask, Task>("RemoveAppearanceTask");
+    classes.deriveTesselClass<AllowIdleAnimationsTask, Task>("AllowIdleAnimationsTask");
 
-    classes.deriveTesselClass<SitTask>("SitTask", "Task");
-    classes.deriveTesselClass<StandUpTask>("StandUpTask", "Task");
-    classes.deriveTesselClass<ResetAnimationWalkSpeedTask>("ResetAnimationWalkSpeedTask", "Task");
-    classes.deriveTesselClass<WalkToStationaryPositionTask>("WalkToStationaryPositionTask", "WalkToTask");
-    classes.deriveTesselClass<UpgradesWalkToTask>("UpgradesWalkToTask", "WalkToTask");
-    classes.deriveTesselClass<AddToInventoryTask>("AddToInventoryTask", "Task");
+    classes.deriveTesselClass<SitTask, Task>("SitTask");
+    classes.deriveTesselClass<StandUpTask, Task>("StandUpTask");
+    classes.deriveTesselClass<ResetAnimationWalkSpeedTask, Task>("ResetAnimationWalkSpeedTask");
+    classes.deriveTesselClass<WalkToStationaryPositionTask, WalkToTask>("WalkToStationaryPositionTask");
+    classes.deriveTesselClass<UpgradesWalkToTask, WalkToTask>("UpgradesWalkToTask");
+    classes.deriveTesselClass<AddToInventoryTask, Task>("AddToInventoryTask");
 
-    classes.deriveTesselClass<MessageTask>("MessageTask", "Task");
-    classes.deriveTesselClass<RemoveMessageTask>("RemoveMessageTask", "Task");
-    classes.deriveTesselClass<OverheadTask>("OverheadTask", "Task");
-    classes.deriveTesselClass<RemoveOverheadTask>("RemoveOverheadTask", "Task");
+    classes.deriveTesselClass<MessageTask, Task>("MessageTask");
+    classes.deriveTesselClass<RemoveMessageTask, Task>("RemoveMessageTask");
+    classes.deriveTesselClass<OverheadTask, Task>("OverheadTask");
+    classes.deriveTesselClass<RemoveOverheadTask, Task>("RemoveOverheadTask");
 
-    classes.deriveTesselClass<ParticleTask>("ParticleTask", "Task");
-    classes.deriveTesselClass<RemoveParticleTask>("RemoveParticleTask", "Task");
-    classes.deriveTesselClass<HintArrowTask>("HintArrowTask", "Task");
-    classes.deriveTesselClass<RemoveHintArrowTask>("RemoveHintArrowTask", "Task");
+    classes.deriveTesselClass<ParticleTask, Task>("ParticleTask");
+    classes.deriveTesselClass<RemoveParticleTask, Task>("RemoveParticleTask");
+    classes.deriveTesselClass<HintArrowTask, Task>("HintArrowTask");
+    classes.deriveTesselClass<RemoveHintArrowTask, Task>("RemoveHintArrowTask");
 }
 
 }  // namespace cw

@@ -61,6 +61,10 @@ TEST_F(LevelLoadingTest, NamesEveryLevelOfTheCampaign) {
     EXPECT_FALSE(LevelId::find(game.globals, "ward_c1"));
 }
 
+TEST_F(LevelLoadingTest, EveryClassIsRegisteredBelowItsNearestRegisteredBase) {
+    EXPECT_THAT(game.classes().misplacedClasses(), IsEmpty());
+}
+
 /// What the shipped levels put before the player, gathered over all of them.
 struct Sightings {
     void addObjects(const Table& level, const LevelId& id) {
@@ -191,7 +195,7 @@ TEST_F(LevelLoadingTest, TheTwistsThatPlayAlikeEitherWayAreSet) {
 }
 
 TEST_F(LevelLoadingTest, ChainedHooksRunOnceEachAlongsideTheBroadcast) {
-    game.classes().deriveTesselClass<EarlyListener>("EarlyListener", "SpriteExt");
+    game.classes().deriveTesselClass<EarlyListener, SpriteExt>("EarlyListener");
     std::vector<std::string> heard;
     openLevel([&](LevelDescription& desc) {
         layer(R"(levelDesc.objects[5] = {class = "EarlyListener", name = "early"})")(desc);
@@ -242,7 +246,7 @@ TEST_F(LevelLoadingTest, TheObjectsOfAClassFollowTheGameLayerThroughEveryChange)
 }
 
 TEST_F(LevelLoadingTest, NothingCarriesOverButTheCharacterTypes) {
-    game.classes().deriveTesselClass<GreedyEvent>("GreedyEvent", "GameNode");
+    game.classes().deriveTesselClass<GreedyEvent, GameNode>("GreedyEvent");
     int hookRuns = 0;
     openLevel([&](LevelDescription& desc) {
         layer(R"(levelDesc.triggers = {{delay = 0}}

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/Random.h"
 #include "game/minigames/Minigame.h"
@@ -39,6 +40,8 @@ protected:
 
 /// Null for a game that nobody can play.
 std::unique_ptr<Solver> makeSolver(MinigameNode& game);
+/// The classes that `makeSolver` plays: every one of `minigames::treatmentGameNames`, and the boss's stage.
+std::vector<std::string_view> solvedGameNames();
 
 std::unique_ptr<Solver> makeAdjustDripSolver(MinigameNode& game);
 std::unique_ptr<Solver> makeAnaestheticSolver(MinigameNode& game);
