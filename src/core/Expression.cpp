@@ -52,7 +52,7 @@ void setField(const Value& owner, const Value& key, const Value& value) {
 }
 
 Code constant(Value value) {
-    return [value](GlobalScope&, Arguments) { return value; };
+    return [value = std::move(value)](GlobalScope&, Arguments) { return value; };
 }
 
 Code combine(const Operator& op, Code left, Code right) {

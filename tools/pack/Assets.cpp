@@ -9,7 +9,7 @@
 #include "pack/sound/PackSound.h"
 
 // Read by the leak checker: fontconfig never frees its configuration.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig";
 }
 

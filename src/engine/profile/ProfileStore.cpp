@@ -58,14 +58,14 @@ ProfileStore::Outcome ProfileStore::keepCopyOfRepaired(const File& file) {
             return Outcome::Repaired;
         }
     }
-    const WriteError error = writeFileAtomically(damagedName(file.path, damagedStem), bytes);
+    WriteError error = writeFileAtomically(damagedName(file.path, damagedStem), bytes);
     if (error) log.error("Cannot keep a copy of '" + file.path + "': " + *error);
     return Outcome::Repaired;
 }
 
 WriteError ProfileStore::setAsideIfDamaged(File& file) {
     if (file.state != FileState::Damaged) return {};
-    const WriteError error = setAside(file.path, damagedStem);
+    WriteError error = setAside(file.path, damagedStem);
     if (error) {
         log.error("Cannot set '" + file.path + "' aside: " + *error);
     } else {
@@ -94,7 +94,7 @@ WriteError ProfileStore::save(Table profile) {
     }
 
     profile.set("version", version);
-    const WriteError error = saveTable(profile, current.path, log);
+    WriteError error = saveTable(profile, current.path, log);
     if (!error) current.state = FileState::Good;
     return error;
 }

@@ -111,7 +111,7 @@ void Event::afterAnimation(std::string_view id, const Table& params, Handler<voi
     TasksAnimation* animation = tasks().createAnimation(id, params);
     // An empty animation would set the music's mood and the player's selection aside for nothing.
     if (!animation) return void(after(0, callback));
-    animation->atEnd([self = Handle(*this), callback] {
+    animation->atEnd([self = Handle(*this), callback = std::move(callback)] {
         if (self) callback();
     });
 }

@@ -152,7 +152,7 @@ Table PatientSpawner::startDescription(const Table& meta) {
 
 std::string PatientSpawner::traitsFor(const Table& meta) const {
     require(meta.has("traits") || nextTraits < dealtTraits.size(), "More patients are spawned than types were dealt");
-    const std::string traits = meta.has("traits") ? meta["traits"].string() : dealtTraits[nextTraits];
+    std::string traits = meta.has("traits") ? meta["traits"].string() : dealtTraits[nextTraits];
     require(level.engine().globals["characterTypes"][traits].isTable(), "Patient type not found: '" + traits + "'");
     return traits;
 }

@@ -102,7 +102,7 @@ private:
     std::string imageOf(const std::string& items, const IngredientButton& source) const;
     Sprite& addIcon(const std::string& imageId, Vec2 from, double flightMs, bool onlyToHand = false);
     /// Without a target, the icon shrinks away where it is.
-    void sendIcon(Handle<Sprite> icon, GameNode* target);
+    void sendIcon(const Handle<Sprite>& icon, GameNode* target);
     void release(int place, GameNode* target);
     void putBack(const TrayProduct& product);
     void putCompoundBack();

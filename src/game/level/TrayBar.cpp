@@ -91,7 +91,7 @@ Sprite& Tray::addIcon(const std::string& imageId, Vec2 from, double flightMs, bo
     return icon;
 }
 
-void Tray::sendIcon(Handle<Sprite> icon, GameNode* target) {
+void Tray::sendIcon(const Handle<Sprite>& icon, GameNode* target) {
     if (!icon) return;
     icon->removeAllModifiers();
     icon->removeChildren();

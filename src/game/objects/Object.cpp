@@ -102,7 +102,7 @@ void Object::resolveAdditionalClicks() {
 void Object::resolveStatusObjects() {
     for (const Value& entry : statusObjectNames) {
         if (!entry.isString()) continue;
-        if (Object* status = level().getObject(entry.string())) statusObjects.push_back(status);
+        if (Object* status = level().getObject(entry.string())) statusObjects.emplace_back(status);
     }
 }
 
@@ -280,7 +280,8 @@ void Object::draw(Canvas& canvas) const {
     const Canvas::Scope scope(canvas);
     canvas.state.blend = Blend::Additive;
     canvas.state.tint.a *= hoverGlow;
-    Sprite::draw(canvas);
+    // The glow is the picture once more, without the shadow that SpriteExt adds.
+    Sprite::draw(canvas);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void Object::onRemove() {

@@ -113,7 +113,7 @@ void Shelf::onWorkFinish(WorkTask& task) {
 }
 
 std::vector<IngredientButton*> Shelf::itemsOfNextPass() const {
-    const std::vector<IngredientButton*> candidates = shortItems();
+    std::vector<IngredientButton*> candidates = shortItems();
     if (restockAllSimultaneously || candidates.empty()) return candidates;
     return {std::ranges::min(candidates, {}, [](const IngredientButton* item) { return item->stock.count; })};
 }

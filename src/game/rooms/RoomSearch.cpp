@@ -57,7 +57,7 @@ BaseLevel& RoomSearch::level() const {
 }
 
 void RoomSearch::offerMethod(std::string_view methodName, Handler<void(const Value&)> body) {
-    level().setField(methodName, Value::function([self = Handle(*this), body](Arguments arguments) {
+    level().setField(methodName, Value::function([self = Handle(*this), body = std::move(body)](Arguments arguments) {
                          if (self) body(arguments.size() > 1 ? arguments[1] : Value());
                          return Value();
                      }));

@@ -62,7 +62,7 @@ void ShiftHud::buildPanel() {
         const Vec2 at = barAt + Vec2{barWidth * barFraction(threshold), bar.size().y / 2};
         Sprite& star = panel->addSprite("star:game", at, anchors::center);
         star.frame = openStar;
-        stars.push_back(star);
+        stars.emplace_back(star);
     }
     scoreLabel =
         panel->add<Label>({{"setup", "outline70"}, {"color0", 0xffd34e}, {"anchor", "center"}, {"maxWidth", 180}});

@@ -98,20 +98,20 @@ Teacher::Lesson Teacher::chooseLesson() {
         const Lesson placing = sendingLesson(*selected);
         return placing.target ? placing : minigameLesson(*selected);
     }
-    const Lesson tidying = cleaningLesson();
+    Lesson tidying = cleaningLesson();
     for (Patient* patient : level->patients()) {
-        if (const Lesson lesson = minigameLesson(*patient); lesson.target) return lesson;
+        if (Lesson lesson = minigameLesson(*patient); lesson.target) return lesson;
     }
     for (Patient* patient : level->patients()) {
-        if (const Lesson lesson = treatingLesson(*patient); lesson.target) return lesson;
+        if (Lesson lesson = treatingLesson(*patient); lesson.target) return lesson;
     }
-    if (const Lesson lesson = checkoutLesson(); lesson.target) return lesson;
+    if (Lesson lesson = checkoutLesson(); lesson.target) return lesson;
     for (Patient* patient : level->patients()) {
-        if (const Lesson lesson = sendingLesson(*patient); lesson.target) return lesson;
+        if (Lesson lesson = sendingLesson(*patient); lesson.target) return lesson;
     }
     if (tidying.target) return tidying;
     for (Patient* patient : level->patients()) {
-        if (const Lesson lesson = followingOnLesson(*patient); lesson.target) return lesson;
+        if (Lesson lesson = followingOnLesson(*patient); lesson.target) return lesson;
     }
     return {};
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "engine/nodes/Button.h"
@@ -215,24 +217,28 @@ TEST_F(EndlessModeTest, AFileThatCannotBeReadAtAllIsSetAsideAndTheScoresStartAga
 }
 
 TEST_F(EndlessModeTest, ManyScoresAreReadInTimeThatGrowsWithTheirNumberAlone) {
-    // Four times the entries take about four times as long; a reader that walked the list again for each line would
-    // take sixteen times. The ratio, not a time, is checked, so that a slow or busy machine does not matter.
+    // Eight times the entries take about eight times as long; a reader that walked the list again for each line would
+    // take sixty-four times. The ratio of the quickest of a few reads, not a time, is checked, so that a slow or busy
+    // machine does not matter.
     const auto timeToRead = [&](int count) {
         const TemporaryFolder folder;
         HighScores many(folder.path(), count, 8, engine.log);
         for (int score = 1; score <= count; ++score) many.add({"RUN", score, 1});
         EXPECT_FALSE(many.save(engine.log));
-        const auto start = std::chrono::steady_clock::now();
-        const HighScores read(folder.path(), 10, 8, engine.log);
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(read.entries().size(), 10u);
-        EXPECT_EQ(read.entries().front().score, count);
+        double quickest = std::numeric_limits<double>::infinity();
+        for (int round = 0; round < 5; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const HighScores read(folder.path(), 10, 8, engine.log);
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            quickest = std::min(quickest, taken.count());
+            EXPECT_EQ(read.entries().size(), 10u);
+            EXPECT_EQ(read.entries().front().score, count);
+        }
         EXPECT_FALSE(std::filesystem::exists(folder.path() + "/secretscores.damaged1.dat"));
-        return taken.count();
+        return quickest;
     };
-    timeToRead(500);
-    const double few = timeToRead(1500), many = timeToRead(6000);
-    EXPECT_LT(many / few, 8) << few << " s for 1500 entries, " << many << " s for 6000";
+    const double few = timeToRead(750), many = timeToRead(6000);
+    EXPECT_LT(many / few, 24) << few << " s for 750 entries, " << many << " s for 6000";
 }
 
 TEST_F(EndlessModeTest, AScoreThatCannotBeSavedIsShownAsSuch) {

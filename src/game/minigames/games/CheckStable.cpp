@@ -104,7 +104,7 @@ Button& CheckStable::addButton(const std::string& kind) {
     button.addSprite(imageOf("checkstable_button_" + kind), {}, anchors::center).name = "line";
     button.handlers.onClick = [this, &button] { press(button); };
     keepInView(button);
-    allButtons.push_back(button);
+    allButtons.emplace_back(button);
     return button;
 }
 

@@ -132,7 +132,7 @@ void MakePills::startSteam() {
         steam.rotation = vent.rotation;
         steam.setScale(steamScale);
         steam.moveBehind(*top);
-        steams.push_back(steam);
+        steams.emplace_back(steam);
     }
 }
 

@@ -97,7 +97,7 @@ Button& SearchMeds::createDecoy(const std::string& medicine, int place, bool isE
         box.sendToBack();
     }
     keepInView(box);
-    decoys.push_back(box);
+    decoys.emplace_back(box);
     return box;
 }
 
