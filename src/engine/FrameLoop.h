@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 #include "core/Handler.h"
 
@@ -14,6 +15,11 @@ class Engine;
 /// rate.
 double shortestFrameMs(double refreshRate);
 
+/// Of the display's periods, how many pass from one frame drawn to the next. Where the processor draws the frames, a
+/// frame costs it so much that the loop draws fewer of them: in play about 30 a second, and on a screen that only waits
+/// for the player about 8. The game is still carried on in steps of a period.
+int periodsPerDrawing(double refreshRate, bool drawsInSoftware, bool onlyWaitsForPlayer);
+
 /// Feeds the engine with input and real time, and draws it. The engine caps a long frame.
 class FrameLoop {
 public:
@@ -21,7 +27,8 @@ public:
 
     explicit FrameLoop(Engine& engine);
 
-    /// One frame: the waiting input, `advance` by the time since the last frame began, the drawing, and a rest.
+    /// One frame: the waiting input, `advance` by the time since the last frame began, in a step for each of the
+    /// display's periods that it lasted, the drawing, and a rest.
     void step();
     /// Until the engine quits.
     void run();
@@ -29,9 +36,14 @@ public:
     /// Carries the game on by the given ms; by default the engine's update.
     Handler<void(double)> advance;
 
+    std::size_t framesDrawn() const { return drawnCount; }
+
 private:
     Engine& engine;
     Clock::time_point previousStart;
+    /// Of the display, from the last frame's start to this one's.
+    int periodsRested = 1;
+    std::size_t drawnCount = 0;
 };
 
 }  // namespace cw

@@ -30,6 +30,8 @@ public:
     virtual bool isMinimized() const = 0;
     /// The frames a second of the display that the window is on, or 0 where it does not say.
     virtual double refreshRate() const { return 0; }
+    /// Whether the processor draws the frames, with no graphics hardware, so that each costs it many milliseconds.
+    virtual bool drawsInSoftware() const { return false; }
 
     virtual std::optional<InputEvent> pollEvent() = 0;
     /// `Text` events arrive only while this is on.

@@ -58,5 +58,28 @@ TEST(FrameLoopTest, WhereTheDisplayDoesNotPaceTheFramesTheyComeEvenlyAtItsRate) 
     for (const double length : frameLengths({60, 0}, [](int) { return 25.0; })) ASSERT_NEAR(length, 25, 1e-9);
 }
 
+TEST(FrameLoopTest, WhereTheProcessorDrawsFramesAreDrawnAtAboutThirtyASecondAndEightWhereTheScreenOnlyWaits) {
+    struct Case {
+        double refreshRate;
+        bool drawsInSoftware;
+        bool onlyWaits;
+        int periods;
+    };
+    for (const Case& c : {Case{60, false, true, 1},
+                          {144, false, false, 1},
+                          {60, true, false, 2},
+                          {0, true, false, 2},
+                          {60, true, true, 8},
+                          {0, true, true, 8},
+                          {144, true, false, 5},
+                          {144, true, true, 18},
+                          {75, true, false, 3},
+                          {24, true, false, 1},
+                          {8, true, true, 1}}) {
+        EXPECT_EQ(periodsPerDrawing(c.refreshRate, c.drawsInSoftware, c.onlyWaits), c.periods)
+            << c.refreshRate << " Hz, in software " << c.drawsInSoftware << ", waiting " << c.onlyWaits;
+    }
+}
+
 }  // namespace
 }  // namespace cw

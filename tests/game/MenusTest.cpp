@@ -79,8 +79,11 @@ TEST_F(MenusTest, TheSplashesLeadToTheTitleAndCanBeSkipped) {
 
 TEST_F(MenusTest, TheTitlesTwinklingLightOpensTheEndlessMode) {
     showTitle();
+    // Where frames cost much, the title is drawn less often, but not a game that is played over it.
+    EXPECT_TRUE(scene().onlyWaitsForPlayer());
     push("beacon");
     EXPECT_NE(dynamic_cast<RandomMinigame*>(scene().topDialog()), nullptr);
+    EXPECT_FALSE(scene().onlyWaitsForPlayer());
 }
 
 TEST_F(MenusTest, QuitsOnlyAfterAYes) {

@@ -36,6 +36,9 @@ public:
     virtual void onKey(Key key);
     virtual void onBack();
     virtual void onFocusLost();
+    /// Whether the screen only waits for the player's choice, with nothing on it that the player must follow closely;
+    /// where frames cost much, it is drawn less often.
+    virtual bool onlyWaitsForPlayer() const { return false; }
 
 protected:
     Vec2 contentSize() const override;

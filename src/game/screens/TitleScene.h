@@ -10,6 +10,8 @@ public:
     void init(const Table& desc) override;
     void onEntered() override;
     void onBack() override;
+    /// Unless a dialog is open over it: the endless mode's games are played in one.
+    bool onlyWaitsForPlayer() const override { return !topDialog(); }
 
 protected:
     void tick(double ms) override;

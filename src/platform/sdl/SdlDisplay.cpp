@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlDisplay.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/Fault.h"
 
@@ -21,6 +23,24 @@ struct DriverLeakPardon {};
 
 void check(bool succeeded, const char* failure) {
     if (!succeeded) throw Fault(std::string(failure) + ": " + SDL_GetError());
+}
+
+/// Whether the renderer draws on the processor: SDL's own renderer, or a GL whose renderer Mesa names as one of its
+/// software rasterisers.
+bool rendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned rendererName = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
+    if (!name) return false;
+    const std::string_view text(name);
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+                               [&](const char* rasteriser) { return text.find(rasteriser) != text.npos; });
 }
 
 int pitchOf(const Bitmap& bitmap) {
@@ -81,6 +101,7 @@ SdlDisplay::SdlDisplay(const std::string& drivers, const WindowSettings& setting
     check(sdlWindow != nullptr, "Cannot open a window");
     renderer.reset(SDL_CreateRenderer(window(), -1, rendererFlags));
     check(renderer != nullptr, "Cannot draw in the window");
+    isSoftware = rendersInSoftware(renderer.get());
 }
 
 Vec2 SdlDisplay::pixelSize() const {

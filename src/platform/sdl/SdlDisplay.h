@@ -18,6 +18,8 @@ public:
 
     SDL_Window* window() const { return sdlWindow.get(); }
     Vec2 pixelSize() const;
+    /// SDL's own renderer, or GL that Mesa draws on the processor.
+    bool drawsInSoftware() const { return isSoftware; }
 
     std::unique_ptr<Texture> createTexture(const Bitmap& bitmap);
     void present(const DrawList& frame);
@@ -39,6 +41,7 @@ private:
     VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> sdlWindow{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+    bool isSoftware = false;
     std::vector<SDL_Vertex> corners;
     /// What groups are drawn on.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> sheet{nullptr, SDL_DestroyTexture};

@@ -14,6 +14,7 @@ public:
     void setTitle(const std::string& title) override;
     void setFullScreen(bool fullScreen) override;
     bool isMinimized() const override;
+    bool drawsInSoftware() const override { return display.drawsInSoftware(); }
     double refreshRate() const override;
 
     std::optional<InputEvent> pollEvent() override;

@@ -262,7 +262,8 @@ private:
         return busiest.second;
     }
 
-    /// Prints the CPU that the frames take, in cores, and the spread of their lengths.
+    /// Prints the CPU that the frames take, in cores, the frames drawn a second, and the spread of the lengths of the
+    /// loop's periods, by which the game is carried on.
     void measureWindowFrames(PlayRun& playRun, const std::string& id) {
         FrameLoop loop(playRun.game);
         std::vector<double> frameMs;
@@ -278,8 +279,10 @@ private:
         frameMs.clear();
         const double startCpuMs = cpuMs();
         const double startMs = playRun.wallMs();
+        const std::size_t startDrawn = loop.framesDrawn();
         runFor(windowMeasureMs);
-        const double cores = (cpuMs() - startCpuMs) / (playRun.wallMs() - startMs);
+        const double seconds = (playRun.wallMs() - startMs) / 1000;
+        const double cores = (cpuMs() - startCpuMs) / 1000 / seconds;
 
         double mean = 0;
         for (const double ms : frameMs) mean += ms / frameMs.size();
@@ -288,6 +291,8 @@ private:
         const auto rounded = [](double value) { return std::round(value * 100) / 100; };
         report.print({id,
                       {{"refreshRate", playRun.game.window().refreshRate()},
+                       {"drawsInSoftware", playRun.game.window().drawsInSoftware()},
+                       {"drawnPerSecond", rounded((loop.framesDrawn() - startDrawn) / seconds)},
                        {"cpuCores", rounded(cores)},
                        {"frames", static_cast<double>(frameMs.size())},
                        {"frameMsMedian", rounded(percentile(frameMs, 0.5))},
