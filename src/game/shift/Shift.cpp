@@ -16,6 +16,7 @@ void Shift::addScore(int points) {
 
 void Shift::countGuineaPig(int points) {
     tally.foundGuineaPig = true;
+    tally.guineaPigPoints += points;
     addScore(points);
 }
 

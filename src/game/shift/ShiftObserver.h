@@ -24,6 +24,8 @@ struct ShiftResult {
     int patients = 0;
     int served = 0;
     bool foundGuineaPig = false;
+    /// Of `score`.
+    int guineaPigPoints = 0;
     /// The day's story challenge is won.
     bool diamond = false;
 };

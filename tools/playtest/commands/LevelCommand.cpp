@@ -62,6 +62,7 @@ std::vector<std::pair<std::string, Value>> shiftFields(const PlayRun& playRun, c
     const auto* event = dynamic_cast<const Event*>(level.event.get());
     return {{"finished", level.phase() == GameLevel::Phase::Finished},
             {"score", result.score},
+            {"guineaPigPoints", result.guineaPigPoints},
             {"stars", result.stars},
             {"topThreshold", level.shift().starScores.top()},
             {"patients", result.patients},
