@@ -321,13 +321,28 @@ TEST_F(SuppliesTest, AnInstantButtonShowsItsFloaterOnlyWhereItsDescriptionPutsIt
     }
 }
 
-TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFound) {
+/// A point of the node's box at which its own picture is what is seen.
+std::optional<Vec2> pointWhere(const GameNode& node) {
+    const Rect box = node.screenBounds();
+    for (double down = 0.05; down < 1; down += 0.1) {
+        for (double across = 0.05; across < 1; across += 0.1) {
+            const Vec2 point{box.x + across * box.width, box.y + down * box.height};
+            if (node.scene()->pictureAt(point) == &node) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFoundWhereItIsSeen) {
     open("ward", "");
     int score = 0, hidings = 0;
     level().hooks.ZQ_mouseScore = [&](BaseLevel&, int points) { score += points; };
     level().hooks.onMouseHidden = [&] { ++hidings; };
     auto& mouse = object<Mouse>("mouse");
     ASSERT_TRUE(runUntil([&] { return mouse.visible; }));
+    // It is not out until it has come up.
+    EXPECT_FALSE(mouse.isShowing());
+    ASSERT_TRUE(runUntil([&] { return mouse.isShowing(); }, 1000));
     run(5000);
     EXPECT_TRUE(mouse.visible);
     const Vec2 where = mouse.screenBounds().center();
@@ -344,9 +359,21 @@ TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFound) {
     EXPECT_EQ(saysTooLate(), 1) << "once";
     EXPECT_EQ(score, 0);
 
-    ASSERT_TRUE(runUntil([&] { return mouse.visible; }));
-    tap(mouse);
-    tap(mouse);
+    ASSERT_TRUE(runUntil([&] { return mouse.isShowing(); }));
+    // Where it is covered, a tap does not find it.
+    const std::optional<Vec2> seen = pointWhere(mouse);
+    ASSERT_TRUE(seen);
+    Sprite& cover = levelScene().add<Sprite>();
+    cover.drawMode = Sprite::DrawMode::Color;
+    cover.anchor = anchors::center;
+    cover.setSize({60, 60});
+    cover.position = levelScene().toLocal(*seen);
+    tap(*seen);
+    EXPECT_EQ(score, 0);
+    cover.remove();
+    run(20);
+    tap(*seen);
+    tap(*seen);
     ASSERT_TRUE(runUntil([&] { return !mouse.visible; }, 3000));
     tap(mouse.screenBounds().center());
     EXPECT_EQ(saysTooLate(), 0) << "a caught one did not get away";

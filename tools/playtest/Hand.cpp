@@ -24,9 +24,13 @@ double spend(double& available, double needed) {
 }  // namespace
 
 Pace Pace::of(PlayerKind player) {
-    if (player == PlayerKind::Expert) return {.tapIntervalMs = 250, .unitsPerSecond = 2500};
-    if (player == PlayerKind::Monkey) return {.tapIntervalMs = 60, .unitsPerSecond = 6000};
-    return {.tapIntervalMs = 1000, .unitsPerSecond = 1200};
+    if (player == PlayerKind::Expert) {
+        return {.tapIntervalMs = 250, .unitsPerSecond = 2500, .drumIntervalMs = 250, .aimUnitsPerSecond = 5000};
+    }
+    if (player == PlayerKind::Monkey) {
+        return {.tapIntervalMs = 60, .unitsPerSecond = 6000, .drumIntervalMs = 60, .aimUnitsPerSecond = 20000};
+    }
+    return {.tapIntervalMs = 1000, .unitsPerSecond = 1200, .drumIntervalMs = 250, .aimUnitsPerSecond = 3000};
 }
 
 void Hand::tap(Vec2 at) {
@@ -42,7 +46,7 @@ void Hand::tap(const GameNode& node) {
 void Hand::drum(const GameNode& node) {
     press(node.screenBounds().center());
     wait(tapHoldMs);
-    releaseAndRest(Pace::of(PlayerKind::Expert).tapIntervalMs);
+    releaseAndRest(pace.drumIntervalMs);
 }
 
 void Hand::tapNearby(Vec2 at) {
@@ -88,6 +92,18 @@ void Hand::moveTo(Vec2 to) {
     });
 }
 
+void Hand::travelTo(Vec2 to) {
+    motions.emplace_back([this, to](double& msLeft) {
+        const double neededMs = math::distance(place, to) / pace.aimUnitsPerSecond * 1000;
+        const double spentMs = spend(msLeft, neededMs);
+        const bool arrives = spentMs >= neededMs;
+        place = arrives ? to : math::lerp(spentMs / neededMs, place, to);
+        if (Rect{0, 0, engine.getUnitWidth(), engine.getUnitHeight()}.contains(place))
+            send(InputEvent::Type::PointerMove);
+        return arrives;
+    });
+}
+
 void Hand::release() {
     releaseAndRest(pace.tapIntervalMs);
 }
@@ -104,6 +120,7 @@ void Hand::releaseAndRest(double intervalMs) {
 void Hand::update(double ms) {
     double msLeft = ms;
     msSincePress += ms;
+    lifeMs += ms;
     while (msLeft > 0 && !motions.empty() && motions.front()(msLeft)) motions.pop_front();
 }
 

@@ -22,7 +22,12 @@ struct Pace {
 
     /// The least time from one press to the next.
     double tapIntervalMs;
+    /// While dragging.
     double unitsPerSecond;
+    /// The same, for one button tapped again and again.
+    double drumIntervalMs = 250;
+    /// While moving to `hover`.
+    double aimUnitsPerSecond = 5000;
 };
 
 /// The only way a player acts: pointer events at screen points, no faster than a person's. Gestures queue up and
@@ -34,13 +39,15 @@ public:
     void tap(Vec2 at);
     /// Aims at the middle of the node as it stands now; whatever covers it gets the tap.
     void tap(const GameNode& node);
-    /// Taps one button again, which everybody does quickly since it takes no aiming.
+    /// Taps one button again, which takes no aiming.
     void drum(const GameNode& node);
     /// Taps one of several things that lie close together, which takes little aiming.
     void tapNearby(Vec2 at);
     void drag(Vec2 from, Vec2 to) { dragAlong({from, to}); }
     void dragAlong(const std::vector<Vec2>& path);
     void wait(double ms);
+    /// Moves the pointer to a point without pressing, to be ready there.
+    void hover(Vec2 at) { travelTo(at); }
 
     // The parts of a gesture, for one that is steered while it goes on.
 
@@ -53,6 +60,8 @@ public:
     bool isIdle() const { return motions.empty(); }
     bool isDown() const { return down; }
     Vec2 position() const { return place; }
+    /// The time that the hand has lived through, which is the player's own clock.
+    double clockMs() const { return lifeMs; }
 
     void update(double ms);
 
@@ -64,12 +73,15 @@ private:
 
     void releaseAndRest(double intervalMs);
     void send(InputEvent::Type type);
+    /// Moves the pointer without pressing.
+    void travelTo(Vec2 to);
 
     Engine& engine;
     std::deque<Motion> motions;
     Vec2 place;
     bool down = false;
     double msSincePress = 0;
+    double lifeMs = 0;
 };
 
 }  // namespace cw::playtest

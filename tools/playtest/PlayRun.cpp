@@ -31,7 +31,7 @@ PlayRun::PlayRun(const Options& runOptions, std::string runId)
 }
 
 void PlayRun::step(double ms) {
-    if (player && hand.isIdle()) game.log.guard([&] { player->act(game, hand); });
+    if (player) game.log.guard([&] { hand.isIdle() ? player->act(game, hand) : player->watch(game, hand); });
     game.pollInput();
     hand.update(ms);
     game.update(ms);

@@ -15,6 +15,7 @@ public:
 
 protected:
     void draw(Canvas& canvas) const override;
+    bool paintsAt(Vec2 local) const override { return localBounds().contains(local); }
 
 private:
     /// Of the images whose ids name none.

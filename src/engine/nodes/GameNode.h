@@ -71,6 +71,8 @@ public:
     // Finding. The walks go over a snapshot, so the tree may change meanwhile; removed nodes are passed over.
 
     std::vector<GameNode*> children() const;
+    /// The children as they are drawn, back to front.
+    std::vector<GameNode*> drawOrder() const;
     /// Rises whenever a child is added, removed or moved, so that a finding over the children can be kept until then.
     std::uint64_t childrenChanges() const { return childChanges; }
     /// This node and all below it, parents first.
@@ -171,6 +173,10 @@ public:
     void drawTree(Canvas& canvas) const;
     /// The frontmost shown node at or below this one that takes a press at the screen point.
     virtual GameNode* pick(Vec2 global);
+    /// The node of this subtree whose own picture is seen on top at a screen point, or null. A picture counts where it
+    /// has pixels and is at least half opaque. One that is not nearly opaque is seen through, and counts only if it is
+    /// `wanted` or a part of it; so is a plain fill, a veil, short of full opacity.
+    const GameNode* pictureAt(Vec2 global, const GameNode* wanted = nullptr) const;
 
     /// Whether a press at the screen point is this node's: by default, when it is clickable and the point is inside.
     virtual bool wantsPointer(Vec2 global) const;
@@ -236,6 +242,10 @@ protected:
     virtual Vec2 contentSize() const;
     /// Draws the node's own picture in its own space, already flipped and tinted. Drawing changes no game state.
     virtual void draw(Canvas& canvas) const;
+    /// Whether `draw` paints an opaque pixel at a point of the same space.
+    virtual bool paintsAt(Vec2 local) const;
+    /// Whether it paints one colour all over.
+    virtual bool isPlainFill() const { return false; }
     /// Changes the canvas for this node and all below it, for effects that leave the fields and hit tests alone.
     virtual void applyEffects(Canvas& canvas) const;
     /// The class's own work of each frame; it runs whether or not a handler replaces `onTick`.
@@ -260,7 +270,8 @@ private:
     void startFreshAnimations();
     void collect(std::vector<GameNode*>& nodes, bool skipPaused);
     bool hasOwnDrawOrder() const;
-    std::vector<GameNode*> drawOrder() const;
+    const GameNode* pictureAt(Vec2 global, const GameNode* wanted, double opacity,
+                              const Transform& parentTransform) const;
     GameNode* findChild(std::string_view childName) const;
     [[noreturn]] void failMissingChild(std::string_view childName) const;
     std::unique_ptr<GameNode> detach();

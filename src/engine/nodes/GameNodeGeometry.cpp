@@ -124,6 +124,43 @@ GameNode* GameNode::pick(Vec2 global) {
     return wantsPointer(global) ? this : nullptr;
 }
 
+const GameNode* GameNode::pictureAt(Vec2 global, const GameNode* wanted) const {
+    double opacity = 1;
+    for (const GameNode* node = parentNode; node; node = node->parentNode) {
+        if (!node->visible) return nullptr;
+        opacity *= std::clamp(node->alpha, 0.0, 1.0);
+    }
+    return pictureAt(global, wanted, opacity, parentNode ? parentNode->globalTransform() : Transform{});
+}
+
+const GameNode* GameNode::pictureAt(Vec2 global, const GameNode* wanted, double opacity,
+                                    const Transform& parentTransform) const {
+    constexpr double seenOpacity = 0.5;
+    constexpr double hidingOpacity = 0.9;
+    opacity *= std::clamp(alpha, 0.0, 1.0);
+    if (!visible || opacity < seenOpacity) return nullptr;
+    if (clipRect && parentNode && !clipRect->contains(parentTransform.inverse().apply(global))) return nullptr;
+    const Transform transform = parentTransform * localTransform();
+    if (hasOwnDrawOrder()) {
+        for (const GameNode* node : drawOrder() | std::views::reverse) {
+            if (const GameNode* found = node->pictureAt(global, wanted, opacity, transform)) return found;
+        }
+    } else {
+        for (const auto& node : childNodes | std::views::reverse) {
+            if (const GameNode* found = node->pictureAt(global, wanted, opacity, transform)) return found;
+        }
+    }
+    if (transform.determinant() == 0) return nullptr;
+    const Vec2 local =
+        mirrorWithin(localBounds(), flipHorizontal, flipVertical).apply(transform.inverse().apply(global));
+    if (!paintsAt(local)) return nullptr;
+    if (opacity >= (isPlainFill() ? 1.0 : hidingOpacity)) return this;
+    for (const GameNode* node = this; node; node = node->parentNode) {
+        if (node == wanted) return this;
+    }
+    return nullptr;
+}
+
 void GameNode::drawTree(Canvas& canvas) const {
     if (!visible || alpha <= 0) return;
     const Canvas::Scope scope(canvas);
@@ -152,6 +189,11 @@ void GameNode::drawTree(Canvas& canvas) const {
 }
 
 void GameNode::draw(Canvas&) const {}
+
+bool GameNode::paintsAt(Vec2) const {
+    return false;
+}
+
 void GameNode::applyEffects(Canvas&) const {}
 
 }  // namespace cw

@@ -38,6 +38,20 @@ void Sprite::draw(Canvas& canvas) const {
     }
 }
 
+bool Sprite::paintsAt(Vec2 local) const {
+    const Rect box = localBounds();
+    if (drawMode == DrawMode::Color) return box.contains(local);
+    if (!shownImage || box.width <= 0 || box.height <= 0) return false;
+    // The image is stretched over the box, and only its stored part has pixels.
+    const Vec2 inImage{(local.x - box.x) / box.width * shownImage->size.x,
+                       (local.y - box.y) / box.height * shownImage->size.y};
+    const ImageFrame& stored = shownImage->frame(frame);
+    if (!stored.source || !stored.area.contains(inImage)) return false;
+    const Vec2 share{(inImage.x - stored.area.x) / stored.area.width, (inImage.y - stored.area.y) / stored.area.height};
+    return stored.source->isOpaqueAt(
+        {stored.uv.x + share.x * stored.uv.width, stored.uv.y + share.y * stored.uv.height});
+}
+
 void Sprite::tick(double ms) {
     if (frameTime <= 0 || frameCount() < 2) return;
     timeOnFrame += ms;

@@ -30,6 +30,8 @@ public:
 protected:
     Vec2 contentSize() const override;
     void draw(Canvas& canvas) const override;
+    bool paintsAt(Vec2 local) const override;
+    bool isPlainFill() const override { return drawMode == DrawMode::Color; }
     void tick(double ms) override;
 
 private:

@@ -17,6 +17,8 @@ public:
     virtual const Texture& texture() = 0;
     /// Told that the texture will soon be asked for; a source that reads a file may start on it.
     virtual void prefetch() {}
+    /// Whether the texel at a point, given in fractions of the texture, is at least half opaque.
+    virtual bool isOpaqueAt(Vec2 /*uv*/) { return true; }
 };
 
 struct ImageFrame {

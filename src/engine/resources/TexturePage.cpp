@@ -30,6 +30,20 @@ Bitmap TexturePage::pixels(const Rect& uv) {
     return part;
 }
 
+bool TexturePage::isOpaqueAt(Vec2 uv) {
+    const int width = static_cast<int>(texelSize.x), height = static_cast<int>(texelSize.y);
+    if (opaque.empty()) {
+        const Bitmap texels = decoded ? *decoded : decode();
+        opaque.resize(static_cast<std::size_t>(width) * height);
+        if (texels.width == width && texels.height == height) {
+            for (std::size_t i = 0; i < opaque.size(); ++i) opaque[i] = texels.pixels[i].a >= 128;
+        }
+    }
+    const int x = std::clamp<int>(static_cast<int>(uv.x * width), 0, width - 1);
+    const int y = std::clamp<int>(static_cast<int>(uv.y * height), 0, height - 1);
+    return !opaque.empty() && opaque[static_cast<std::size_t>(y) * width + x];
+}
+
 void TexturePage::prefetch() {
     if (loaded || decoded || fetching.valid()) return;
     // The memory is taken here, since what a worker's own heap gets back it keeps resident, and first written there,

@@ -23,6 +23,8 @@ public:
     const Texture& texture() override;
     /// A copy of a part, given in fractions of the page.
     Bitmap pixels(const Rect& uv);
+    /// Reads the file the first time, and keeps only which texels are opaque.
+    bool isOpaqueAt(Vec2 uv) override;
 
     bool isLoaded() const { return loaded != nullptr; }
     /// Starts decoding the file on a thread of its own, so that the pages a scene is built with decode side by side
@@ -41,6 +43,8 @@ private:
     /// Kept for `pixels`, which tends to be asked for several frames in a row.
     std::optional<Bitmap> decoded;
     std::future<Bitmap> fetching;
+    /// Row by row, once `isOpaqueAt` has been asked.
+    std::vector<bool> opaque;
     bool wasUsed = false;
 };
 

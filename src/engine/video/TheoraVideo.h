@@ -33,6 +33,7 @@ public:
 protected:
     Vec2 contentSize() const override;
     void draw(Canvas& canvas) const override;
+    bool paintsAt(Vec2 local) const override { return localBounds().contains(local); }
     void tick(double ms) override;
 
 private:

@@ -74,6 +74,8 @@ protected:
     Vec2 contentSize() const override;
     void tick(double ms) override;
     void draw(Canvas& canvas) const override;
+    /// Its figure is what shows; its own picture is only a shadow and a ring.
+    bool paintsAt(Vec2) const override { return false; }
     int chooseLook(std::string_view animation) override;
     void showPlayback() override;
     void onRemove() override;

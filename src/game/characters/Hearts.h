@@ -25,6 +25,11 @@ struct Hearts {
         return true;
     }
 
+    /// The last heart trembles once it is this worn, to show that it is about to go.
+    bool trembles() const { return count > 0 && wear > tremblesFrom; }
+
+    static constexpr double tremblesFrom = 0.65;
+
     int count = 0;
     int max = 0;
     bool isGolden = false;

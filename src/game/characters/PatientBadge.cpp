@@ -22,8 +22,6 @@ constexpr double heartSpacing = 34;
 /// More hearts than fit in this width overlap.
 constexpr double widestHeartRow = 110;
 constexpr double heartsAboveHead = 30;
-/// The last heart trembles once it is this worn.
-constexpr double tremblesFrom = 0.65;
 constexpr double tremblePeriodMs = 260;
 
 /// The balloon's own space has its origin at the tip of its tail.
@@ -118,7 +116,7 @@ void PatientBadge::showHearts() {
         Sprite& heart = *heartSprites[i];
         const int frame = i >= hearts.count ? emptyHeart : hearts.isGolden ? goldenHeart : fullHeart;
         if (frame != heart.frame) changeHeart(heart, frame);
-        const bool isAboutToGo = i + 1 == hearts.count && hearts.wear > tremblesFrom;
+        const bool isAboutToGo = i + 1 == hearts.count && hearts.trembles();
         heart.rotation = isAboutToGo ? 0.28 * std::sin(2 * pi * age / tremblePeriodMs) : 0;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/objects/Mouse.h"
 
 #include "core/ClassInfo.h"
+#include "engine/scenes/Scene.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/Game.h"
 #include "game/Player.h"
@@ -54,12 +55,12 @@ void Mouse::tick(double ms) {
     Object::tick(ms);
     if (sinceEscape && (*sinceEscape += ms) > lateTapMs) sinceEscape.reset();
     if (!level().isPlaying || level().isClockHeld()) return;
-    if ((showDelay -= ms) <= 0 && !showing) doShow();
+    if ((showDelay -= ms) <= 0 && !isOut) doShow();
 }
 
 void Mouse::doShow() {
-    require(!showing && !visible, "The mouse was already showing, the show delay is lower than the hide delay.");
-    showing = clickable = true;
+    require(!isOut && !visible, "The mouse was already showing, the show delay is lower than the hide delay.");
+    isOut = clickable = true;
     ++showTimes;
     pickNewShowDelay();
     if (!hidingPlaces.empty()) {
@@ -74,6 +75,7 @@ void Mouse::doShow() {
         playSample("guineapig_pops_up:sound");
     });
     queueAnimation(moveType, moveFrameMs);
+    tasks.queueCall(*this, [this] { showing = true; });
     tasks.queuePause(*this, calcValue("mouseShowTime", usualShowMs));
     tasks.queueCall(*this, [this] { escapedFrom = bounds(); });
     queueHiding();
@@ -94,26 +96,31 @@ void Mouse::queueAnimation(const std::string& animation, double ms, bool reverse
 }
 
 void Mouse::queueHiding() {
+    level().taskSystem().queueCall(*this, [this] { showing = false; });
     queueAnimation(moveType, moveFrameMs, true);
     level().taskSystem().queueCall(*this, [this] { hideMouse(); });
 }
 
 void Mouse::hideMouse() {
     // Caught, it is no longer clickable; otherwise it got away from where it showed.
-    if (showing && clickable) sinceEscape = 0;
-    showing = visible = false;
+    if (isOut && clickable) sinceEscape = 0;
+    isOut = showing = visible = false;
     if (showTimes == 1) level().hooks.onMouseHidden();
 }
 
 bool Mouse::onClick() {
     if (!visible || !clickable) return true;
-    clickable = false;
+    clickable = showing = false;
     level().taskSystem().cancelAllTasksFor(*this);
     queueAnimation(hitType, hitFrameMs);
     queueHiding();
     playSample("guineapig_hit:sound");
     reward();
     return true;
+}
+
+bool Mouse::wantsPointer(Vec2 global) const {
+    return Object::wantsPointer(global) && scene() && scene()->pictureAt(global, this) == this;
 }
 
 void Mouse::reward() {

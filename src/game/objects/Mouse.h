@@ -4,17 +4,20 @@
 
 namespace cw {
 
-/// The guinea pig. It peeps out now and then while the shift's clock runs, and a tap while it is up earns a bonus.
+/// The guinea pig. It peeps out now and then while the shift's clock runs, and a tap on it while it is out earns a
+/// bonus. A tap reaches it wherever it is seen, before anything else there, and nowhere that it is covered.
 class Mouse : public Object {
 public:
     static void describe(ClassInfo<Mouse>& info);
     void init(const Table& desc) override;
 
+    /// From when it has come all the way up to when it starts to hide.
     bool isShowing() const { return showing; }
     void doShow();
     bool onClick() override;
     /// A press where it has just ducked away is told that it came too late.
     void noticeLateTap(Vec2 global);
+    bool wantsPointer(Vec2 global) const override;
 
 protected:
     void tick(double ms) override;
@@ -44,6 +47,8 @@ private:
     std::vector<HidingPlace> hidingPlaces;
 
     double showDelay = 0;
+    /// From the start of a showing to the end of its hiding.
+    bool isOut = false;
     bool showing = false;
     int showTimes = 0;
     /// Where it showed last, in its parent's space, and how long ago it got away from there.

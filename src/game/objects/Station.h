@@ -76,6 +76,9 @@ public:
     /// The occupant is turned on their side, with the feet at `seatPos` and the head to the left.
     bool liesSideways = false;
 
+    /// The front of the station, drawn over its occupant; null where there is none.
+    const SpriteExt* frontCover() const { return cover.get(); }
+
 protected:
     virtual void onPlace(Character& character);
     virtual void onLeave(Character& character);

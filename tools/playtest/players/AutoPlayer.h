@@ -15,6 +15,8 @@ public:
 
     /// Called on every frame in which the hand has nothing to do.
     virtual void act(Game& game, Hand& hand) = 0;
+    /// Called on the other frames: the player keeps looking while the hand moves.
+    virtual void watch(Game& /*game*/, Hand& /*hand*/) {}
 };
 
 }  // namespace cw::playtest

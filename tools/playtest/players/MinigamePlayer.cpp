@@ -25,13 +25,20 @@ void enterHighScore(const Minigame& container, Hand& hand) {
 
 }  // namespace
 
-MinigamePlayer::MinigamePlayer(PlayerKind playerKind, std::uint64_t seed) : kind(playerKind), random(seed) {}
+MinigamePlayer::MinigamePlayer(PlayerKind playerKind, std::uint64_t seed)
+    : kind(playerKind), random(seed), attention(Reflexes::of(playerKind)) {}
 
 MinigamePlayer::~MinigamePlayer() = default;
 
 Minigame* MinigamePlayer::openContainer(Game& game) {
     Scene* scene = game.scenes().current();
     return scene ? dynamic_cast<Minigame*>(scene->topDialog()) : nullptr;
+}
+
+void MinigamePlayer::watch(Game& game, Hand& hand) {
+    const Minigame* container = openContainer(game);
+    if (solver && container && played == &container->game() && !container->finished())
+        solver->watch({hand, random, 0, attention});
 }
 
 void MinigamePlayer::act(Game& game, Hand& hand) {
@@ -51,8 +58,9 @@ void MinigamePlayer::act(Game& game, Hand& hand) {
         played = node;
         solver = makeSolver(node);
         if (!solver) game.log.fault("Nobody knows how to play " + node.toString());
+        attention = Attention(attention.reflexes);
     }
-    if (solver) solver->act({hand, random, kind == PlayerKind::Casual ? casualSlipChance : 0});
+    if (solver) solver->act({hand, random, kind == PlayerKind::Casual ? casualSlipChance : 0, attention});
 }
 
 }  // namespace cw::playtest

@@ -5,6 +5,7 @@
 #include "core/Handle.h"
 #include "core/Random.h"
 #include "playtest/players/AutoPlayer.h"
+#include "playtest/players/Perception.h"
 
 namespace cw {
 class Minigame;
@@ -25,6 +26,7 @@ public:
     /// The container that is the scene's top dialog, if any.
     static Minigame* openContainer(Game& game);
     void act(Game& game, Hand& hand) override;
+    void watch(Game& game, Hand& hand) override;
 
 private:
     PlayerKind kind;
@@ -32,6 +34,7 @@ private:
     bool hasReadMessage = false;
     Handle<MinigameNode> played;
     std::unique_ptr<Solver> solver;
+    Attention attention;
 };
 
 }  // namespace cw::playtest

@@ -1,5 +1,7 @@
 #include "playtest/players/ShiftPlayer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -17,6 +19,7 @@
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
 #include "playtest/players/GesturePlayer.h"
+#include "playtest/players/Perception.h"
 #include "playtest/players/shift/ChallengeTactics.h"
 #include "playtest/players/shift/Planner.h"
 
@@ -33,33 +36,12 @@ constexpr int monkeyTurnsPerDialog = 40;
 constexpr int monkeyTurnsPerThought = 50;
 /// The expert has patients entertained who are down to this many hearts.
 constexpr int fewHearts = 2;
-
-/// A point of the screen at which a press reaches the node; none while it is covered or off the screen.
-std::optional<Vec2> exposedPoint(const GameNode& node) {
-    static constexpr std::array shares{0.5, 0.3, 0.7, 0.12, 0.88};
-    Scene& scene = *node.scene();
-    const Rect box = node.screenBounds();
-    for (const double down : shares) {
-        for (const double across : shares) {
-            const Vec2 point{box.x + across * box.width, box.y + down * box.height};
-            if (scene.localBounds().contains(point) && scene.pick(point) == &node) return point;
-        }
-    }
-    return std::nullopt;
-}
-
-/// A patient who is hidden by a machine or a curtain can be tapped through their station.
-std::optional<Vec2> tapPoint(const Object& object) {
-    if (const std::optional<Vec2> point = exposedPoint(object)) return point;
-    const auto* patient = dynamic_cast<const Patient*>(&object);
-    return patient && patient->station() ? exposedPoint(*patient->station()) : std::nullopt;
-}
-
-bool tap(const Object& object, Hand& hand) {
-    const std::optional<Vec2> point = object.level().presenceAt(object.position) > 0 ? tapPoint(object) : std::nullopt;
-    if (point) hand.tap(*point);
-    return point.has_value();
-}
+/// What has not been looked at for this long has to be noticed afresh; a room's furniture stays in mind.
+constexpr double forgetAfterMs = 5000;
+/// A target that is wanted and stays covered this long is a fault of the room.
+constexpr double coveredTooLongMs = 6000;
+/// A target not wanted for this long is no longer watched for cover.
+constexpr double coverWatchGapMs = 1000;
 
 }  // namespace
 
@@ -67,14 +49,52 @@ ShiftPlayer::ShiftPlayer(PlayerKind playerKind, std::uint64_t seed)
     : kind(playerKind),
       random(seed),
       minigames(playerKind == PlayerKind::Monkey ? PlayerKind::Expert : playerKind, seed),
-      monkey(seed) {}
+      monkey(seed),
+      attention(Reflexes::of(playerKind)) {}
+
+std::optional<Vec2> ShiftPlayer::exposedPoint(const GameNode& node, const Hand& hand) {
+    if (lookMs != hand.clockMs()) {
+        lookMs = hand.clockMs();
+        looks.clear();
+    }
+    const auto [found, isNew] = looks.try_emplace(&node);
+    if (isNew) found->second = playtest::exposedPoint(node);
+    return found->second;
+}
+
+/// A patient who is hidden by a machine or a curtain can be tapped through their station.
+std::optional<Vec2> ShiftPlayer::tapPoint(const Object& object, const Hand& hand) {
+    if (object.level().presenceAt(object.position) <= 0) return std::nullopt;
+    if (const std::optional<Vec2> point = exposedPoint(object, hand)) return point;
+    const auto* patient = dynamic_cast<const Patient*>(&object);
+    return patient && patient->station() ? exposedPoint(*patient->station(), hand) : std::nullopt;
+}
+
+bool ShiftPlayer::tap(const Object& object, Hand& hand) {
+    const std::optional<Vec2> point = tapPoint(object, hand);
+    if (point) hand.tap(*point);
+    return point.has_value();
+}
 
 void ShiftPlayer::act(Game& game, Hand& hand) {
+    attention.forgetUnseen(hand.clockMs() - forgetAfterMs);
     if (kind == PlayerKind::Monkey) return playAsMonkey(game, hand);
     auto* level = dynamic_cast<GameLevel*>(game.level());
     if (answerInterruption(game, hand) || !level || !level->isClockRunning()) return;
     if (kind == PlayerKind::Expert) playAsExpert(*level, hand);
     if (kind == PlayerKind::Casual) playAsCasual(*level, hand);
+}
+
+void ShiftPlayer::watch(Game& game, Hand& hand) {
+    if (kind == PlayerKind::Monkey) return;
+    if (MinigamePlayer::openContainer(game)) return minigames.watch(game, hand);
+    auto* level = dynamic_cast<GameLevel*>(game.level());
+    const double nowMs = hand.clockMs();
+    if (!level || !level->isClockRunning() || nowMs - lastWatchMs < attention.reflexes.glanceMs) return;
+    lastWatchMs = nowMs;
+    for (const Mouse* mouse : level->objectsOf<Mouse>()) {
+        if (mouse->isShowing()) attention.notices(*mouse, tapPoint(*mouse, hand).has_value(), nowMs);
+    }
 }
 
 bool ShiftPlayer::answerInterruption(Game& game, Hand& hand) {
@@ -159,10 +179,29 @@ std::vector<Chore> ShiftPlayer::freshChores(GameLevel& level) const {
 }
 
 bool ShiftPlayer::start(const Chore& chore, Hand& hand) {
+    watchCover(*chore.object, hand);
     if (!tap(*chore.object, hand)) return false;
     lastTapped = chore.object;
     lastTapTime = static_cast<GameLevel&>(chore.object->level()).shiftTime();
     return true;
+}
+
+void ShiftPlayer::watchCover(const Object& wanted, const Hand& hand) {
+    const double nowMs = hand.clockMs();
+    std::erase_if(covered, [&](const Covered& each) { return !each.object || nowMs - each.lastMs > coverWatchGapMs; });
+    const auto found = std::ranges::find(covered, &wanted, [](const Covered& each) { return each.object.get(); });
+    if (!wanted.isShown() || wanted.level().presenceAt(wanted.position) <= 0 || tapPoint(wanted, hand)) {
+        if (found != covered.end()) covered.erase(found);
+        return;
+    }
+    if (found == covered.end()) return covered.push_back({const_cast<Object&>(wanted), nowMs, nowMs});
+    found->lastMs = nowMs;
+    if (found->isReported || nowMs - found->sinceMs < coveredTooLongMs) return;
+    found->isReported = true;
+    const Vec2 middle = wanted.screenBounds().center();
+    const GameNode* cover = wanted.scene()->pictureAt(middle, &wanted);
+    wanted.engine().log.fault(fmt::format("{} is wanted but has been covered for {:.0f} s{}", wanted.toString(),
+                                          coveredTooLongMs / 1000, cover ? ", by " + cover->toString() : ""));
 }
 
 bool ShiftPlayer::send(const std::vector<Transfer>& transfers, Hand& hand) {
@@ -170,8 +209,7 @@ bool ShiftPlayer::send(const std::vector<Transfer>& transfers, Hand& hand) {
         if (transfer.patient->selected && tap(*transfer.station, hand)) return true;
     }
     for (const auto& [patient, station] : transfers) {
-        const std::optional<Vec2> from = exposedPoint(*patient), to = exposedPoint(*station);
-        if (!to || patient->selected || patient->level().presenceAt(patient->position) < 1) continue;
+        const std::optional<Vec2> from = exposedPoint(*patient, hand), to = exposedPoint(*station, hand);
         if (kind == PlayerKind::Casual && from && random() < casualDragChance) {
             hand.drag(*from, *to);
             return true;
@@ -188,15 +226,18 @@ bool ShiftPlayer::clearTray(GameLevel& level, Hand& hand) {
 }
 
 bool ShiftPlayer::catchGuineaPig(GameLevel& level, Hand& hand) {
-    return std::ranges::any_of(level.objectsOf<Mouse>(),
-                               [&](const Mouse* each) { return each->isShowing() && tap(*each, hand); });
+    return std::ranges::any_of(level.objectsOf<Mouse>(), [&](const Mouse* each) {
+        const bool isSeen = each->isShowing() && tapPoint(*each, hand);
+        return attention.notices(*each, isSeen, hand.clockMs()) && tap(*each, hand);
+    });
 }
 
 bool ShiftPlayer::entertain(GameLevel& level, Hand& hand) {
     Character* entertainer = level.entertainer.get();
     if (!entertainer || !level.taskSystem().tasksOf<WorkTask>(*entertainer).empty()) return false;
     for (const Patient* patient : level.patients()) {
-        if (!patient->isUnderCare() || patient->isWalking() || patient->hearts.count > fewHearts || !tapPoint(*patient))
+        if (!patient->isUnderCare() || patient->isWalking() || patient->hearts.count > fewHearts ||
+            !tapPoint(*patient, hand))
             continue;
         return entertainer->selected ? tap(*patient, hand) : tap(*entertainer, hand);
     }

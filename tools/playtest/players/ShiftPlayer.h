@@ -1,8 +1,11 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "core/Geometry.h"
 #include "playtest/players/MinigamePlayer.h"
 #include "playtest/players/Monkey.h"
+#include "playtest/players/Perception.h"
 #include "playtest/players/StoryPlayer.h"
 #include "playtest/players/shift/Chores.h"
 
@@ -20,6 +23,8 @@ public:
     ShiftPlayer(PlayerKind playerKind, std::uint64_t seed);
 
     void act(Game& game, Hand& hand) override;
+    /// Keeps an eye on the guinea pig and the mini-games, a look at a time.
+    void watch(Game& game, Hand& hand) override;
 
 private:
     /// Each returns whether it has used the turn.
@@ -29,6 +34,13 @@ private:
     bool send(const std::vector<Transfer>& transfers, Hand& hand);
     bool clearTray(GameLevel& level, Hand& hand);
     bool start(const Chore& chore, Hand& hand);
+    /// Reports a target that the player wants and that stays covered.
+    void watchCover(const Object& wanted, const Hand& hand);
+    /// What the player sees of the node in this frame.
+    std::optional<Vec2> exposedPoint(const GameNode& node, const Hand& hand);
+    std::optional<Vec2> tapPoint(const Object& object, const Hand& hand);
+    /// Taps the object where it is seen uncovered.
+    bool tap(const Object& object, Hand& hand);
 
     void playAsExpert(GameLevel& level, Hand& hand);
     void playAsCasual(GameLevel& level, Hand& hand);
@@ -41,6 +53,18 @@ private:
     MinigamePlayer minigames;
     StoryPlayer story{{}};
     Monkey monkey;
+    Attention attention;
+    /// What has been seen in the frame of `lookMs`, on the hand's clock.
+    std::unordered_map<const GameNode*, std::optional<Vec2>> looks;
+    double lookMs = -1;
+    double lastWatchMs = 0;
+    struct Covered {
+        Handle<Object> object;
+        double sinceMs;
+        double lastMs;
+        bool isReported = false;
+    };
+    std::vector<Covered> covered;
     Handle<Object> lastTapped;
     /// On the shift's clock.
     double lastTapTime = 0;

@@ -70,6 +70,11 @@ public:
 protected:
     void tick(double ms) override;
     void draw(Canvas& canvas) const override;
+    /// A person fills the middle of the box round them.
+    bool paintsAt(Vec2 local) const override {
+        const Rect box = bodyBounds();
+        return box.contains(local) && std::abs(local.x - box.center().x) < 0.3 * box.width;
+    }
 
 private:
     const RigLibrary& library() const;

@@ -13,11 +13,16 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        if (const Sprite* required = game.requiredBubble()) return turn.hand.tap(*required);
+        if (const Sprite* required = game.requiredBubble()) {
+            if (turn.notices(*required)) turn.hand.tap(*required);
+            return;
+        }
         std::vector<const Sprite*> targets;
         for (const BubbleTap::Group& group : game.groups()) {
-            if (group.taps > 0) targets.push_back(group.bubs.front().sprite.get());
+            const Sprite* front = group.bubs.front().sprite.get();
+            if (group.taps > 0 && turn.notices(*front)) targets.push_back(front);
         }
+        if (targets.empty()) return;
         const auto best =
             std::ranges::max_element(targets, {}, [this](const Sprite* bubble) { return urgencyAt(bubble->position); });
         turn.hand.tapNearby((turn.slips() ? turn.random.pick(targets) : *best)->screenBounds().center());

@@ -12,7 +12,7 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        if (game.targets().empty() || game.targets().back()->alpha < 1) return;
+        if (game.targets().empty() || !turn.notices(*game.targets().back())) return;
         const Vec2 target = game.targets().back()->toGlobal({});
         turn.hand.tap(turn.slips() ? target + nearMiss : target);
     }

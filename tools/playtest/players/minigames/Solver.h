@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "game/minigames/Minigame.h"
 #include "playtest/Hand.h"
+#include "playtest/players/Perception.h"
 
 namespace cw::playtest {
 
@@ -14,10 +15,15 @@ namespace cw::playtest {
 struct Turn {
     /// Whether to get this move wrong; an expert never does.
     bool slips() const { return random() < slipChance; }
+    /// Whether the node has been in sight for the player's reaction time.
+    bool notices(const GameNode& node, bool isExpected = false) const {
+        return attention.notices(node, isInSight(node), hand.clockMs(), isExpected);
+    }
 
     Hand& hand;
     Random& random;
     double slipChance;
+    Attention& attention;
 };
 
 /// Knows how to play one mini-game. It lives as long as that game does.
@@ -27,6 +33,8 @@ public:
     /// Called whenever the hand has nothing to do, from the game's start to its finish, unless a message awaits its
     /// answer.
     virtual void act(const Turn& turn) = 0;
+    /// Called on the frames in which the hand is busy, to keep an eye on what is coming.
+    virtual void watch(const Turn& /*turn*/) {}
 };
 
 template <class GameClass>

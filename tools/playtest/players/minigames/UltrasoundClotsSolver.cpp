@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 
 #include "core/Curves.h"
 #include "game/minigames/games/UltrasoundClots.h"
@@ -8,9 +9,13 @@ namespace cw::playtest {
 namespace {
 
 constexpr Vec2 drift{110, -70};
-constexpr double glanceMs = 100;
+/// How far from its middle the window shows the picture, which it magnifies; the rows of a sweep lie twice as far
+/// apart, less a little, and it moves as far between two looks.
+constexpr double seenReach = 130;
+constexpr double stride = 1.85 * seenReach;
 
-/// Holds the lens on the nearest clot.
+/// Sweeps the lens over the picture in rows. A clot that shows in its window is remembered where it was seen, and
+/// after the reaction time the lens goes back there and is held on it.
 class UltrasoundClotsSolver : public SolverOf<UltrasoundClots> {
 public:
     using SolverOf::SolverOf;
@@ -20,14 +25,62 @@ public:
         const Vec2 centre = game.lens().centre();
         if (!turn.hand.isDown()) return turn.hand.press(game.toGlobal(centre));
 
-        const auto distance = [&](const UltrasoundClots::Clot& clot) {
-            return clot.done ? INFINITY : math::distance(clot.base, centre);
-        };
-        const auto nearest = std::ranges::min_element(game.clots(), {}, distance);
-        if (nearest == game.clots().end() || nearest->done) return;
-        turn.hand.moveTo(game.toGlobal(turn.slips() ? nearest->base + drift : nearest->base));
-        turn.hand.wait(glanceMs);
+        const double nowMs = turn.hand.clockMs();
+        for (const UltrasoundClots::Clot& clot : game.clots()) {
+            if (clot.done || !clot.sprite) continue;
+            const auto seen = std::ranges::find(sightings, clot.sprite.get(), &Sighting::clot);
+            if (isInSight(*clot.sprite)) {
+                if (seen == sightings.end())
+                    sightings.push_back({clot.sprite.get(), nowMs, clot.sprite->position});
+                else
+                    seen->at = clot.sprite->position;
+            }
+        }
+        std::erase_if(sightings, [&](const Sighting& each) {
+            return std::ranges::none_of(game.clots(),
+                                        [&](const auto& clot) { return !clot.done && clot.sprite == each.clot; });
+        });
+        const auto ready = std::ranges::min_element(sightings, {}, [&](const Sighting& each) {
+            return nowMs - each.sinceMs < turn.attention.reflexes.reactionMs ? INFINITY
+                                                                             : math::distance(each.at, centre);
+        });
+        if (ready != sightings.end() && nowMs - ready->sinceMs >= turn.attention.reflexes.reactionMs)
+            return turn.hand.moveTo(game.toGlobal(turn.slips() ? ready->at + drift : ready->at));
+
+        if (route.empty()) planRoute(centre);
+        // A step at a time, so that each look sees what has passed the window.
+        const Vec2 next = route.front();
+        if (math::distance(centre, next) <= stride) route.pop_front();
+        const double share = std::min(1.0, stride / std::max(math::distance(centre, next), 1.0));
+        turn.hand.moveTo(game.toGlobal(math::lerp(share, centre, next)));
     }
+
+private:
+    /// Rows across the picture, the one where the lens is first, and then outwards from there, each from its nearer
+    /// end.
+    void planRoute(Vec2 from) {
+        const Rect area = game.localBounds();
+        std::vector<double> rows;
+        for (double y = area.y + seenReach; y < area.y + area.height; y += stride) rows.push_back(y);
+        std::ranges::stable_sort(rows, {}, [&](double y) { return std::abs(y - from.y); });
+        const double left = area.x + seenReach, right = area.x + area.width - seenReach;
+        Vec2 at = from;
+        for (const double y : rows) {
+            const bool isLeftward = std::abs(at.x - right) < std::abs(at.x - left);
+            route.emplace_back(isLeftward ? right : left, y);
+            route.emplace_back(isLeftward ? left : right, y);
+            at = route.back();
+        }
+    }
+
+    struct Sighting {
+        const Sprite* clot;
+        double sinceMs;
+        Vec2 at;
+    };
+
+    std::deque<Vec2> route;
+    std::vector<Sighting> sightings;
 };
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "playtest/players/Perception.h"
+
+#include "core/Curves.h"
+#include "engine/scenes/Scene.h"
+#include "game/minigames/games/UltrasoundClots.h"
+#include "playtest/Hand.h"
+#include "playtest/Options.h"
+#include "playtest/players/MinigamePlayer.h"
+#include "support/LevelTest.h"
+#include "support/MinigameTest.h"
+
+namespace cw::playtest {
+namespace {
+
+using PerceptionTest = LevelTest;
+
+/// A plain square in front of everything in the room.
+Sprite& coverAt(GameNode& scene, Vec2 centre, double side) {
+    Sprite& cover = scene.add<Sprite>();
+    cover.drawMode = Sprite::DrawMode::Color;
+    cover.anchor = anchors::center;
+    cover.setSize({side, side});
+    cover.position = scene.toLocal(centre);
+    return cover;
+}
+
+TEST_F(PerceptionTest, ATargetIsSeenAndTappedOnlyWhereItIsUncovered) {
+    openLevel();
+    const Object& jar = object("jar");
+    const Rect box = jar.screenBounds();
+    ASSERT_TRUE(exposedPoint(jar));
+
+    // Half covered, it is still reached beside the cover; wholly covered, or faded out, not at all.
+    Sprite& half = coverAt(levelScene(), {box.x, box.center().y}, box.width);
+    const std::optional<Vec2> beside = exposedPoint(jar);
+    ASSERT_TRUE(beside);
+    EXPECT_GT(beside->x, box.x + box.width / 2);
+    half.setSize({3 * box.width, 3 * box.height});
+    EXPECT_FALSE(exposedPoint(jar));
+    EXPECT_FALSE(isInSight(jar));
+    half.alpha = 0.7;
+    EXPECT_TRUE(exposedPoint(jar)) << "what can be seen through does not hide what is behind it";
+    half.remove();
+    run(20);
+    object("jar").alpha = 0.7;
+    EXPECT_TRUE(exposedPoint(jar)) << "but is seen itself";
+    object("jar").alpha = 0.3;
+    EXPECT_FALSE(exposedPoint(jar));
+}
+
+TEST_F(PerceptionTest, OnlyTheOpaquePixelsOfAPictureCount) {
+    openLevel();
+    const Object& counter = object("counter");
+    const Rect box = counter.screenBounds();
+    bool isSeenSomewhere = false, isClearSomewhere = false;
+    for (double down = 0.02; down < 1; down += 0.04) {
+        for (double across = 0.02; across < 1; across += 0.04) {
+            const bool isSeen = isSeenAt(counter, {box.x + across * box.width, box.y + down * box.height});
+            (isSeen ? isSeenSomewhere : isClearSomewhere) = true;
+        }
+    }
+    EXPECT_TRUE(isSeenSomewhere);
+    EXPECT_TRUE(isClearSomewhere) << "the corners of its box are blank";
+}
+
+TEST_F(PerceptionTest, AttentionTakesTheReactionTimeAndForgetsWhatGoesOutOfSight) {
+    openLevel();
+    const Object& jar = object("jar");
+    Attention attention({.reactionMs = 300, .glanceMs = 100});
+    EXPECT_FALSE(attention.notices(jar, true, 1000));
+    EXPECT_FALSE(attention.notices(jar, true, 1290));
+    EXPECT_TRUE(attention.notices(jar, true, 1300));
+    // A flicker out of sight is not forgetting; a glance away is.
+    EXPECT_FALSE(attention.notices(jar, false, 1350));
+    EXPECT_TRUE(attention.notices(jar, true, 1370));
+    EXPECT_FALSE(attention.notices(jar, false, 1400));
+    EXPECT_FALSE(attention.notices(jar, false, 1480));
+    EXPECT_FALSE(attention.notices(jar, true, 1500)) << "seen afresh";
+    attention.forgetUnseen(2000);
+    EXPECT_FALSE(attention.notices(jar, true, 2100));
+    EXPECT_TRUE(attention.noticesExposed(jar, 2400));
+}
+
+struct LensTest : MinigameTest {
+    /// Plays one clot at `clot` with the expert until it is gone, and gives where the lens was every 100 ms.
+    std::vector<Vec2> sweepFor(Vec2 clot, bool& isFound) {
+        auto& scan = open<UltrasoundClots>(
+            {.className = "UltrasoundClots", .variation = 2, .timed = false},
+            table("{numClots = 1, positions = {{" + std::to_string(clot.x) + ", " + std::to_string(clot.y) + "}}}"));
+        Hand hand(game, Pace::of(PlayerKind::Expert));
+        MinigamePlayer player(PlayerKind::Expert, 1);
+        std::vector<Vec2> path;
+        double sinceLookMs = 0;
+        isFound = runUntil(
+            [&] {
+                if (hand.isIdle()) player.act(game, hand);
+                hand.update(frameMs);
+                if ((sinceLookMs += frameMs) >= 100) {
+                    sinceLookMs = 0;
+                    path.push_back(scan.lens().centre());
+                }
+                return container->score > 0;
+            },
+            30'000);
+        container->remove();
+        run(100);
+        return path;
+    }
+};
+
+TEST_F(LensTest, AClotIsFoundOnlyBySweepingTheLensOverIt) {
+    bool isFoundNear = false, isFoundFar = false;
+    const std::vector<Vec2> near = sweepFor({400, 300}, isFoundNear);
+    const std::vector<Vec2> far = sweepFor({1300, 850}, isFoundFar);
+    ASSERT_TRUE(isFoundNear);
+    ASSERT_TRUE(isFoundFar);
+    // Until the first clot shows in the window, the lens goes the same way whichever clot there is to find.
+    ASSERT_GT(far.size(), near.size());
+    std::size_t same = 0;
+    while (same < near.size() && math::distance(near[same], far[same]) < 1) ++same;
+    EXPECT_GT(same, near.size() / 2);
+    EXPECT_GT(far.size(), 20u) << "the far clot takes a sweep over the picture";
+}
+
+}  // namespace
+}  // namespace cw::playtest

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/Handle.h"
+
+namespace cw {
+class GameNode;
+}  // namespace cw
+
+namespace cw::playtest {
+
+enum class PlayerKind;
+
+// What the players may know of the game is what a person at the screen could: see Perception.md beside this file.
+
+/// Whether the node, or a part of it, is what is seen at the point. A station's front counts as the station.
+bool isSeenAt(const GameNode& node, Vec2 point);
+
+/// Whether some of the node is seen on the screen, uncovered.
+bool isInSight(const GameNode& node);
+
+/// A point of the screen at which the node is seen uncovered and at which a press reaches it; none while it is
+/// covered, not drawn or off the screen.
+std::optional<Vec2> exposedPoint(const GameNode& node);
+
+/// How quickly a person takes in what changes.
+struct Reflexes {
+    static Reflexes of(PlayerKind player);
+
+    /// From something coming into sight to acting on it.
+    double reactionMs;
+    /// Between two looks.
+    double glanceMs;
+};
+
+/// Remembers since when each thing has been in sight, so that nothing is acted on sooner than a person could.
+class Attention {
+public:
+    explicit Attention(Reflexes reflexes) : reflexes(reflexes) {}
+
+    /// Whether the node has been in sight for the reaction time, given whether it is in sight now; the clock is the
+    /// player's own. What comes where it was expected takes half as long. A node that stays out of sight for a glance
+    /// is forgotten.
+    bool notices(const GameNode& node, bool inSight, double nowMs, bool isExpected = false);
+    /// The same, for a node that is in sight wherever it is uncovered.
+    bool noticesExposed(const GameNode& node, double nowMs);
+    /// Drops what has not been looked at since `sinceMs`.
+    void forgetUnseen(double sinceMs);
+
+    Reflexes reflexes;
+
+private:
+    struct Sighting {
+        Handle<GameNode> node;
+        double sinceMs;
+        double lastMs;
+    };
+
+    std::vector<Sighting> sightings;
+};
+
+}  // namespace cw::playtest
