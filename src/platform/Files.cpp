@@ -204,7 +204,7 @@ WriteError appendToFile(const std::string& path, std::string_view bytes, std::si
     if (opened.descriptor >= 0 && ::fstat(opened.descriptor, &facts) == 0 &&
         static_cast<std::uintmax_t>(facts.st_size) + bytes.size() > startAnewPast) {
         if (::ftruncate(opened.descriptor, 0) != 0) {
-            const WriteError error = lastError();
+            WriteError error = lastError();
             ::close(opened.descriptor);
             return error;
         }

@@ -36,7 +36,9 @@ public:
             require(ogg_sync_pageout(&sync, &page) == 1, "it is damaged or cut short");
             if (ogg_page_bos(&page)) noteStream(page);
             if (!isVideoOpen || ogg_stream_pagein(&video, &page) != 0) continue;
-            for (ogg_packet packet; const int result = ogg_stream_packetout(&video, &packet);) {
+            // The condition's declaration is evaluated anew each time round.
+            for (ogg_packet packet;
+                 const int result = ogg_stream_packetout(&video, &packet);) {  // NOLINT(bugprone-infinite-loop)
                 require(result == 1, "a part of it is missing");
                 packets.emplace_back(packet.packet, packet.packet + packet.bytes);
             }

@@ -81,7 +81,7 @@ bool ProfileStore::fits(Table profile) const {
 
 WriteError ProfileStore::save(Table profile) {
     for (File* file : {&current, &previous}) {
-        if (const WriteError error = setAsideIfDamaged(*file)) return error;
+        if (WriteError error = setAsideIfDamaged(*file)) return error;
     }
     // A copy rather than a rename, so that there is a current profile at every moment.
     try {

@@ -62,7 +62,7 @@ void CleanerEntertainerRestocker::onActorWorkStart(WorkTask& task, bool success)
 
 bool CleanerEntertainerRestocker::status_onDisplayStockChange(Object& source) {
     const bool isNew = std::ranges::find(watched, &source, &Handle<Object>::get) == watched.end();
-    if (helperType == HelperType::Restocker && isNew) watched.push_back(source);
+    if (helperType == HelperType::Restocker && isNew) watched.emplace_back(source);
     return false;
 }
 

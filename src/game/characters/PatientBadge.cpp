@@ -63,7 +63,7 @@ void PatientBadge::init(const Table& desc) {
         Sprite& heart = heartRow->addSprite("heart:game", {(i - (places - 1) / 2.0) * spacing, 0}, anchors::center);
         heart.setScale(heartScale);
         heart.frame = i < patient->hearts.count ? fullHeart : emptyHeart;
-        heartSprites.push_back(heart);
+        heartSprites.emplace_back(heart);
     }
 }
 

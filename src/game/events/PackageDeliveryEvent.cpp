@@ -302,7 +302,7 @@ void PackageDeliveryEvent::carryDelivery(Character& carrier, bool carry) {
 }
 
 void PackageDeliveryEvent::queueCall(Character& actor, Handler<void()> call) {
-    tasks().queueCall(actor, [self = Handle(*this), call] {
+    tasks().queueCall(actor, [self = Handle(*this), call = std::move(call)] {
         if (self) call();
     });
 }

@@ -226,7 +226,7 @@ void BaseLevel::resetEmotions(TasksAnimation& animation) {
     }
 }
 
-void BaseLevel::setMusicAndMood(std::string newMusic, std::string newMood, bool quickFade) {
+void BaseLevel::setMusicAndMood(std::string newMusic, const std::string& newMood, bool quickFade) {
     musicName = std::move(newMusic);
     moodName = moodNamed(newMood);
     engine().sound().setMusicAndMood(musicName, moodName, quickFade);

@@ -121,7 +121,7 @@ public:
 
     // Music. A mood plays in place of the music; "" and "-" name none, as does the music "none".
 
-    void setMusicAndMood(std::string newMusic, std::string newMood, bool quickFade = true);
+    void setMusicAndMood(std::string newMusic, const std::string& newMood, bool quickFade = true);
     /// Without a volume, to silence.
     void fadeMusic(std::optional<double> volume, double ms);
     void stopAllMusic();

@@ -93,7 +93,7 @@ bool RoomScene::isInterlude() const {
     return interlude && !pending;
 }
 
-void RoomScene::goToCutscene(std::string id, std::string file, std::string scene) {
+void RoomScene::goToCutscene(std::string id, const std::string& file, std::string scene) {
     require(findCutscene(engine(), id, file) != nullptr, "There is no cutscene '" + id + "'");
     pending = {.cutscene = std::move(id), .scene = std::move(scene), .isSkipped = level().taskSystem().isSkipping()};
     holdBlack();

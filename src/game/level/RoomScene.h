@@ -41,7 +41,7 @@ public:
     /// Turns the screen black and plays the cutscene once the running ones have ended. A skip of the running ones goes
     /// on into it. With the name of a scene of `scenes`, the cutscene is played in a new scene of that kind, for the
     /// same day.
-    void goToCutscene(std::string id, std::string file = {}, std::string scene = {});
+    void goToCutscene(std::string id, const std::string& file = {}, std::string scene = {});
     /// Turns the screen black and changes the room once the running cutscenes have ended.
     void goToRoom(std::string room, std::string area = {});
     /// The cutscene that waits for the running ones to end; empty when there is none.

@@ -24,7 +24,8 @@ Sprite& popCheckMark(GameNode& parent, Vec2 at) {
 
 CheckBoxRow::CheckBoxRow(MinigameNode& owner, int count) : game(&owner) {
     for (int i = 0; i < count; ++i) {
-        boxes.push_back(owner.addSprite("ultrasound_checkbox:minigames", firstBox + boxSpacing * i, anchors::center));
+        boxes.emplace_back(
+            owner.addSprite("ultrasound_checkbox:minigames", firstBox + boxSpacing * i, anchors::center));
     }
 }
 

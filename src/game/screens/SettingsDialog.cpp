@@ -50,8 +50,8 @@ void SettingsDialog::addLanguageButtons() {
                            .add<Button>({{"setup", "language_btn"},
                                          {"name", buttonNameOf(code)},
                                          {"text", engine().texts().languageName(code)}});
-        button.position = {languageStep.x * (place % languagesPerRow),
-                           languageStep.y * static_cast<double>(place / languagesPerRow)};
+        const auto column = place % languagesPerRow, row = place / languagesPerRow;
+        button.position = {languageStep.x * column, languageStep.y * row};
         button.handlers.onClick = [this, code] {
             engine().settings().setLanguage(code);
             save();

@@ -93,7 +93,8 @@ public:
         Canvas canvas(list);
         canvas.drawTexture(*texture, {0, 0, 1, 1}, {0, 0, size.x, size.y});
         for (int i = 0; i < columns * rows; ++i) {
-            const Vec2 at{(i % columns + 0.5) * size.x / columns, (i / columns + 0.5) * size.y / rows};
+            const int column = i % columns, row = i / columns;
+            const Vec2 at{(column + 0.5) * size.x / columns, (row + 0.5) * size.y / rows};
             canvas.state.transform = Transform::translation(at) * Transform::rotation(i);
             canvas.drawTexture(*texture, {0, 0, 0.1, 0.1}, {-30, -30, 60, 60});
         }
@@ -165,7 +166,7 @@ private:
         lines >> ms >> std::ws;
         std::vector<std::string> faults;
         for (std::string fault; std::getline(lines, fault);) faults.push_back(fault);
-        if (!isDone) faults.push_back("The start was not measured to its end");
+        if (!isDone) faults.emplace_back("The start was not measured to its end");
         print("startMs", ms, "ms", faults);
     }
 

@@ -33,7 +33,7 @@ void showPage(GameNode& page, const std::vector<Exhibit>& exhibits, std::size_t 
     // The captions come after every place, so that no neighbour's arm or broom covers them.
     std::vector<std::pair<Vec2, std::string>> captions;
     for (std::size_t i = 0; i < columns * rows && first + i < exhibits.size(); ++i) {
-        const auto column = static_cast<double>(i % columns), row = static_cast<double>(i / columns);
+        const std::size_t column = i % columns, row = i / columns;
         GameNode& place = page.add<GameNode>();
         place.position = {(column + 0.5) * pageSize.x / columns, (row + 0.9) * pageSize.y / rows};
         exhibits[first + i].fill(place);
@@ -51,14 +51,15 @@ void showPage(GameNode& page, const std::vector<Exhibit>& exhibits, std::size_t 
     }
 }
 
-void openExhibition(Game& game, const std::vector<Exhibit>& exhibits) {
+void openExhibition(Game& game, std::vector<Exhibit> exhibits) {
     GameNode& page = openGalleryPage(game, floorColor);
     showPage(page, exhibits, 0);
-    page.doEvery(pageMs, [&page, exhibits, first = std::size_t(0)]() mutable -> std::optional<double> {
-        first = first + columns * rows < exhibits.size() ? first + columns * rows : 0;
-        showPage(page, exhibits, first);
-        return pageMs;
-    });
+    page.doEvery(pageMs,
+                 [&page, exhibits = std::move(exhibits), first = std::size_t(0)]() mutable -> std::optional<double> {
+                     first = first + columns * rows < exhibits.size() ? first + columns * rows : 0;
+                     showPage(page, exhibits, first);
+                     return pageMs;
+                 });
 }
 
 Figure& addFigure(GameNode& place, const std::string& look, Direction direction) {

@@ -99,7 +99,8 @@ void openPageGallery(Game& game) {
     for (const auto& [name, blueprint] : game.globals["blueprints"].table().fields()) {
         if (!blueprint["children"].isTable()) continue;
         GameNode& cell = sheet.add<GameNode>({{"scale", pageScale * sheetSize.x / game.getUnitWidth()}});
-        cell.position = {pitch.x * (count % columns) + 10, pitch.y * (count / columns) + 10};
+        const auto column = count % columns, row = count / columns;
+        cell.position = {pitch.x * column + 10, pitch.y * row + 10};
         cell.newChild(blueprint.table()).clipRect = Rect{0, 0, game.getUnitWidth(), game.getUnitHeight()};
         ++count;
     }

@@ -41,12 +41,13 @@ void NameKeyboard::init(const Table& desc) {
 
 GameNode& NameKeyboard::addKey(std::size_t place, const std::string& keyName, std::string_view image,
                                Handler<void()> edit) {
+    const std::size_t column = place % columns, row = place / columns;
     auto& key = add<Button>({{"setup", "btn"},
                              {"name", keyName},
                              {"image", image},
                              {"downScale", 0.9},
-                             {"x", place % columns * keyPitch},
-                             {"y", static_cast<double>(place / columns) * keyPitch}});
+                             {"x", column * keyPitch},
+                             {"y", row * keyPitch}});
     key.handlers.onClick = [this, edit = std::move(edit)] {
         edit();
         onChange(typed);

@@ -94,7 +94,7 @@ void FillUp::addBottle(const Fill& fill) {
     const double zoneY = random(fill.y);
     bottle.addZone(zoneY, static_cast<int>(random(fill.zones)));
     bottle.zone().color = zoneBelowColor;
-    bottles.push_back(bottle);
+    bottles.emplace_back(bottle);
 }
 
 void FillUp::onStart() {
