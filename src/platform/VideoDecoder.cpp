@@ -37,8 +37,8 @@ public:
             if (ogg_page_bos(&page)) noteStream(page);
             if (!isVideoOpen || ogg_stream_pagein(&video, &page) != 0) continue;
             // The condition's declaration is evaluated anew each time round.
-            for (ogg_packet packet;
-                 const int result = ogg_stream_packetout(&video, &packet);) {  // NOLINT(bugprone-infinite-loop)
+            // NOLINTNEXTLINE(bugprone-infinite-loop)
+            for (ogg_packet packet; const int result = ogg_stream_packetout(&video, &packet);) {
                 require(result == 1, "a part of it is missing");
                 packets.emplace_back(packet.packet, packet.packet + packet.bytes);
             }
