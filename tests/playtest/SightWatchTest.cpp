@@ -50,7 +50,11 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonOffT
         if (auto* each = dynamic_cast<PatientBadge*>(node); each && each->owner() == &second) badge = each;
     }
     ASSERT_TRUE(badge && badge->balloonBounds());
+    const Vec2 inView = badge->position;
     watchFor(100, [&] { badge->position.x = -40; });
+    watchFor(100, [&] { badge->position = inView; });
+    EXPECT_THAT(faults().back(), testing::Not(testing::EndsWith("ran off the screen"))) << "back within a glance";
+    watchFor(1000, [&] { badge->position.x = -40; });
     EXPECT_EQ(faults().back(), "The balloon of " + second.name + " ran off the screen");
     EXPECT_EQ(faults().size(), 3u) << "each is told once";
     for (const char* part : {"QUICK HANDS", "look like", "ran off"}) expectFault(part);

@@ -23,6 +23,9 @@ constexpr double tolerance = 8;
 constexpr double seenFrom = 0.5;
 /// A walker passes under a floater quicker than this.
 constexpr double coveringMs = 400;
+/// A balloon that is off the screen for a frame or two, while the window changes its shape, is back before a person
+/// has read it.
+constexpr double offScreenMs = 600;
 /// A face that moves less than this from one frame to the next stays where it is.
 constexpr double stillWithin = 2;
 
@@ -61,7 +64,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 void SightWatch::look(double frameMs) {
     lookForFloatersOverFaces(frameMs);
     lookForTwins();
-    lookForBalloonsOffScreen();
+    lookForBalloonsOffScreen(frameMs);
 }
 
 void SightWatch::lookForFloatersOverFaces(double frameMs) {
@@ -133,15 +136,18 @@ void SightWatch::lookForTwins() {
     }
 }
 
-void SightWatch::lookForBalloonsOffScreen() {
+void SightWatch::lookForBalloonsOffScreen(double frameMs) {
     const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
+    std::map<const GameNode*, double> stillOff;
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* badge = dynamic_cast<const PatientBadge*>(node);
         if (!badge || !badge->owner() || badge->alpha < seenFrom) continue;
         const std::optional<Rect> balloon = badge->balloonBounds();
         if (!balloon || holds(screen, *balloon)) continue;
-        report(fmt::format("The balloon of {} ran off the screen", badge->owner()->name));
+        const double offFor = stillOff[node] = offScreen[node] + frameMs;
+        if (offFor > offScreenMs) report(fmt::format("The balloon of {} ran off the screen", badge->owner()->name));
     }
+    offScreen = std::move(stillOff);
 }
 
 void SightWatch::report(const std::string& fault) {
