@@ -44,12 +44,15 @@ void TesselObject::setField(std::string_view key, const Value& value) {
     }
 }
 
+bool TesselObject::isBuildingKey(std::string_view key) {
+    return key == "class" || key == "className" || key == "super" || key == "skipKeys";
+}
+
 void TesselObject::copySetupTable(const Table& desc) {
     const Value ownSkipKeys = getField("skipKeys");
     const Value& descSkipKeys = desc["skipKeys"];
     const auto isSkipped = [&](std::string_view key) {
-        return key == "class" || key == "className" || key == "super" || key == "skipKeys" ||
-               ownSkipKeys[key].isTrue() || descSkipKeys[key].isTrue();
+        return isBuildingKey(key) || ownSkipKeys[key].isTrue() || descSkipKeys[key].isTrue();
     };
     desc.forEach([&](const Value& key, const Value& value) {
         if (!key.isString()) {

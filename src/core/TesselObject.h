@@ -32,8 +32,10 @@ public:
     /// A field or, as a function that takes the object first, a method. Absent when there is none.
     Value getField(std::string_view key) const;
     void setField(std::string_view key, const Value& value);
-    /// Sets every field of the description but `class`, `className`, `super` and those in a `skipKeys` set.
+    /// Sets every field of the description but the building keys and those in a `skipKeys` set.
     void copySetupTable(const Table& desc);
+    /// `class`, `className`, `super` and `skipKeys`: read in building any class, never set on the object.
+    static bool isBuildingKey(std::string_view key);
 
     Table extraFields;
 

@@ -66,11 +66,6 @@ std::set<std::string> baseValueKeys(Game& game) {
     return keys;
 }
 
-/// Keys that building reads for every class, as `copySetupTable` does.
-bool isBuildingKey(std::string_view key) {
-    return key == "class" || key == "className" || key == "super" || key == "skipKeys";
-}
-
 /// Each step of a cutscene's task tree, with the class that builds it: a step with `tasks` is a group.
 void forEachStep(const Table& tasks, const std::function<void(const Table&, std::string_view)>& visit) {
     for (const Value& entry : tasks.list()) {
@@ -100,7 +95,8 @@ void checkSteps(Audit& audit, const FlagKey& flagKey) {
                 const Class* taskClass = classes.getClass(className);
                 if (!taskClass) return;  // The references check reports it.
                 step.forEach([&](const Value& key, const Value&) {
-                    if (!key.isString() || isBuildingKey(key.string()) || taskClass->knows(key.string())) return;
+                    if (!key.isString() || TesselObject::isBuildingKey(key.string()) || taskClass->knows(key.string()))
+                        return;
                     const std::string place = placeOf(game, cutscenes, key.string(), '"' + id + '"');
                     flagKey(place.empty() ? id : place, fmt::format("A {} of the cutscene '{}'", className, id),
                             key.string());
