@@ -115,12 +115,12 @@ TEST_F(SavingTest, AFolderIsFoundWritableByWritingInIt) {
     EXPECT_THAT(listFiles(folder.path()), testing::IsEmpty());
     put("file", "");
     EXPECT_TRUE(checkWritable(file("file/below")));
-    // The modes bind nobody as root, so the check runs in a process that has given root up.
+    // Root passes over the modes, so the check runs in a process that has given root's powers up.
     ASSERT_TRUE(fs::create_directory(file("read-only")));
     fs::permissions(folder.path(), fs::perms(0755));
     fs::permissions(file("read-only"), fs::perms(0555));
     const auto exitWithCheck = [&](const std::string& name) {
-        if (!actAsNobody()) ::_exit(2);
+        if (!giveUpRootsPowers()) ::_exit(2);
         ::_exit(checkWritable(file(name)) ? 1 : 0);
     };
     EXPECT_EXIT(exitWithCheck("read-only"), testing::ExitedWithCode(1), "");

@@ -341,7 +341,7 @@ TEST_F(StartupTest, TheLockGoesToTheFolderWhereItCannotBeAFileAndTheNoticeComesO
     ASSERT_FALSE(writeFileAtomically(at("read-only/instance.lock"), ""));
     std::filesystem::permissions(at("read-only"), std::filesystem::perms(0555));
     const auto startReadOnly = [&] {
-        if (!actAsNobody()) ::_exit(2);
+        if (!giveUpRootsPowers()) ::_exit(2);
         const Engine game(platform, {.dataDir = engine.options.dataDir, .saveDir = at("read-only")});
         ::_exit(game.isSaveFolderUnwritable() ? 3 : 1);
     };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -29,12 +30,14 @@ private:
     void (*usualHandler)(int);
 };
 
-/// For a child process, such as a death test's: gives root's rights up when the test runs as root, so that the modes of
-/// files bind it as they bind a player. False when it cannot.
-inline bool actAsNobody() {
-    constexpr uid_t nobody = 65534;
+/// For a child process, such as a death test's: gives root's powers up when the test runs as root, so that the modes
+/// of files bind it as they bind a player. It stays root, the owner of what the test made and of a checkout that only
+/// root may read, and loses only the right to pass over modes. False when it cannot.
+inline bool giveUpRootsPowers() {
     if (::geteuid() != 0) return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    return ::syscall(SYS_capset, &header, none) == 0;
 }
 
 /// A file of that size that takes next to no room on the disk.

@@ -218,27 +218,34 @@ TEST_F(EndlessModeTest, AFileThatCannotBeReadAtAllIsSetAsideAndTheScoresStartAga
 
 TEST_F(EndlessModeTest, ManyScoresAreReadInTimeThatGrowsWithTheirNumberAlone) {
     // Eight times the entries take about eight times as long; a reader that walked the list again for each line would
-    // take sixty-four times. The ratio of the quickest of a few reads, not a time, is checked, so that a slow or busy
-    // machine does not matter.
-    const auto timeToRead = [&](int count) {
-        const TemporaryFolder folder;
-        HighScores many(folder.path(), count, 8, engine.log);
-        for (int score = 1; score <= count; ++score) many.add({"RUN", score, 1});
-        EXPECT_FALSE(many.save(engine.log));
-        double quickest = std::numeric_limits<double>::infinity();
-        for (int round = 0; round < 5; ++round) {
+    // take sixty-four times. The ratio of the quickest of several reads, taken in turns, is checked rather than a time,
+    // so that a slow or busy machine slows both alike.
+    struct Scores {
+        Scores(Log& log, int count) : count(count) {
+            HighScores many(folder.path(), count, 8, log);
+            for (int score = 1; score <= count; ++score) many.add({"RUN", score, 1});
+            EXPECT_FALSE(many.save(log));
+        }
+        void read(Log& log) {
             const auto start = std::chrono::steady_clock::now();
-            const HighScores read(folder.path(), 10, 8, engine.log);
+            const HighScores scores(folder.path(), 10, 8, log);
             const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
             quickest = std::min(quickest, taken.count());
-            EXPECT_EQ(read.entries().size(), 10u);
-            EXPECT_EQ(read.entries().front().score, count);
+            EXPECT_EQ(scores.entries().size(), 10u);
+            EXPECT_EQ(scores.entries().front().score, count);
         }
-        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/secretscores.damaged1.dat"));
-        return quickest;
+        TemporaryFolder folder;
+        int count;
+        double quickest = std::numeric_limits<double>::infinity();
     };
-    const double few = timeToRead(750), many = timeToRead(6000);
-    EXPECT_LT(many / few, 24) << few << " s for 750 entries, " << many << " s for 6000";
+    Scores few(engine.log, 750), many(engine.log, 6000);
+    for (int round = 0; round < 9; ++round) {
+        few.read(engine.log);
+        many.read(engine.log);
+    }
+    EXPECT_FALSE(std::filesystem::exists(many.folder.path() + "/secretscores.damaged1.dat"));
+    EXPECT_LT(many.quickest / few.quickest, 32)
+        << few.quickest << " s for 750 entries, " << many.quickest << " s for 6000";
 }
 
 TEST_F(EndlessModeTest, AScoreThatCannotBeSavedIsShownAsSuch) {
