@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "core/Curves.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -45,11 +48,31 @@ TEST_F(HookUpTest, NoDecoyShowsTheDesignOfAPlug) {
     for (const auto& plug : panel.plugs()) EXPECT_EQ(shown["hookup_slot" + std::to_string(plug.id) + ":minigames"], 1);
 }
 
-TEST_F(HookUpTest, APlugInTheCableCornerHasACableOfNoLength) {
-    const HookUp::Plug& plug = open<HookUp>({"HookUp", 1}).plugs().front();
-    drag(at(plug.node->position), at({-20, 1040}));
-    EXPECT_EQ(plug.node->position, (Vec2{0, 1028}));
-    EXPECT_EQ(plug.cable->scale.y, 0);
+TEST_F(HookUpTest, EachCableRunsFromItsOwnSocketBesideItsPlugToWhereverThePlugIs) {
+    auto& panel = open<HookUp>({"HookUp", 14});
+    const auto& plugs = panel.plugs();
+    // The cable is drawn from its anchor at the plug for 980 units of its picture, on a little into the socket.
+    const auto farEnd = [&](const HookUp::Plug& plug) { return panel.toLocal(plug.cable->toGlobal({0, 980})); };
+    const auto expectCableInItsSocket = [&](const HookUp::Plug& plug) {
+        EXPECT_NEAR(math::distance(farEnd(plug), plug.socketAt), 8, 2);
+        EXPECT_NEAR(math::distance(panel.toLocal(plug.socket->toGlobal({0, 0})), plug.socketAt), 0, 1);
+    };
+    for (std::size_t i = 0; i < plugs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plugs[i].socketAt.y, plugs[i].node->position.y) << "level with where it waits";
+        if (i > 0) {
+            EXPECT_GT(plugs[i].socketAt.y, plugs[i - 1].socketAt.y);
+        }
+        expectCableInItsSocket(plugs[i]);
+    }
+
+    const HookUp::Plug& first = plugs.front();
+    drag(at(first.node->position), at(first.slot->position));
+    ASSERT_TRUE(first.plugged);
+    expectCableInItsSocket(first);
+    const HookUp::Plug& last = plugs.back();
+    drag(at(last.node->position), at(last.socketAt));
+    EXPECT_TRUE(std::isfinite(last.cable->rotation) && last.cable->scale.y >= 0) << "a plug held on its socket";
 }
 
 }  // namespace

@@ -18,11 +18,12 @@ constexpr Rect plugClip{0, 0, 1590, 1024};
 constexpr int graphPictures = 4;
 constexpr double sweepMs = 2000;
 
-constexpr Vec2 cableCorner{0, 1024};
+/// Each cable runs from a socket of its own in the panel's left edge, level with where its plug waits.
+constexpr double socketX = 30;
 /// The cable's anchor, from its picture's top right corner.
 constexpr Vec2 cableInset{-18, 20};
-/// So much of the cable runs on past the corner.
-constexpr double cableSlack = 80;
+/// So much of the cable runs on into its socket, under the socket's face.
+constexpr double cableTuck = 8;
 /// The plug's head as drawn, and the least gap between two heads in the column. A full column draws its waiting plugs
 /// smaller, so that they stand apart; a plug in the hand or in its slot is full size.
 constexpr double headDiameter = 136;
@@ -43,10 +44,10 @@ double getSortPriority(const HookUp::Plug& plug) {
     return (plug.plugged ? 1 : -1) * (span * span + at.y) - span * at.x;
 }
 
-void aimCable(Sprite& cable, Vec2 plugPosition) {
-    const Vec2 run = plugPosition - cableCorner;
-    cable.rotation = std::atan2(run.x, -run.y + cable.size().x / 2);
-    cable.scale.y = std::sqrt(std::max(0.0, dot(run, run) - cableSlack)) / (cable.size().y - cableInset.y - cableSlack);
+void aimCable(Sprite& cable, Vec2 plugPosition, Vec2 socket) {
+    const Vec2 run = plugPosition - socket;
+    cable.rotation = std::atan2(run.x, -run.y);
+    cable.scale.y = (std::sqrt(dot(run, run)) + cableTuck) / (cable.size().y - cableInset.y);
 }
 
 }  // namespace
@@ -96,8 +97,11 @@ HookUp::Plug HookUp::buildPlug(int design, int index, int count) {
     plug.head = plug.node->addSprite(imageOf("hookup_plug"), {}, anchors::center);
     plug.cover = plug.node->addSprite(imageOf("hookup_plug" + std::to_string(design)), {}, anchors::center);
     plug.cable = plug.node->addSprite(imageOf("hookup_tube"), {}, Anchor{anchors::topRight.fraction, cableInset});
-    // However short it is squeezed, the cable must not cover the design.
+    // However short it is squeezed, the cable must not cover the design; its socket lies over its far end.
     plug.cable->layer = -1;
+    plug.socketAt = {socketX, plug.node->position.y};
+    plug.socket = plug.node->addSprite(imageOf("hookup_socket"), {}, anchors::center);
+    plug.socket->layer = -1;
     plug.slot = addSlot(design);
     keepInView(*plug.head);
 
@@ -143,7 +147,8 @@ void HookUp::updatePlugs() {
     const double waiting = pitch > 0 ? std::min(1.0, (pitch - columnGap) / headDiameter) : 1;
     for (Plug* plug : sortedPlugs()) {
         plug->node->bringToFront();
-        aimCable(*plug->cable, plug->node->position);
+        aimCable(*plug->cable, plug->node->position, plug->socketAt);
+        plug->socket->position = plug->socketAt - plug->node->position;
         const double look = plug->plugged || plug == held ? 1 : waiting;
         plug->head->setScale(look);
         plug->cover->setScale(look);

@@ -17,6 +17,9 @@ public:
         /// The design on the head.
         Handle<Sprite> cover;
         Handle<Sprite> cable;
+        /// Where the cable starts, in the game's units, and the socket drawn there.
+        Vec2 socketAt;
+        Handle<Sprite> socket;
         Handle<Sprite> slot;
         Handle<Sprite> graph;
         Handle<Sprite> graphFlash;
