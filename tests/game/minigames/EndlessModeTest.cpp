@@ -141,6 +141,34 @@ TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
     });
 }
 
+TEST_F(EndlessModeTest, TheLongestWidestNameStaysInsideItsFieldAndEveryKeyShowsWhatItTypes) {
+    open({"RandomGame"});
+    winGame();
+    loseRun();
+    for (int i = 0; i < 8; ++i) tap(container->child("key_W"));
+    tap(container->child("key_W"));
+    const Rect field = container->child("name_field").screenBounds();
+    int names = 0;
+    container->child("finale").forEachDescendant<Label>([&](const Label& label) {
+        if (label.text() != "WWWWWWWW") return;
+        ++names;
+        const Rect drawn = label.screenBounds();
+        EXPECT_TRUE(field.contains({drawn.x, drawn.y}) && field.contains({drawn.right(), drawn.bottom()}))
+            << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height << " in " << field.x << ","
+            << field.y << " " << field.width << "x" << field.height;
+    });
+    EXPECT_EQ(names, 2) << "the name and its glow";
+
+    container->child("keyboard").forEachDescendant<Button>([&](Button& key) {
+        bool labelled = false;
+        key.forEachDescendant<Label>(
+            [&](const Label& label) { labelled |= label.text().find_first_not_of(' ') != std::string::npos; });
+        if (!labelled) {
+            EXPECT_NE(key.imageId(), "letter:secret") << key.name << " shows nothing";
+        }
+    });
+}
+
 TEST_F(EndlessModeTest, ARunLeftByTheBackButtonKeepsItsEntryWithoutAName) {
     open({"RandomGame"});
     winGame();

@@ -27,8 +27,11 @@ constexpr double headingY = 245;
 constexpr double keyboardWidth = 5 * 84;
 constexpr double keyboardUnitsHigh = 10 * 84 + 70 + 100;
 constexpr double keyboardRightMargin = 50;
-/// The field the name is typed into, around the name label of the run's row.
+/// The field the name is typed into, around the name label of the run's row; its picture is 620 by 124. The name
+/// typed into it is drawn smaller than the other rows' names, so that the longest fits inside it with a margin.
 constexpr Vec2 fieldPosition{270, -62};
+constexpr double typedNameScale = 72;
+constexpr double typedNameWidth = 540;
 
 /// "SCORE" also stands alone before a score of its own, so a wording without a placeholder takes the number after it.
 std::string scoreText(Texts& texts, double score) {
@@ -99,7 +102,11 @@ void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
 
     Table scoreDesc = rowLabel(scoreText(engine().texts(), entry.score.value_or(1)), 250, "right");
     scoreDesc.set("maxWidth", 350);
-    const Table nameDesc = rowLabel(entry.name, 300, "left");
+    Table nameDesc = rowLabel(entry.name, 300, "left");
+    if (place == ownPlace) {
+        nameDesc.set("textScale", typedNameScale);
+        nameDesc.set("maxWidth", typedNameWidth);
+    }
     row.add<Label>(scoreDesc);
     Label& nameLabel = row.add<Label>(nameDesc);
     if (place != ownPlace) return;
@@ -120,6 +127,7 @@ void HighScoreBoard::highlight(GameNode& row, const Table& scoreDesc, const Tabl
 
     Table cursor = rowLabel("_", 0, "left");
     cursor.set("name", "underscore");
+    cursor.set("textScale", typedNameScale);
     underscore = row.add<Label>(cursor);
     underscore->animate({{.blink = Blink{0, 1, {.fade = 100}}}});
 }
@@ -128,7 +136,7 @@ void HighScoreBoard::showName(const std::string& typed) {
     scores.rename(*ownPlace, typed);
     for (const auto& label : nameLabels) label->setText(typed);
     const Label& nameLabel = *nameLabels.front();
-    underscore->position.x = nameLabel.position.x + (typed.empty() ? 0 : nameLabel.size().x - 20);
+    underscore->position.x = nameLabel.position.x + (typed.empty() ? 0 : nameLabel.size().x - 0.2 * typedNameScale);
     underscore->visible = typed.size() < maxLength;
 }
 

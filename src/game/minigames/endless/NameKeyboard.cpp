@@ -23,9 +23,13 @@ void NameKeyboard::init(const Table& desc) {
     GameNode::init(desc);
     for (std::size_t place = 0; place < characters.size(); ++place) {
         const std::string character(1, characters[place]);
-        GameNode& key = addKey(place, "key_" + character, "letter:secret", [this, character] {
-            if (typed.size() < maxLength) typed += character;
-        });
+        // A space has no letter to show, so its key carries the mark of one.
+        const bool isSpace = character == " ";
+        GameNode& key =
+            addKey(place, "key_" + character, isSpace ? "space:secret" : "letter:secret", [this, character] {
+                if (typed.size() < maxLength) typed += character;
+            });
+        if (isSpace) continue;
         key.add<Label>({{"setup", "txt"},
                         {"text", character},
                         {"textScale", 50},
