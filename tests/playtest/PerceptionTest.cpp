@@ -122,5 +122,63 @@ TEST_F(LensTest, AClotIsFoundOnlyBySweepingTheLensOverIt) {
     EXPECT_GT(far.size(), 20u) << "the far clot takes a sweep over the picture";
 }
 
+struct SolverTest : MinigameTest {
+    /// Plays the game with a player until the first press, and gives the ms from the start of play to it.
+    double msToFirstPress(const std::string& className, PlayerKind kind) {
+        open({.className = className, .variation = 2, .timed = false});
+        Hand hand(game, Pace::of(kind));
+        MinigamePlayer player(kind, 1);
+        double playedMs = 0;
+        const bool isPressed = runUntil(
+            [&] {
+                if (hand.isIdle()) player.act(game, hand);
+                hand.update(frameMs);
+                playedMs += frameMs;
+                return hand.isDown();
+            },
+            20'000);
+        container->remove();
+        run(100);
+        return isPressed ? playedMs : INFINITY;
+    }
+};
+
+TEST_F(SolverTest, NoGameIsAnsweredBeforeAPersonCouldHaveSeenWhatItAsks) {
+    // The least a person takes: the reaction time, and for a search the time to find the thing as well.
+    const struct {
+        std::string className;
+        double expertMs;
+        double casualMs;
+    } cases[] = {
+        {"CheckStable", 300, 700}, {"SearchMeds", 600, 1300}, {"CheckScan", 900, 1900},
+        {"MatchXRay", 900, 1900},  {"HookUp", 400, 900},      {"WhackPunch", 300, 700},
+    };
+    for (const auto& each : cases) {
+        const double expertMs = msToFirstPress(each.className, PlayerKind::Expert);
+        const double casualMs = msToFirstPress(each.className, PlayerKind::Casual);
+        EXPECT_GE(expertMs, each.expertMs) << each.className;
+        EXPECT_GE(casualMs, each.casualMs) << each.className;
+        EXPECT_LT(expertMs, casualMs) << each.className;
+        EXPECT_LT(casualMs, 6000) << each.className << " is played at all";
+    }
+}
+
+TEST_F(SolverTest, APressTravelsFromWhereThePointerIs) {
+    open({.className = "ClickGame", .timed = false});
+    Hand hand(game, {.tapIntervalMs = 250, .unitsPerSecond = 2500, .aimUnitsPerSecond = 4000});
+    hand.aimsPresses = true;
+    const auto msUntilDown = [&](Vec2 at) {
+        hand.tap(at);
+        double ms = 0;
+        for (; !hand.isDown() && ms < 5000; ms += frameMs) hand.update(frameMs);
+        while (!hand.isIdle()) hand.update(frameMs);
+        return ms;
+    };
+    msUntilDown({200, 500});
+    // 1200 units at 4000 a second.
+    EXPECT_NEAR(msUntilDown({1400, 500}), 300, 2 * frameMs);
+    EXPECT_LE(msUntilDown({1400, 500}), frameMs) << "a tap on the same place again needs no aiming";
+}
+
 }  // namespace
 }  // namespace cw::playtest

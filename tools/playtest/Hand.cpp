@@ -30,7 +30,7 @@ Pace Pace::of(PlayerKind player) {
     if (player == PlayerKind::Monkey) {
         return {.tapIntervalMs = 60, .unitsPerSecond = 6000, .drumIntervalMs = 60, .aimUnitsPerSecond = 20000};
     }
-    return {.tapIntervalMs = 1000, .unitsPerSecond = 1200, .drumIntervalMs = 250, .aimUnitsPerSecond = 3000};
+    return {.tapIntervalMs = 1000, .unitsPerSecond = 1200, .drumIntervalMs = 360, .aimUnitsPerSecond = 3000};
 }
 
 void Hand::tap(Vec2 at) {
@@ -67,6 +67,7 @@ void Hand::wait(double ms) {
 }
 
 void Hand::press(Vec2 at) {
+    if (aimsPresses) travelTo(at);
     motions.emplace_back([this, at](double& msLeft) {
         place = at;
         down = Rect{0, 0, engine.getUnitWidth(), engine.getUnitHeight()}.contains(at);
@@ -92,8 +93,18 @@ void Hand::moveTo(Vec2 to) {
     });
 }
 
+void Hand::waitUntil(double clockMs) {
+    motions.emplace_back([this, clockMs](double& msLeft) {
+        // The frame's time that the motions before have used is already past.
+        const double neededMs = std::max(0.0, clockMs - (lifeMs - msLeft));
+        return spend(msLeft, neededMs) >= neededMs;
+    });
+}
+
 void Hand::travelTo(Vec2 to) {
     motions.emplace_back([this, to](double& msLeft) {
+        // A finger that is down is dragging, which `moveTo` does.
+        if (down) return true;
         const double neededMs = math::distance(place, to) / pace.aimUnitsPerSecond * 1000;
         const double spentMs = spend(msLeft, neededMs);
         const bool arrives = spentMs >= neededMs;

@@ -46,6 +46,8 @@ public:
     void drag(Vec2 from, Vec2 to) { dragAlong({from, to}); }
     void dragAlong(const std::vector<Vec2>& path);
     void wait(double ms);
+    /// Waits until the player's clock (`clockMs`) shows that time; at once if it is past.
+    void waitUntil(double clockMs);
     /// Moves the pointer to a point without pressing, to be ready there.
     void hover(Vec2 at) { travelTo(at); }
 
@@ -66,6 +68,9 @@ public:
     void update(double ms);
 
     Pace pace;
+    /// Whether the pointer travels from where it is to each press, at `Pace::aimUnitsPerSecond`, rather than jump
+    /// there. The mini-games' players aim; the shift's do not yet, since their balance is set without it.
+    bool aimsPresses = false;
 
 private:
     /// Uses up some of the frame's time that is left, and returns whether it has ended.

@@ -1,4 +1,7 @@
 #include "playtest/commands/MinigameCommand.h"
+
+#include <cmath>
+
 #include "core/ClassRegistry.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
@@ -66,11 +69,13 @@ Line play(const Options& options, const std::string& className, std::optional<in
     int bestRun = 0;
     bool isTakenOver = false;
     double progress = 0;
+    double timeUsed = 0;
     const auto watch = [&] {
         if (const Minigame* container = MinigamePlayer::openContainer(game)) {
             won = container->isWon();
             hearts = container->heartsToReward;
             progress = container->score + container->tutorialState;
+            timeUsed = container->timerProgress();
             if (const auto* endless = dynamic_cast<const RandomMinigame*>(container)) {
                 hearts = bestRun = std::max(bestRun, endless->totalScore());
                 won = hearts > 0;
@@ -89,7 +94,8 @@ Line play(const Options& options, const std::string& className, std::optional<in
                            {"finished", finished},
                            {"won", won},
                            {"hearts", hearts},
-                           {"takenOver", isTakenOver}});
+                           {"takenOver", isTakenOver},
+                           {"timeUsed", std::round(timeUsed * 100) / 100}});
 }
 
 void run(const Options& options, Report& report) {

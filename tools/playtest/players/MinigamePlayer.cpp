@@ -43,6 +43,7 @@ void MinigamePlayer::watch(Game& game, Hand& hand) {
 
 void MinigamePlayer::act(Game& game, Hand& hand) {
     Minigame* container = openContainer(game);
+    hand.aimsPresses = container && !container->finished();
     if (container && container->getChild("finale")) return enterHighScore(*container, hand);
     const GameNode* answer = container ? container->answerButton() : nullptr;
     if (!container || answer || container->finished()) {
@@ -60,7 +61,11 @@ void MinigamePlayer::act(Game& game, Hand& hand) {
         if (!solver) game.log.fault("Nobody knows how to play " + node.toString());
         attention = Attention(attention.reflexes);
     }
-    if (solver) solver->act({hand, random, kind == PlayerKind::Casual ? casualSlipChance : 0, attention});
+    if (!solver) return;
+    const Turn turn{hand, random, kind == PlayerKind::Casual ? casualSlipChance : 0, attention};
+    // Nothing is done before the player has taken in the game that has begun.
+    if (!attention.notices(node, true, hand.clockMs())) return solver->watch(turn);
+    solver->act(turn);
 }
 
 }  // namespace cw::playtest

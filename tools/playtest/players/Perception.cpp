@@ -55,9 +55,10 @@ std::optional<Vec2> exposedPoint(const GameNode& node) {
 }
 
 Reflexes Reflexes::of(PlayerKind player) {
-    if (player == PlayerKind::Expert) return {.reactionMs = 300, .glanceMs = 150};
-    if (player == PlayerKind::Monkey) return {.reactionMs = 0, .glanceMs = 0};
-    return {.reactionMs = 700, .glanceMs = 300};
+    if (player == PlayerKind::Expert)
+        return {.reactionMs = 300, .glanceMs = 150, .scanPerItemMs = 100, .searchMs = 600, .timingMs = 40};
+    if (player == PlayerKind::Monkey) return {.reactionMs = 0, .glanceMs = 0, .scanPerItemMs = 0, .searchMs = 0};
+    return {.reactionMs = 700, .glanceMs = 300, .scanPerItemMs = 200, .searchMs = 1200, .timingMs = 100};
 }
 
 bool Attention::notices(const GameNode& node, bool inSight, double nowMs, bool isExpected) {

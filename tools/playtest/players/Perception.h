@@ -32,8 +32,14 @@ struct Reflexes {
 
     /// From something coming into sight to acting on it.
     double reactionMs;
-    /// Between two looks.
+    /// Between two looks, and so between two corrections of a hand that is steered.
     double glanceMs;
+    /// For each thing looked at while looking along a row of them for the one that is wanted.
+    double scanPerItemMs = 0;
+    /// To find one thing in a picture, such as a difference or the place where a piece fits.
+    double searchMs = 0;
+    /// How late, at most, a press lands that is timed to something that moves steadily and is seen coming.
+    double timingMs = 0;
 };
 
 /// Remembers since when each thing has been in sight, so that nothing is acted on sooner than a person could.

@@ -32,6 +32,8 @@ public:
 
     /// From the top of their column down.
     const std::vector<Plug>& plugs() const { return allPlugs; }
+    /// The plugs' slots and the empty ones.
+    int slotCount() const { return cols * rows; }
 
 protected:
     void onShow() override;

@@ -6,7 +6,6 @@ namespace cw::playtest {
 namespace {
 
 constexpr double nudge = 32;
-constexpr double lookMs = 60;
 constexpr double longestDrag = 400;
 
 /// Drags the wheel a notch at a time, and watches the patient.
@@ -16,14 +15,19 @@ public:
 
     void act(const Turn& turn) override {
         Hand& hand = turn.hand;
-        if (game.rate() == AdjustDrip::Rate::Right) return hand.isDown() ? hand.release() : hand.tap(game.setButton());
+        // The drip is watched while the wheel turns, so its coming right is expected.
+        if (isRight.holds(turn, game.rate() == AdjustDrip::Rate::Right, true))
+            return hand.isDown() ? hand.release() : hand.tap(game.setButton());
+        if (game.rate() == AdjustDrip::Rate::Right) return turn.glance();
         const Vec2 wheel = game.wheel().screenBounds().center();
         if (!hand.isDown()) return hand.press(wheel);
         if (std::abs(hand.position().y - wheel.y) > longestDrag) return hand.release();
         const bool isUpwards = (game.rate() == AdjustDrip::Rate::TooSlow) != turn.slips();
-        hand.moveTo(hand.position() + Vec2{0, isUpwards ? -nudge : nudge});
-        hand.wait(lookMs);
+        turn.steer(hand.position() + Vec2{0, isUpwards ? -nudge : nudge});
     }
+
+private:
+    Cue isRight;
 };
 
 }  // namespace

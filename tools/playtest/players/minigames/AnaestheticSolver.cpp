@@ -20,7 +20,7 @@ public:
     void act(const Turn& turn) override {
         const double wanted =
             math::clamp((game.zoneY() - game.ballY()) * speedPerUnitAway, -fastestClimb, fastestClimb);
-        if (game.ballSpeed() < wanted + toleratedSink) return;
+        if (game.ballSpeed() < wanted + toleratedSink) return turn.glance();
         if (turn.slips()) turn.hand.wait(slipMs);
         turn.hand.drum(game.pumpButton());
     }

@@ -17,13 +17,23 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        const std::vector<Vec2> spots = bareSpots();
+        std::vector<Vec2> spots = bareSpots();
         if (spots.empty()) return;
         Hand& hand = turn.hand;
         if (!hand.isDown()) return hand.press(spots.front());
-        Vec2 target = std::ranges::min(spots, {}, [&](Vec2 spot) { return math::distance(spot, hand.position()); });
-        if (turn.slips()) target += {turn.random(-slipReach, slipReach), turn.random(-slipReach, slipReach)};
-        hand.moveTo(target);
+        // A stroke from one bare spot to the nearest one after it, for as long as a glance lasts.
+        std::vector<Vec2> stroke;
+        Vec2 at = hand.position();
+        for (double reach = hand.pace.unitsPerSecond * turn.attention.reflexes.glanceMs / 1000;
+             reach > 0 && !spots.empty();) {
+            const auto next = std::ranges::min_element(spots, {}, [&](Vec2 spot) { return math::distance(spot, at); });
+            reach -= math::distance(at, *next);
+            at = *next;
+            stroke.push_back(at);
+            spots.erase(next);
+        }
+        if (turn.slips()) stroke = {at + Vec2{turn.random(-slipReach, slipReach), turn.random(-slipReach, slipReach)}};
+        turn.trace(stroke);
     }
 
 private:

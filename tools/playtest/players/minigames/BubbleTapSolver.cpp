@@ -12,6 +12,13 @@ class BubbleTapSolver : public SolverOf<BubbleTap> {
 public:
     using SolverOf::SolverOf;
 
+    void watch(const Turn& turn) override {
+        if (const Sprite* required = game.requiredBubble()) turn.notices(*required);
+        for (const BubbleTap::Group& group : game.groups()) {
+            if (group.taps > 0) turn.notices(*group.bubs.front().sprite);
+        }
+    }
+
     void act(const Turn& turn) override {
         if (const Sprite* required = game.requiredBubble()) {
             if (turn.notices(*required)) turn.hand.tap(*required);

@@ -4,14 +4,15 @@
 namespace cw::playtest {
 namespace {
 
-/// Waits for the level to reach the zone; a slip is a stop that comes too late.
+/// Waits for the level to reach the zone, which it is seen to near; a slip is a stop that comes too late.
 class FillUpSolver : public SolverOf<FillUp> {
 public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
         if (!game.canStop() || game.level() == FillUp::Level::TooLow) return;
-        if (turn.slips()) turn.hand.wait(lateMs);
+        // The level rises steadily, so the stop is timed to its reaching the zone, a little late or not.
+        turn.hand.wait(turn.slips() ? lateMs : turn.random(0, turn.attention.reflexes.timingMs));
         turn.hand.tap(game);
     }
 

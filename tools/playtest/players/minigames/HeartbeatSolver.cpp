@@ -11,6 +11,10 @@ class HeartbeatSolver : public SolverOf<Heartbeat> {
 public:
     using SolverOf::SolverOf;
 
+    void watch(const Turn& turn) override {
+        if (!game.targets().empty()) turn.notices(*game.targets().back());
+    }
+
     void act(const Turn& turn) override {
         if (game.targets().empty() || !turn.notices(*game.targets().back())) return;
         const Vec2 target = game.targets().back()->toGlobal({});

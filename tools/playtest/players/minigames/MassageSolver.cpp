@@ -10,11 +10,20 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        const Vec2 front = game.toGlobal(game.path().getPointAlongLines(game.progress()).position);
+        const Vec2 front = pointAt(game.progress());
         if (!turn.hand.isDown()) return turn.hand.press(front);
-        turn.hand.moveTo(front);
+        // The line ahead is drawn, so it is traced rather than looked for a step at a time.
+        std::vector<Vec2> ahead;
+        for (double place = game.progress() + step; place < 1 + step; place += step)
+            ahead.push_back(pointAt(std::min(place, 1.0)));
+        turn.trace(ahead);
         if (turn.slips() && turn.slips()) turn.hand.release();
     }
+
+private:
+    static constexpr double step = 0.01;
+
+    Vec2 pointAt(double place) const { return game.toGlobal(game.path().getPointAlongLines(place).position); }
 };
 
 }  // namespace

@@ -12,12 +12,28 @@ class MatchXRaySolver : public SolverOf<MatchXRay> {
 public:
     using SolverOf::SolverOf;
 
+    void watch(const Turn& turn) override {
+        for (const MatchXRay::Scan& scan : game.scans()) {
+            if (!scan.done) turn.notices(*scan.piece);
+        }
+    }
+
     void act(const Turn& turn) override {
-        const auto scan = std::ranges::find(game.scans(), false, &MatchXRay::Scan::done);
-        if (scan == game.scans().end()) return;
+        const MatchXRay::Scan* scan = nextScan();
+        if (!scan || !turn.notices(*scan->piece)) return;
+        // Where the piece fits is found in the picture.
+        if (finds.isNew(*scan->piece)) turn.search();
         const Vec2 from = scan->piece->position;
         turn.hand.drag(game.toGlobal(from), game.toGlobal(math::lerp(turn.slips() ? 0.5 : 1, from, scan->place)));
     }
+
+private:
+    const MatchXRay::Scan* nextScan() const {
+        const auto scan = std::ranges::find(game.scans(), false, &MatchXRay::Scan::done);
+        return scan == game.scans().end() ? nullptr : &*scan;
+    }
+
+    Finds finds;
 };
 
 }  // namespace

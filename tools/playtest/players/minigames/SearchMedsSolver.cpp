@@ -5,15 +5,14 @@
 namespace cw::playtest {
 namespace {
 
-constexpr double searchMs = 600;
-
 /// Looks the shelves over and picks the right box, or any box when there is no right one.
 class SearchMedsSolver : public SolverOf<SearchMeds> {
 public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
-        turn.hand.wait(searchMs);
+        // The name is read, and the shelves are looked along for it.
+        turn.scan(game.boxes().size());
         turn.hand.tap(game.rightBox() && !turn.slips() ? *game.rightBox() : *turn.random.pick(game.boxes()));
     }
 };

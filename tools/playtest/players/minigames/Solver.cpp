@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/Curves.h"
+
 namespace cw::playtest {
 
 namespace {
@@ -20,6 +22,30 @@ const std::map<std::string_view, std::unique_ptr<Solver> (*)(MinigameNode&)> mak
 };
 
 }  // namespace
+
+void Turn::steer(Vec2 to) const {
+    const double lookedMs = hand.clockMs();
+    hand.moveTo(to);
+    hand.waitUntil(lookedMs + attention.reflexes.glanceMs);
+}
+
+std::size_t Turn::trace(const std::vector<Vec2>& points) const {
+    const double lookedMs = hand.clockMs();
+    double reach = hand.pace.unitsPerSecond * attention.reflexes.glanceMs / 1000;
+    Vec2 from = hand.position();
+    std::size_t reached = 0;
+    for (; reached < points.size() && reach > 0; ++reached) {
+        const double length = math::distance(from, points[reached]);
+        if (length > reach) {
+            hand.moveTo(math::lerp(reach / length, from, points[reached]));
+            break;
+        }
+        reach -= length;
+        hand.moveTo(from = points[reached]);
+    }
+    hand.waitUntil(lookedMs + attention.reflexes.glanceMs);
+    return reached;
+}
 
 std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
     const auto found = makers.find(game.className());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +21,57 @@ struct Turn {
     bool notices(const GameNode& node, bool isExpected = false) const {
         return attention.notices(node, isInSight(node), hand.clockMs(), isExpected);
     }
+    /// Takes the time to look along a row of things for the one that is wanted, which is found half way on average.
+    void scan(std::size_t among) const { hand.wait(attention.reflexes.scanPerItemMs * static_cast<double>(among) / 2); }
+    /// Takes the time to find one thing in a picture.
+    void search() const { hand.wait(attention.reflexes.searchMs); }
+    /// Moves the finger that is down towards a point, and looks again only after a glance: a steered hand is
+    /// corrected no more often than that.
+    void steer(Vec2 to) const;
+    /// Moves the finger that is down along a line that is seen ahead, as far as it goes in a glance, and looks again
+    /// then. Gives how many of the points it reaches.
+    std::size_t trace(const std::vector<Vec2>& points) const;
+    /// Looks away for a glance before the next look.
+    void glance() const { hand.wait(attention.reflexes.glanceMs); }
 
     Hand& hand;
     Random& random;
     double slipChance;
     Attention& attention;
+};
+
+/// Since when something that the player watches for has been so, such as a light that has come on: acting on it
+/// waits for the reaction time, half of it for what was expected.
+class Cue {
+public:
+    /// Whether it has been so for the reaction time, given whether it is so now.
+    bool holds(const Turn& turn, bool isSo, bool isExpected = false) {
+        if (!isSo) {
+            sinceMs.reset();
+            return false;
+        }
+        const double nowMs = turn.hand.clockMs();
+        if (!sinceMs) sinceMs = nowMs;
+        const double reactionMs = turn.attention.reflexes.reactionMs;
+        return nowMs - *sinceMs >= (isExpected ? reactionMs / 2 : reactionMs);
+    }
+
+private:
+    std::optional<double> sinceMs;
+};
+
+/// What has been found once, such as where a piece fits, and needs no second search when a try goes wrong.
+class Finds {
+public:
+    /// Whether the thing is asked about for the first time; from then on it is known.
+    bool isNew(const GameNode& thing) {
+        if (std::ranges::find(known, &thing) != known.end()) return false;
+        known.push_back(&thing);
+        return true;
+    }
+
+private:
+    std::vector<const GameNode*> known;
 };
 
 /// Knows how to play one mini-game. It lives as long as that game does.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 drift{110, -70};
 /// How far from its middle the window shows the picture, which it magnifies; the rows of a sweep lie twice as far
-/// apart, less a little, and it moves as far between two looks.
+/// apart, less a little.
 constexpr double seenReach = 130;
 constexpr double stride = 1.85 * seenReach;
 
@@ -20,39 +20,41 @@ class UltrasoundClotsSolver : public SolverOf<UltrasoundClots> {
 public:
     using SolverOf::SolverOf;
 
-    void act(const Turn& turn) override {
-        if (!game.minigameStarted) return;
-        const Vec2 centre = game.lens().centre();
-        if (!turn.hand.isDown()) return turn.hand.press(game.toGlobal(centre));
-
+    /// The window is watched all the time, also while the lens moves.
+    void watch(const Turn& turn) override {
         const double nowMs = turn.hand.clockMs();
         for (const UltrasoundClots::Clot& clot : game.clots()) {
-            if (clot.done || !clot.sprite) continue;
+            if (clot.done || !clot.sprite || !isInSight(*clot.sprite)) continue;
             const auto seen = std::ranges::find(sightings, clot.sprite.get(), &Sighting::clot);
-            if (isInSight(*clot.sprite)) {
-                if (seen == sightings.end())
-                    sightings.push_back({clot.sprite.get(), nowMs, clot.sprite->position});
-                else
-                    seen->at = clot.sprite->position;
-            }
+            if (seen == sightings.end())
+                sightings.push_back({clot.sprite.get(), nowMs, clot.sprite->position});
+            else
+                seen->at = clot.sprite->position;
         }
         std::erase_if(sightings, [&](const Sighting& each) {
             return std::ranges::none_of(game.clots(),
                                         [&](const auto& clot) { return !clot.done && clot.sprite == each.clot; });
         });
+    }
+
+    void act(const Turn& turn) override {
+        if (!game.minigameStarted) return;
+        const Vec2 centre = game.lens().centre();
+        if (!turn.hand.isDown()) return turn.hand.press(game.toGlobal(centre));
+
+        watch(turn);
+        const double nowMs = turn.hand.clockMs();
+        const double reactionMs = turn.attention.reflexes.reactionMs;
         const auto ready = std::ranges::min_element(sightings, {}, [&](const Sighting& each) {
-            return nowMs - each.sinceMs < turn.attention.reflexes.reactionMs ? INFINITY
-                                                                             : math::distance(each.at, centre);
+            return nowMs - each.sinceMs < reactionMs ? INFINITY : math::distance(each.at, centre);
         });
-        if (ready != sightings.end() && nowMs - ready->sinceMs >= turn.attention.reflexes.reactionMs)
-            return turn.hand.moveTo(game.toGlobal(turn.slips() ? ready->at + drift : ready->at));
+        if (ready != sightings.end() && nowMs - ready->sinceMs >= reactionMs)
+            return turn.steer(game.toGlobal(turn.slips() ? ready->at + drift : ready->at));
 
         if (route.empty()) planRoute(centre);
-        // A step at a time, so that each look sees what has passed the window.
-        const Vec2 next = route.front();
-        if (math::distance(centre, next) <= stride) route.pop_front();
-        const double share = std::min(1.0, stride / std::max(math::distance(centre, next), 1.0));
-        turn.hand.moveTo(game.toGlobal(math::lerp(share, centre, next)));
+        std::vector<Vec2> ahead;
+        for (const Vec2 point : route) ahead.push_back(game.toGlobal(point));
+        route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(turn.trace(ahead)));
     }
 
 private:
