@@ -47,6 +47,31 @@ std::size_t Turn::trace(const std::vector<Vec2>& points) const {
     return reached;
 }
 
+void Round::watch(const Turn& turn, const std::vector<GameNode*>& targets) {
+    if (targets.empty()) return;
+    if (newest != targets.back()) {
+        newest = *targets.back();
+        isNewestExpected = expected && math::distance(*expected, newest->position) < 1;
+        order.push_back(newest->position);
+    }
+    for (const GameNode* each : targets) turn.notices(*each, isNewestExpected && each == newest);
+}
+
+const GameNode* Round::noticed(const Turn& turn, const std::vector<GameNode*>& targets) {
+    watch(turn, targets);
+    const auto seen = std::ranges::find_if(
+        targets, [&](const GameNode* each) { return turn.notices(*each, isNewestExpected && each == newest); });
+    return seen == targets.end() ? nullptr : *seen;
+}
+
+void Round::awaitNext(const Turn& turn, const GameNode& game, Vec2 tapped) {
+    expected.reset();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        if (math::distance(order[i], tapped) < 1) expected = order[i + 1];
+    }
+    if (expected) turn.hand.hover(game.toGlobal(*expected));
+}
+
 std::unique_ptr<Solver> makeSolver(MinigameNode& game) {
     const auto found = makers.find(game.className());
     return found == makers.end() ? nullptr : found->second(game);

@@ -74,6 +74,24 @@ private:
     std::vector<const GameNode*> known;
 };
 
+/// Targets that come round at the same places in the same order, such as punches: once a place has come twice, the
+/// next one is expected where it came after that place before, and the hand waits there.
+class Round {
+public:
+    /// Keeps an eye on the targets that are open, the oldest first.
+    void watch(const Turn& turn, const std::vector<GameNode*>& targets);
+    /// The oldest of the targets that has been noticed.
+    const GameNode* noticed(const Turn& turn, const std::vector<GameNode*>& targets);
+    /// Moves the hand, after a tap at the place, to where the next target is expected.
+    void awaitNext(const Turn& turn, const GameNode& game, Vec2 tapped);
+
+private:
+    Handle<GameNode> newest;
+    std::optional<Vec2> expected;
+    bool isNewestExpected = false;
+    std::vector<Vec2> order;
+};
+
 /// Knows how to play one mini-game. It lives as long as that game does.
 class Solver {
 public:
