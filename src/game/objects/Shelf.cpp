@@ -26,6 +26,7 @@ void Shelf::describe(ClassInfo<Shelf>& info) {
     info.field("onlyWhenEmpty", &Shelf::onlyWhenEmpty);
     info.field("restockAllSimultaneously", &Shelf::restockAllSimultaneously);
     info.field("throwPos", &Shelf::throwPos);
+    info.field("emptyLineId", &Shelf::emptyLineId);
 }
 
 void Shelf::init(const Table& desc) {
@@ -52,7 +53,7 @@ void Shelf::tick(double ms) {
     const bool isInPlay = level().isPlaying && !level().isStoryMode();
     if (wasStockEmpty && isInPlay && !level().game().hints.knows(restocking)) {
         auto& line = level().taskSystem().queue<MessageTask>(*this);
-        line.textId = "SHELF_EMPTY";
+        line.textId = emptyLineId;
         // The hint arrow and the empty jar stand over the drawer, so the line hangs below it.
         line.look = {{"hangsBelow", true}};
         line.needsClick = false;

@@ -44,6 +44,8 @@ private:
     bool restockAllSimultaneously = false;
     /// From the shelf's top left corner.
     std::optional<Vec2> throwPos;
+    /// What it says when it first runs out, in words that fit its room.
+    std::string emptyLineId = "SHELF_EMPTY";
 
     std::vector<Handle<IngredientButton>> items;
     int levelsToRestock = 0;

@@ -1,6 +1,7 @@
 #include "game/rooms/RoomScripts.h"
 
 #include "game/rooms/Emergency.h"
+#include "game/rooms/Kitchen.h"
 #include "game/rooms/Pharmacy.h"
 #include "game/rooms/Physio.h"
 #include "game/rooms/Radiology.h"
@@ -24,6 +25,7 @@ LevelScripts roomScripts() {
         {"ward_game", ward::addRoomHooks},
         {"ward_1", ward::addTeaching},
         {"ward_4", ward::addWendlesRemarks},
+        {"kitchen_1", kitchen::addTeaching},
         {"surgery_game", surgery::addRoomHooks},
         {"surgery_9", surgery::handOverToRoake},
         {"surgery_c1", surgery::makeWaitingUnbearable},

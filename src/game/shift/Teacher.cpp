@@ -13,7 +13,10 @@
 #include "game/level/Products.h"
 #include "game/level/Tray.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/Cooker.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/InstantIngredientButton.h"
+#include "game/objects/Shelf.h"
 #include "game/objects/Station.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
@@ -27,6 +30,8 @@ constexpr const char* delivering = "deliver products";
 constexpr const char* cleaning = "clean stations";
 constexpr const char* checkingOut = "checkout patients";
 constexpr const char* followingOn = "treat several needs";
+constexpr const char* cooking = "cook products";
+constexpr const char* toppingUp = "top up products";
 /// The balloons of the mini-games that the first day brings, explained until the game has been played once.
 constexpr std::pair<std::string_view, const char*> minigameLines[] = {{"AdjustDrip", "TEACH_DRIP"}};
 constexpr int sendingsToLearn = 2;
@@ -57,7 +62,13 @@ void Teacher::init(const Table& desc) {
                               {"maxWidth", 650},
                               {"maxLineCount", 2},
                               {"wrapStyle", "word"}});
-    Game::of(*this).hints.forgetSequences();
+    Hints& hints = Game::of(*this).hints;
+    hints.forgetSequences();
+    if (!basics) {
+        for (const char* known : {placing, treating, delivering, cleaning, checkingOut, followingOn}) {
+            hints.successfulSequence(known);
+        }
+    }
     level->shift().addObserver(*this, *this);
 }
 
@@ -78,6 +89,10 @@ void Teacher::onTreatmentDone(Patient& patient, const Treatment& treatment) {
 
 void Teacher::tick(double) {
     if (!level) return remove();
+    if (runOut && runOut->checkStock()) {
+        Game::of(*this).hints.successfulSequence(toppingUp);
+        runOut = {};
+    }
     const Lesson lesson = level->isClockRunning() ? chooseLesson() : Lesson();
     show(lesson);
     holdHeartsBeside(lesson);
@@ -100,7 +115,7 @@ Teacher::Lesson Teacher::chooseLesson() {
     }
     Lesson tidying = cleaningLesson();
     for (Patient* patient : level->patients()) {
-        if (Lesson lesson = minigameLesson(*patient); lesson.target) return lesson;
+        if (Lesson lesson = basics ? minigameLesson(*patient) : Lesson(); lesson.target) return lesson;
     }
     for (Patient* patient : level->patients()) {
         if (Lesson lesson = treatingLesson(*patient); lesson.target) return lesson;
@@ -145,17 +160,41 @@ Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {
     return {};
 }
 
-Teacher::Lesson Teacher::treatingLesson(Patient& patient) const {
+Teacher::Lesson Teacher::treatingLesson(Patient& patient) {
     if (patient.state() != Patient::State::Placed || !patient.wantsTreatment() || isQueued(patient)) return {};
     const Hints& hints = Game::of(*this).hints;
     const std::vector<std::string>& products = patient.missingProducts();
     if (products.empty()) return hints.knows(treating) ? Lesson() : Lesson{&patient, "TEACH_TREAT"};
-    if (hints.knows(delivering)) return {};
+    if (level->getTray(*level->hero)->hasProducts(products))
+        return hints.knows(delivering) ? Lesson() : Lesson{&patient, "TEACH_DELIVER"};
 
-    IngredientButton* source = level->getObjectThatCanMakeIngredient(ingredientsOf(products.front()).front());
-    const bool isFetched = level->getTray(*level->hero)->hasProducts(products);
-    if (isFetched) return {&patient, "TEACH_DELIVER"};
-    return source && !isQueued(*source) ? Lesson{source, "TEACH_FETCH"} : Lesson();
+    const std::string ingredient = ingredientsOf(products.front()).front();
+    IngredientButton* source = level->getObjectThatCanMakeIngredient(ingredient);
+    if (Lesson supplying = supplyingLesson(source, ingredient); supplying.target) return supplying;
+    // A shelf that has run out says so itself, and a cooked product is fetched only once it is ready.
+    const bool isFetchedHere =
+        source && !dynamic_cast<Shelf*>(source) && !dynamic_cast<Cooker*>(source->getNotifyObject());
+    if (hints.knows(delivering) || !isFetchedHere || isQueued(*source)) return {};
+    return {source, "TEACH_FETCH"};
+}
+
+Teacher::Lesson Teacher::supplyingLesson(IngredientButton* source, const std::string& ingredient) {
+    Hints& hints = Game::of(*this).hints;
+    if (!source) return {};
+    if (dynamic_cast<InstantIngredientButton*>(source)) {
+        if (hints.knows(toppingUp)) return {};
+        runOut = level->getIngredientWithName(ingredient);
+        return {source, "TEACH_TOP_UP"};
+    }
+    // Each cooker is taught once: the stove is not the urn.
+    const auto* cooker = dynamic_cast<Cooker*>(source->getNotifyObject());
+    const std::string learnt = cooker ? cooking + (" at " + cooker->name) : "";
+    if (!cooker || hints.knows(learnt)) return {};
+    if (isQueued(*source)) {
+        hints.successfulSequence(learnt);
+        return {};
+    }
+    return {source, "TEACH_COOK"};
 }
 
 Teacher::Lesson Teacher::cleaningLesson() {

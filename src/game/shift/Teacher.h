@@ -6,16 +6,19 @@
 namespace cw {
 
 class GameLevel;
+class IngredientButton;
 class Label;
 class Object;
 
 /// Teaches the first shift by doing: it points at what to tap next, with a line that says why, until the player has
-/// done each thing once. It stands in the level's scene and goes with the level.
+/// done each thing once. It stands in the level's scene and goes with the level. Without the basics it takes what
+/// the ward has taught as known, and teaches only the ways of getting a product that the ward does not have: what
+/// is cooked before it is fetched, and what is topped up with a tap.
 class Teacher : public GameNode, private ShiftObserver {
 public:
     static constexpr const char* arrowId = "lesson";
 
-    explicit Teacher(GameLevel& taught) : level(taught) {}
+    explicit Teacher(GameLevel& taught, bool teachesBasics = true) : level(taught), basics(teachesBasics) {}
     void init(const Table& desc) override;
 
 protected:
@@ -33,7 +36,9 @@ private:
 
     Lesson chooseLesson();
     Lesson sendingLesson(Patient& patient) const;
-    Lesson treatingLesson(Patient& patient) const;
+    Lesson treatingLesson(Patient& patient);
+    /// Where the product must first be cooked or topped up.
+    Lesson supplyingLesson(IngredientButton* source, const std::string& ingredient);
     Lesson cleaningLesson();
     Lesson checkoutLesson() const;
     /// The balloon of a mini-game that has not been played yet.
@@ -44,6 +49,9 @@ private:
     void show(const Lesson& lesson);
 
     Handle<GameLevel> level;
+    bool basics;
+    /// The item whose running out is being taught; once it is in stock again, topping up is learnt.
+    Handle<IngredientButton> runOut;
     Handle<Sprite> panel;
     Handle<Label> line;
     std::string shownTextId;

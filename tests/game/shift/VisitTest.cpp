@@ -11,6 +11,7 @@
 #include "game/level/Tray.h"
 #include "game/minigames/Minigame.h"
 #include "game/objects/BalloonDialog.h"
+#include "game/objects/IngredientButton.h"
 #include "game/objects/Overhead.h"
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Teacher.h"
@@ -189,6 +190,81 @@ TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     send(next, "bed");
     EXPECT_EQ(next.state(), State::Placed);
     EXPECT_EQ(lesson(), Lesson("", "")) << "treating was learnt with the first";
+}
+
+TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItIsDone) {
+    // The kitchen's own pictures, with its products on the tray.
+    startShift(R"(
+        levelDesc.section = "kitchen"
+        levelDesc.overrides = {
+            seat = {image = "stool"}, bed = {image = "table1"}, shower = {image = "stool"}, sofa = {image = "stool"},
+            pill1 = {image = "button#bread"}, pill2 = {image = "button#cheese"},
+        }
+        levelDesc.treatments.soup = {station = "bed", products = {"#soup.ready"}, duration = 400}
+        levelDesc.treatments.pie = {station = "bed", products = {"#pie.ready"}, duration = 400}
+        levelDesc.treatments.apple = {station = "bed", products = {"#apple"}, duration = 400}
+        levelDesc.triggers[1].todo = {"soup", "pie", "apple"}
+        levelDesc.extraObjects = {
+            {name = "stove", class = "Cooker", image = "stove", x = 900, y = 500, button1 = "pot"},
+            {name = "pot", class = "IngredientButton", image = "button#soup.ready", x = 900, y = 400, workPos = {x = 900, y = 900}, deactivateOnWorkFinish = true, prepareDuration = 1000},
+            {name = "soup", class = "IngredientButton", image = "button#soup", x = 700, y = 450, workPos = {x = 700, y = 900}, notifyObjectId = "stove"},
+            {name = "oven", class = "Cooker", image = "oven", x = 1300, y = 500, button1 = "tin"},
+            {name = "tin", class = "IngredientButton", image = "button#pie.ready", x = 1300, y = 400, workPos = {x = 1300, y = 900}, deactivateOnWorkFinish = true, prepareDuration = 1000},
+            {name = "pie", class = "IngredientButton", image = "button#pie", x = 1100, y = 450, workPos = {x = 1100, y = 900}, notifyObjectId = "oven"},
+            {name = "apple", class = "IngredientButton", image = "button#apple", x = 500, y = 1100, usesStock = true, maxStock = 4},
+            {name = "crate", class = "InstantIngredientButton", image = "apple_crate", x = 350, y = 1200, notifyObjectId = "apple", worth = 2},
+        }
+    )");
+    level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level(), false);
+    const auto lesson = [&] {
+        run(300);
+        std::string line;
+        scene().forEachDescendant<Label>([&](const Label& label) {
+            if (label.textId().starts_with("TEACH_") && label.parent()->scale.x > 0) line = label.textId();
+        });
+        const GameNode* target = game.hints.arrowTarget(Teacher::arrowId);
+        return std::pair(target ? target->name : "", line);
+    };
+    using Lesson = std::pair<std::string, std::string>;
+
+    const auto serveAndTidy = [&](Patient& patient, std::string_view made) {
+        ASSERT_TRUE(
+            runUntil([&] { return object<IngredientButton>(made).state() == IngredientButton::State::Available; }));
+        EXPECT_EQ(lesson(), Lesson("", "")) << "fetching was taught in the ward";
+        workAt(object(made));
+        workAt(patient);
+        ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying; }, 10'000));
+        workAt(object("register"));
+        workAt(object("bed"));
+    };
+
+    Patient& hungry = admit("todo = {'soup'}");
+    EXPECT_EQ(lesson(), Lesson("", "")) << "placing was taught in the ward";
+    send(hungry, "bed");
+    EXPECT_EQ(lesson(), Lesson("soup", "TEACH_COOK"));
+    tap(object("soup"));
+    EXPECT_EQ(lesson(), Lesson("", "")) << "once it is on the stove, nothing needs saying while it cooks";
+    serveAndTidy(hungry, "pot");
+
+    Patient& sweetTooth = admit("todo = {'pie'}");
+    send(sweetTooth, "bed");
+    EXPECT_EQ(lesson(), Lesson("pie", "TEACH_COOK")) << "the oven is not the stove";
+    tap(object("pie"));
+    serveAndTidy(sweetTooth, "tin");
+    Patient& secondHelping = admit("todo = {'soup'}");
+    send(secondHelping, "bed");
+    EXPECT_EQ(lesson(), Lesson("", "")) << "the stove was learnt";
+    tap(object("soup"));
+    serveAndTidy(secondHelping, "pot");
+
+    Patient& peckish = admit("todo = {'apple'}");
+    object("apple").setStock(0);
+    send(peckish, "bed");
+    EXPECT_EQ(lesson(), Lesson("crate", "TEACH_TOP_UP"));
+    tap(object("crate"));
+    EXPECT_EQ(lesson(), Lesson("", ""));
+    object("apple").setStock(0);
+    EXPECT_EQ(lesson(), Lesson("", "")) << "topping up was learnt";
 }
 
 TEST_F(VisitTest, TheTeacherExplainsNewBalloonsAndHoldsTheHeartsOfThoseNotBeingTaught) {
