@@ -74,6 +74,7 @@ void Teacher::init(const Table& desc) {
 
 void Teacher::layout() {
     position = Vec2{engine().getUnitWidth() / 2, 0} + panelAt;
+    if (roomPanelAt && level && parent()) position = parent()->toLocal(level->toGlobal(*roomPanelAt));
     setScale(panelScale);
 }
 

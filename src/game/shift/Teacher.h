@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/nodes/GameNode.h"
 #include "game/shift/ShiftObserver.h"
 
@@ -18,7 +20,9 @@ class Teacher : public GameNode, private ShiftObserver {
 public:
     static constexpr const char* arrowId = "lesson";
 
-    explicit Teacher(GameLevel& taught, bool teachesBasics = true) : level(taught), basics(teachesBasics) {}
+    /// The panel stands at the top, right of the middle, unless the room names a place for it, in its own units.
+    explicit Teacher(GameLevel& taught, bool teachesBasics = true, std::optional<Vec2> panelInRoom = {})
+        : level(taught), basics(teachesBasics), roomPanelAt(panelInRoom) {}
     void init(const Table& desc) override;
 
 protected:
@@ -50,6 +54,7 @@ private:
 
     Handle<GameLevel> level;
     bool basics;
+    std::optional<Vec2> roomPanelAt;
     /// The item whose running out is being taught; once it is in stock again, topping up is learnt.
     Handle<IngredientButton> runOut;
     Handle<Sprite> panel;
