@@ -1,13 +1,18 @@
 #include "playtest/players/Perception.h"
 
+#include <gmock/gmock.h>
+
 #include "core/Curves.h"
 #include "engine/scenes/Scene.h"
+#include "game/characters/PatientBadge.h"
 #include "game/minigames/games/UltrasoundClots.h"
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
 #include "playtest/players/MinigamePlayer.h"
+#include "playtest/players/shift/Chores.h"
 #include "support/LevelTest.h"
 #include "support/MinigameTest.h"
+#include "support/ShiftTest.h"
 
 namespace cw::playtest {
 namespace {
@@ -79,6 +84,57 @@ TEST_F(PerceptionTest, AttentionTakesTheReactionTimeAndForgetsWhatGoesOutOfSight
     attention.forgetUnseen(2000);
     EXPECT_FALSE(attention.notices(jar, true, 2100));
     EXPECT_TRUE(attention.noticesExposed(jar, 2400));
+    // What changes its look is new again.
+    EXPECT_TRUE(attention.noticesLook(jar, 0, true, 2500));
+    EXPECT_FALSE(attention.noticesLook(jar, 1, true, 2600));
+    EXPECT_FALSE(attention.noticesLook(jar, 1, true, 2890));
+    EXPECT_TRUE(attention.noticesLook(jar, 1, true, 2900));
+}
+
+using SeenPatientTest = ShiftTest;
+
+TEST_F(SeenPatientTest, WhoCanWaitLeastIsJudgedByTheHeartsAndTheirTrembleAlone) {
+    startShift(R"(levelDesc.objects[9] = {name = "bench", class = "Station", queue = "enter_queue",
+                                          clickable = true, image = "chair_sun", x = 550, y = 1350})");
+    Patient& calm = admit("todo = {'talk'}");
+    Patient& nearlyGone = admit("todo = {'talk'}");
+    const auto firstToSend = [&] { return listTransfers(level()).front().patient; };
+    const auto wear = [&](Patient& patient, int count, double share) {
+        patient.hearts.count = count;
+        patient.hearts.wear = share;
+        patient.heartsHeld = false;  // by the lesson on sending that stands over the room
+    };
+
+    // Until it trembles, a heart that has nearly gone looks like a whole one.
+    wear(calm, 2, 0.1);
+    wear(nearlyGone, 2, 0.6);
+    ASSERT_FALSE(nearlyGone.hearts.trembles());
+    EXPECT_EQ(seenTimeUntilHeartLost(calm), seenTimeUntilHeartLost(nearlyGone));
+    EXPECT_LT(nearlyGone.timeUntilHeartLost(), calm.timeUntilHeartLost());
+    wear(calm, 1, 0.1);
+    EXPECT_EQ(firstToSend(), &calm) << "fewer hearts come first among those who look alike";
+    wear(nearlyGone, 2, 0.7);
+    EXPECT_EQ(firstToSend(), &nearlyGone) << "a tremble comes before all";
+    EXPECT_LT(seenTimeUntilHeartLost(nearlyGone), seenTimeUntilHeartLost(calm));
+}
+
+TEST_F(SeenPatientTest, OnlyTheNeedInTheBalloonIsSeenNotThoseBehindItsCount) {
+    startShift();
+    Patient& later = admit("todo = {'talk', 'pills'}");
+    Patient& now = admit("todo = {'pills', 'talk'}");
+    send(later, "bed");
+    run(500);
+    const auto iconsOf = [&](const Patient& patient) {
+        for (const GameNode* node : level().balloonLayer().children()) {
+            const auto* badge = dynamic_cast<const PatientBadge*>(node);
+            if (badge && badge->owner() == &patient) return badge->icons();
+        }
+        return std::vector<std::string>{};
+    };
+    EXPECT_THAT(seenProducts(later), testing::IsEmpty()) << "the pills are behind the \"+1\"";
+    EXPECT_THAT(iconsOf(later), testing::Not(testing::Contains(testing::HasSubstr("pill"))));
+    EXPECT_EQ(seenProducts(now), now.missingProducts());
+    EXPECT_THAT(iconsOf(now), testing::Contains(testing::HasSubstr("pill1")));
 }
 
 struct LensTest : MinigameTest {

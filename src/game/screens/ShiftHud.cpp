@@ -52,6 +52,10 @@ void ShiftHud::init(const Table& desc) {
     level->shift().addObserver(*this, *this);
 }
 
+double ShiftHud::clockShows() const {
+    return clockHand->rotation / (2 * pi);
+}
+
 void ShiftHud::buildPanel() {
     panel = addSprite("hud_panel:game", {}, anchors::top);
     panel->addSprite("hud_clock:game", clockAt, anchors::center);

@@ -14,6 +14,8 @@ class ShiftHud : public GameNode, private ShiftObserver {
 public:
     explicit ShiftHud(GameLevel& shown) : level(shown) {}
     void init(const Table& desc) override;
+    /// How far round the clock's hand stands, from 0 to 1: how far the day's arrivals are.
+    double clockShows() const;
 
 protected:
     void tick(double ms) override;

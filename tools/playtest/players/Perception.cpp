@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/scenes/Scene.h"
+#include "game/characters/Patient.h"
+#include "game/level/GameLevel.h"
+#include "game/objects/Shelf.h"
 #include "game/objects/Station.h"
+#include "game/screens/LevelScene.h"
+#include "game/screens/ShiftHud.h"
 #include "playtest/Options.h"
 
 namespace cw::playtest {
 namespace {
+
+/// Without a tremble the last heart may have anything from this share to all of it left; a person guesses low.
+constexpr double untroubledShare = 0.6;
+/// With a tremble, at most what is past the tremble is left, and a person guesses half of that.
+constexpr double troubledShare = (1 - Hearts::tremblesFrom) / 2;
 
 /// Where in a node's box to look, the middle first.
 constexpr std::array shares{0.5, 0.3, 0.7, 0.12, 0.88};
@@ -54,6 +65,39 @@ std::optional<Vec2> exposedPoint(const GameNode& node) {
     return std::nullopt;
 }
 
+double seenTimeUntilHeartLost(const Patient& patient) {
+    const double left = patient.timeUntilHeartLost();
+    const double wear = std::max(patient.hearts.wear, 0.0);
+    if (!std::isfinite(left) || wear >= 1) return left;
+    const double heartMs = left / (1 - wear);
+    return heartMs * (patient.hearts.trembles() ? troubledShare : untroubledShare);
+}
+
+std::vector<std::string> seenProducts(const Patient& patient) {
+    const bool showsNeed = patient.state() != Patient::State::Paying && patient.need() &&
+                           patient.treatment.stage() == TreatmentFlow::Stage::None;
+    return showsNeed ? patient.missingProducts() : std::vector<std::string>{};
+}
+
+std::optional<double> seenDayProgress(const GameLevel& level) {
+    const auto* scene = level.ancestor<LevelScene>();
+    const auto* hud = scene ? scene->getChild<ShiftHud>("shiftHud") : nullptr;
+    if (!hud || !hud->isShown()) return std::nullopt;
+    return hud->clockShows();
+}
+
+std::size_t lookOf(const Object& object) {
+    if (const auto* patient = dynamic_cast<const Patient*>(&object)) {
+        enum Look : std::size_t { Paying = 1, Walking, Asking, Quiet };
+        if (patient->state() == Patient::State::Paying) return Paying;
+        if (patient->isWalking()) return Walking;
+        return patient->need() && patient->treatment.stage() == TreatmentFlow::Stage::None ? Asking : Quiet;
+    }
+    if (const auto* station = dynamic_cast<const Station*>(&object)) return station->isDirty() ? 2 : 1;
+    if (const auto* shelf = dynamic_cast<const Shelf*>(&object)) return shelf->hasWorkTodo() ? 2 : 1;
+    return 1;
+}
+
 Reflexes Reflexes::of(PlayerKind player) {
     if (player == PlayerKind::Expert)
         return {.reactionMs = 300, .glanceMs = 150, .scanPerItemMs = 100, .searchMs = 600, .timingMs = 40};
@@ -62,16 +106,34 @@ Reflexes Reflexes::of(PlayerKind player) {
 }
 
 bool Attention::notices(const GameNode& node, bool inSight, double nowMs, bool isExpected) {
-    const double reactionMs = isExpected ? reflexes.reactionMs / 2 : reflexes.reactionMs;
+    return noticesAfter(node, 0, inSight, nowMs, isExpected ? reflexes.reactionMs / 2 : reflexes.reactionMs);
+}
+
+bool Attention::noticesLook(const GameNode& node, std::size_t look, bool inSight, double nowMs) {
+    // A change of what is being watched is taken in quicker than something new.
+    const auto found = std::ranges::find(sightings, &node, [](const Sighting& each) { return each.node.get(); });
+    const bool isWatched = found != sightings.end() && found->look != look && inSight &&
+                           nowMs - found->lastMs <= reflexes.glanceMs &&
+                           found->lastMs - found->sinceMs >= reflexes.reactionMs;
+    return noticesAfter(node, look, inSight, nowMs, isWatched ? reflexes.reactionMs / 2 : reflexes.reactionMs);
+}
+
+bool Attention::noticesAfter(const GameNode& node, std::size_t look, bool inSight, double nowMs, double reactionMs) {
     const auto found = std::ranges::find(sightings, &node, [](const Sighting& each) { return each.node.get(); });
     if (!inSight) {
-        // What flickers is still being watched; what stays away for a look is forgotten.
-        if (found != sightings.end() && nowMs - found->lastMs > reflexes.glanceMs) sightings.erase(found);
+        // What flickers is still being watched; what stays away for a look is forgotten, unless its look tells
+        // whether it has changed meanwhile.
+        const bool isForgotten = look == 0 && found != sightings.end() && nowMs - found->lastMs > reflexes.glanceMs;
+        if (isForgotten) sightings.erase(found);
         return false;
     }
     if (found == sightings.end()) {
-        sightings.push_back({Handle<GameNode>(const_cast<GameNode&>(node)), nowMs, nowMs});
+        sightings.push_back({Handle<GameNode>(const_cast<GameNode&>(node)), nowMs, nowMs, look});
         return reactionMs <= 0;
+    }
+    if (found->look != look) {
+        found->look = look;
+        found->sinceMs = nowMs;
     }
     found->lastMs = nowMs;
     return nowMs - found->sinceMs >= reactionMs;

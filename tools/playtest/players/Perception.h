@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Geometry.h"
 #include "core/Handle.h"
 
 namespace cw {
+class GameLevel;
 class GameNode;
+class Object;
+class Patient;
 }  // namespace cw
 
 namespace cw::playtest {
@@ -25,6 +30,22 @@ bool isInSight(const GameNode& node);
 /// A point of the screen at which the node is seen uncovered and at which a press reaches it; none while it is
 /// covered, not drawn or off the screen.
 std::optional<Vec2> exposedPoint(const GameNode& node);
+
+/// How long a waiting patient seems to have before the next heart goes, from what the badge shows: the last heart
+/// trembling or not. A player who has watched the room knows how long a heart lasts at each sort of place, but not how
+/// far the last one has worn before it trembles. Never while the patient is not losing hearts.
+double seenTimeUntilHeartLost(const Patient& patient);
+
+/// The products that the patient's balloon shows, those still to bring for the need at hand. The needs behind the
+/// "+N" and those of a patient being treated are not shown.
+std::vector<std::string> seenProducts(const Patient& patient);
+
+/// How far the day is, from 0 to 1, as the hand of the shift's clock shows it; none while the clock is not shown.
+std::optional<double> seenDayProgress(const GameLevel& level);
+
+/// What of the object a player acts on has to be noticed afresh when it changes: a patient sitting down, showing a
+/// balloon or a coin; a place left dirty; a shelf running short. The same number for the same look, and never 0.
+std::size_t lookOf(const Object& object);
 
 /// How quickly a person takes in what changes.
 struct Reflexes {
@@ -51,6 +72,10 @@ public:
     /// player's own. What comes where it was expected takes half as long. A node that stays out of sight for a glance
     /// is forgotten.
     bool notices(const GameNode& node, bool inSight, double nowMs, bool isExpected = false);
+    /// The same, where a change of the node's `look` is something new to notice; it takes half as long on a node that
+    /// had been noticed and was being watched. A node with a look other than 0 is not forgotten while it is covered: if
+    /// it looks the same when it shows again, it is known at once.
+    bool noticesLook(const GameNode& node, std::size_t look, bool inSight, double nowMs);
     /// The same, for a node that is in sight wherever it is uncovered.
     bool noticesExposed(const GameNode& node, double nowMs);
     /// Drops what has not been looked at since `sinceMs`.
@@ -63,7 +88,10 @@ private:
         Handle<GameNode> node;
         double sinceMs;
         double lastMs;
+        std::size_t look = 0;
     };
+
+    bool noticesAfter(const GameNode& node, std::size_t look, bool inSight, double nowMs, double reactionMs);
 
     std::vector<Sighting> sightings;
 };

@@ -70,7 +70,15 @@ std::optional<Vec2> ShiftPlayer::tapPoint(const Object& object, const Hand& hand
     return patient && patient->station() ? exposedPoint(*patient->station(), hand) : std::nullopt;
 }
 
+bool ShiftPlayer::notices(const Object& object, const Hand& hand) {
+    return attention.noticesLook(object, lookOf(object), tapPoint(object, hand).has_value(), hand.clockMs());
+}
+
 bool ShiftPlayer::tap(const Object& object, Hand& hand) {
+    return notices(object, hand) && slip(object, hand);
+}
+
+bool ShiftPlayer::slip(const Object& object, Hand& hand) {
     const std::optional<Vec2> point = tapPoint(object, hand);
     if (point) hand.tap(*point);
     return point.has_value();
@@ -81,6 +89,7 @@ void ShiftPlayer::act(Game& game, Hand& hand) {
     if (kind == PlayerKind::Monkey) return playAsMonkey(game, hand);
     auto* level = dynamic_cast<GameLevel*>(game.level());
     if (answerInterruption(game, hand) || !level || !level->isClockRunning()) return;
+    lookRound(*level, hand);
     if (kind == PlayerKind::Expert) playAsExpert(*level, hand);
     if (kind == PlayerKind::Casual) playAsCasual(*level, hand);
 }
@@ -89,11 +98,20 @@ void ShiftPlayer::watch(Game& game, Hand& hand) {
     if (kind == PlayerKind::Monkey) return;
     if (MinigamePlayer::openContainer(game)) return minigames.watch(game, hand);
     auto* level = dynamic_cast<GameLevel*>(game.level());
+    if (level && level->isClockRunning()) lookRound(*level, hand);
+}
+
+void ShiftPlayer::lookRound(GameLevel& level, const Hand& hand) {
     const double nowMs = hand.clockMs();
-    if (!level || !level->isClockRunning() || nowMs - lastWatchMs < attention.reflexes.glanceMs) return;
+    if (nowMs - lastWatchMs < attention.reflexes.glanceMs) return;
     lastWatchMs = nowMs;
-    for (const Mouse* mouse : level->objectsOf<Mouse>()) {
+    for (const Mouse* mouse : level.objectsOf<Mouse>()) {
         if (mouse->isShowing()) attention.notices(*mouse, tapPoint(*mouse, hand).has_value(), nowMs);
+    }
+    // Patients, and what can be tapped: the room's furniture stays in mind as long as it is in sight.
+    for (const Object* each : level.objectsOf<Object>()) {
+        const bool isWatched = each->clickable || dynamic_cast<const Patient*>(each);
+        if (isWatched && !dynamic_cast<const Mouse*>(each)) notices(*each, hand);
     }
 }
 
@@ -164,7 +182,7 @@ void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
     if (!chores.empty() && random() < casualSlipChance) {
         std::vector<Object*> anything = level.objectsOf<Object>();
         std::erase_if(anything, [](const Object* each) { return !each->clickable; });
-        if (tap(*random.pick(anything), hand)) return;
+        if (slip(*random.pick(anything), hand)) return;
     }
     if (std::ranges::none_of(chores, [&](const Chore& each) { return start(each, hand); })) clearTray(level, hand);
 }
@@ -180,7 +198,10 @@ std::vector<Chore> ShiftPlayer::freshChores(GameLevel& level) const {
 
 bool ShiftPlayer::start(const Chore& chore, Hand& hand) {
     watchCover(*chore.object, hand);
-    if (!tap(*chore.object, hand)) return false;
+    // What the chore is for has to be noticed too: the coin of the one who is to pay, the balloon of the one to fetch
+    // for.
+    const bool isNoticed = !chore.patient || chore.patient == chore.object || notices(*chore.patient, hand);
+    if (!isNoticed || !tap(*chore.object, hand)) return false;
     lastTapped = chore.object;
     lastTapTime = static_cast<GameLevel&>(chore.object->level()).shiftTime();
     return true;
@@ -210,7 +231,8 @@ bool ShiftPlayer::send(const std::vector<Transfer>& transfers, Hand& hand) {
     }
     for (const auto& [patient, station] : transfers) {
         const std::optional<Vec2> from = exposedPoint(*patient, hand), to = exposedPoint(*station, hand);
-        if (kind == PlayerKind::Casual && from && random() < casualDragChance) {
+        const bool canDrag = from && to && notices(*patient, hand) && notices(*station, hand);
+        if (kind == PlayerKind::Casual && canDrag && random() < casualDragChance) {
             hand.drag(*from, *to);
             return true;
         }
@@ -228,7 +250,7 @@ bool ShiftPlayer::clearTray(GameLevel& level, Hand& hand) {
 bool ShiftPlayer::catchGuineaPig(GameLevel& level, Hand& hand) {
     return std::ranges::any_of(level.objectsOf<Mouse>(), [&](const Mouse* each) {
         const bool isSeen = each->isShowing() && tapPoint(*each, hand);
-        return attention.notices(*each, isSeen, hand.clockMs()) && tap(*each, hand);
+        return attention.notices(*each, isSeen, hand.clockMs()) && slip(*each, hand);
     });
 }
 

@@ -23,7 +23,7 @@ public:
     ShiftPlayer(PlayerKind playerKind, std::uint64_t seed);
 
     void act(Game& game, Hand& hand) override;
-    /// Keeps an eye on the guinea pig and the mini-games, a look at a time.
+    /// Keeps an eye on the room and the mini-games, a look at a time.
     void watch(Game& game, Hand& hand) override;
 
 private:
@@ -39,8 +39,14 @@ private:
     /// What the player sees of the node in this frame.
     std::optional<Vec2> exposedPoint(const GameNode& node, const Hand& hand);
     std::optional<Vec2> tapPoint(const Object& object, const Hand& hand);
-    /// Taps the object where it is seen uncovered.
+    /// Whether the object, as it looks now, has been in sight for the reaction time.
+    bool notices(const Object& object, const Hand& hand);
+    /// Taps the object where it is seen uncovered, once it has been noticed.
     bool tap(const Object& object, Hand& hand);
+    /// Taps the object where it is seen uncovered, noticed or not, as a slip of the hand does.
+    bool slip(const Object& object, Hand& hand);
+    /// Keeps the sightings of what is in the room up to date, a glance at a time.
+    void lookRound(GameLevel& level, const Hand& hand);
 
     void playAsExpert(GameLevel& level, Hand& hand);
     void playAsCasual(GameLevel& level, Hand& hand);

@@ -13,6 +13,7 @@
 #include "game/objects/Shelf.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
+#include "playtest/players/Perception.h"
 
 namespace cw::playtest {
 namespace {
@@ -24,8 +25,6 @@ using Products = std::vector<std::string>;
 constexpr double bankBeforeMiddayMs = 10'000;
 /// Nobody is kept waiting for the challenge's sake who is this close to losing a heart.
 constexpr double lastMomentMs = 3500;
-/// How many of the patients to come an expert remembers from earlier tries.
-constexpr std::size_t foresight = 3;
 
 template <class T>
 const T* openChallenge(const GameLevel& level) {
@@ -35,34 +34,19 @@ const T* openChallenge(const GameLevel& level) {
 
 bool canWait(const Patient* patient) {
     constexpr int heartsToKeep = 2;
-    return !patient || patient->hearts.count > heartsToKeep || patient->timeUntilHeartLost() > lastMomentMs;
+    return !patient || patient->hearts.count > heartsToKeep || seenTimeUntilHeartLost(*patient) > lastMomentMs;
 }
 
 // Two from one tray.
 
-Products firstProductsOf(const GameLevel& level, const Products& todo) {
-    for (const std::string& id : todo) {
-        if (Products products = Treatment::find(level, id).products; !products.empty()) return products;
-    }
-    return {};
-}
-
-/// What each patient will next take from the tray, soonest first, as far as can be foreseen.
+/// What each patient will next take from the tray, soonest first, as far as their balloons show it.
 std::vector<Products> comingOrders(const GameLevel& level) {
     std::vector<Products> orders;
     for (const Patient* patient : level.patients()) {
-        if (!patient->need()) continue;
-        if (!patient->missingProducts().empty()) {
-            orders.insert(patient->wantsTreatment() ? orders.begin() : orders.end(), patient->missingProducts());
-        } else {
-            orders.push_back(firstProductsOf(level, {patient->todo.begin() + 1, patient->todo.end()}));
-        }
+        Products shown = seenProducts(*patient);
+        if (shown.empty()) continue;
+        orders.insert(patient->wantsTreatment() ? orders.begin() : orders.end(), std::move(shown));
     }
-    const std::span<const Value> toCome = level.spawner.entriesToCome();
-    for (const Value& entry : toCome.first(std::min(foresight, toCome.size()))) {
-        orders.push_back(firstProductsOf(level, fieldOf(entry.table(), "todo", Products{})));
-    }
-    std::erase(orders, Products{});
     return orders;
 }
 
@@ -99,6 +83,14 @@ void serveInPairs(GameLevel& level, std::vector<Chore>& chores) {
         return;
     }
     const bool isHeroFree = level.taskSystem().tasksOf<WorkTask>(*level.hero).empty();
+    if (load.ordersMet == 1 && !load.nextSource) {
+        // Nobody else shows a need that the tray could take too: the one it can serve waits for a second, while they
+        // can.
+        std::erase_if(chores, [](const Chore& each) {
+            return each.kind == Kind::Treat && !each.patient->missingProducts().empty() && canWait(each.patient);
+        });
+        return;
+    }
     if (load.ordersMet != 1 || !load.nextSource || !isHeroFree) return;
     std::erase_if(chores, [](const Chore& each) {
         return each.kind == Kind::Treat && !each.patient->missingProducts().empty() && canWait(each.patient);
@@ -121,8 +113,9 @@ void keepStock(int minimum, std::vector<Chore>& chores) {
     }
 }
 
+/// By how far the clock's hand has come in the time that the shift has run.
 bool isNearlyMidday(const GameLevel& level) {
-    const double progress = level.spawner.progress();
+    const double progress = seenDayProgress(level).value_or(0);
     return progress > 0 && level.shiftTime() / progress / 2 - level.shiftTime() < bankBeforeMiddayMs;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "core/Curves.h"
 #include "engine/tasks/TaskSystem.h"
@@ -13,6 +14,7 @@
 #include "game/objects/Shelf.h"
 #include "game/objects/stations/DetourStation.h"
 #include "game/tasks/WorkTask.h"
+#include "playtest/players/Perception.h"
 #include "playtest/players/shift/EventChores.h"
 
 namespace cw::playtest {
@@ -22,12 +24,13 @@ using Kind = Chore::Kind;
 
 constexpr double detourWithinMs = 2500;
 
-/// Those who are where they can be treated come first, and then those who can wait least.
+/// Those who are where they can be treated come first, and then those who seem able to wait least, and of those who
+/// seem alike, those with fewer hearts.
 std::vector<Patient*> byUrgency(const GameLevel& level) {
     std::vector<Patient*> patients = level.patients();
     std::erase_if(patients, [](const Patient* each) { return !each->isUnderCare() || !each->need(); });
     std::ranges::stable_sort(patients, {}, [](const Patient* each) {
-        return std::pair(!each->wantsTreatment(), each->timeUntilHeartLost());
+        return std::tuple(!each->wantsTreatment(), seenTimeUntilHeartLost(*each), each->hearts.count);
     });
     return patients;
 }
@@ -42,7 +45,7 @@ void addFetching(GameLevel& level, const Tray& tray, std::vector<Chore>& chores)
     std::vector<Chore> starting, continuing;
     int room = tray.capacity() - static_cast<int>(tray.products().size());
     for (Patient* patient : byUrgency(level)) {
-        for (const std::string& product : patient->missingProducts()) {
+        for (const std::string& product : seenProducts(*patient)) {
             if (++promised[product] <= tray.countProduct(product) || room-- <= 0) continue;
             if (Object* source = nextSourceOf(level, product, {})) starting.push_back({Kind::Fetch, source, patient});
             const std::string& compound = tray.getCurrentIngredients();
@@ -79,7 +82,9 @@ void addUpkeep(GameLevel& level, std::vector<Chore>& chores) {
     for (CashRegister* till : level.objectsOf<CashRegister>()) {
         const std::vector<Patient*> paying = till->payingPatients();
         if (paying.empty()) continue;
-        chores.push_back({Kind::CheckOut, till, std::ranges::min(paying, {}, &Patient::timeUntilHeartLost)});
+        chores.push_back({Kind::CheckOut, till, std::ranges::min(paying, {}, [](const Patient* each) {
+                              return seenTimeUntilHeartLost(*each);
+                          })});
     }
     for (Shelf* shelf : level.objectsOf<Shelf>()) {
         if (shelf->clickable && shelf->usedInGameplay() && shelf->hasWorkTodo())
@@ -144,7 +149,7 @@ std::vector<Transfer> listSidesteps(GameLevel& level) {
             patients, [&](const Patient* other) { return other->canBeSent() && other->need()->isGivenAt(at->kind); });
         for (Station* station : level.objectsOf<Station>()) {
             const bool isDetour = dynamic_cast<DetourStation*>(station) != nullptr;
-            const bool helps = isInTheWay || (isDetour && patient->timeUntilHeartLost() < detourWithinMs);
+            const bool helps = isInTheWay || (isDetour && seenTimeUntilHeartLost(*patient) < detourWithinMs);
             if (helps && station->clickable && station->isFree() && station->acceptsMe(*patient))
                 transfers.push_back({patient, station});
         }

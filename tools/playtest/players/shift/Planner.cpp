@@ -7,6 +7,7 @@
 #include "game/level/GameLevel.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Counter.h"
+#include "playtest/players/Perception.h"
 #include "playtest/players/shift/ChallengeTactics.h"
 
 namespace cw::playtest {
@@ -35,15 +36,14 @@ double walkMs(const Character& walker, Vec2 to) {
     return 1000 * math::magnitude({way.x, way.y / walker.verticalWalkMultiplier}) / walker.currentWalkSpeed();
 }
 
-/// Payments are saved up for a combo as long as that costs no heart and keeps nobody from a counter.
+/// Payments are saved up for a combo as long as that costs no heart and keeps nobody from a counter. Once the clock
+/// has gone round, nobody else comes, and those in the room who wait to pay are the last.
 bool isTimeToCheckOut(const GameLevel& level, const CashRegister& till, const Patient& leastPatient) {
     const std::size_t paying = till.payingPatients().size();
-    const auto underCare = std::ranges::count_if(level.patients(), [](const Patient* each) {
-        return each->isUnderCare() || each->state() == Patient::State::Outside;
-    });
-    const bool isLastRound = level.spawner.hasSpawnedAll() && static_cast<std::size_t>(underCare) == paying;
+    const auto underCare = std::ranges::count_if(level.patients(), &Patient::isUnderCare);
+    const bool isLastRound = seenDayProgress(level).value_or(0) >= 1 && static_cast<std::size_t>(underCare) == paying;
     const bool isWanted = challengeWantsCheckout(level, till).value_or(paying >= fullCombo);
-    return isWanted || isLastRound || leastPatient.timeUntilHeartLost() < checkOutWithinMs ||
+    return isWanted || isLastRound || seenTimeUntilHeartLost(leastPatient) < checkOutWithinMs ||
            std::ranges::any_of(till.getCounters(), &Counter::isFull);
 }
 
@@ -55,7 +55,7 @@ std::optional<double> costOf(GameLevel& level, const Chore& chore) {
     if (!chore.patient) return walk + spareTimeCost;
 
     const Patient& patient = *chore.patient;
-    const double cost = walk + easeWeight * std::min(patient.timeUntilHeartLost(), easeMs);
+    const double cost = walk + easeWeight * std::min(seenTimeUntilHeartLost(patient), easeMs);
     switch (chore.kind) {
         case Kind::Treat: {
             const bool isLate =
