@@ -5,6 +5,7 @@
 #include "game/Player.h"
 #include "game/events/Event.h"
 #include "game/level/GameLevel.h"
+#include "game/rewards/Shop.h"
 #include "game/screens/LevelScene.h"
 #include "game/shift/Shift.h"
 #include "playtest/PlayRun.h"
@@ -23,9 +24,16 @@ void reach(Player& player, const LevelId& id) {
     player.unlockedShift = id.slot;
 }
 
+void buyEverythingUpTo(Game& game, const LevelId& id) {
+    const Shop shop(game);
+    for (int episode = 1; episode <= id.episode; ++episode) {
+        for (const Ware& ware : shop.page(episode)) game.player().addUpgrade(ware.id);
+    }
+}
+
 Line play(const Options& options, const std::string& name) {
     PlayRun playRun(options, name);
-    GameLevel& level = startShift(playRun, name);
+    GameLevel& level = startShift(playRun, name, options.hasFlag("--upgrades"));
     playRun.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
     WalkWatch walks(level);
     SightWatch sights(level);
@@ -48,9 +56,11 @@ void run(const Options& options, Report& report) {
 
 }  // namespace
 
-GameLevel& startShift(PlayRun& playRun, const std::string& name) {
+GameLevel& startShift(PlayRun& playRun, const std::string& name, bool ownsUpgrades) {
     Game& game = playRun.game;
-    reach(game.player(), *LevelId::find(game.globals, name));
+    const LevelId id = *LevelId::find(game.globals, name);
+    reach(game.player(), id);
+    if (ownsUpgrades) buyEverythingUpTo(game, id);
     LevelScene& scene = game.scenes().showScene<LevelScene>({{"level", name}, {"startShift", true}});
     // A stray tap of the monkey's must not end the run.
     scene.onRestart = scene.onGiveUp = nullptr;
@@ -83,7 +93,11 @@ std::vector<std::string> levelIds(Game& game) {
 }
 
 Command levelCommand() {
-    return {.name = "level", .help = "Plays a level's shift", .arguments = {"ID"}, .run = run};
+    return {.name = "level",
+            .help = "Plays a level's shift",
+            .arguments = {"ID"},
+            .flags = {{"--upgrades", "Owns every upgrade that the shop has sold up to the level's department"}},
+            .run = run};
 }
 
 }  // namespace cw::playtest

@@ -14,8 +14,9 @@ namespace cw::playtest {
 
 class PlayRun;
 
-/// Opens the level with its shift running, for a player who has just reached it.
-GameLevel& startShift(PlayRun& playRun, const std::string& name);
+/// Opens the level with its shift running, for a player who has just reached it. One who `ownsUpgrades` has bought
+/// everything that the shop has sold up to the level's department.
+GameLevel& startShift(PlayRun& playRun, const std::string& name, bool ownsUpgrades = false);
 /// What a `level` line tells of a shift.
 std::vector<std::pair<std::string, Value>> shiftFields(const PlayRun& playRun, const GameLevel& level);
 /// The levels that have a script, in the order of play.
