@@ -222,7 +222,6 @@ TEST_F(SolverTest, NoGameIsAnsweredBeforeAPersonCouldHaveSeenWhatItAsks) {
 TEST_F(SolverTest, APressTravelsFromWhereThePointerIs) {
     open({.className = "ClickGame", .timed = false});
     Hand hand(game, {.tapIntervalMs = 250, .unitsPerSecond = 2500, .aimUnitsPerSecond = 4000});
-    hand.aimsPresses = true;
     const auto msUntilDown = [&](Vec2 at) {
         hand.tap(at);
         double ms = 0;

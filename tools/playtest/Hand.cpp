@@ -67,7 +67,7 @@ void Hand::wait(double ms) {
 }
 
 void Hand::press(Vec2 at) {
-    if (aimsPresses) travelTo(at);
+    travelTo(at);
     motions.emplace_back([this, at](double& msLeft) {
         place = at;
         down = Rect{0, 0, engine.getUnitWidth(), engine.getUnitHeight()}.contains(at);
@@ -102,13 +102,18 @@ void Hand::waitUntil(double clockMs) {
 }
 
 void Hand::travelTo(Vec2 to) {
-    motions.emplace_back([this, to](double& msLeft) {
+    motions.emplace_back([this, to, from = place, totalMs = -1.0, spentMs = 0.0](double& msLeft) mutable {
         // A finger that is down is dragging, which `moveTo` does.
         if (down) return true;
-        const double neededMs = math::distance(place, to) / pace.aimUnitsPerSecond * 1000;
-        const double spentMs = spend(msLeft, neededMs);
-        const bool arrives = spentMs >= neededMs;
-        place = arrives ? to : math::lerp(spentMs / neededMs, place, to);
+        if (totalMs < 0) {
+            from = place;
+            const bool followsRest = lifeMs - msLeft - restEndedAtMs <= longFrameMs;
+            const double creditMs = followsRest ? restCreditMs : 0;
+            totalMs = std::max(math::distance(place, to) / pace.aimUnitsPerSecond * 1000 - creditMs, 0.0);
+        }
+        spentMs += spend(msLeft, totalMs - spentMs);
+        const bool arrives = spentMs >= totalMs;
+        place = arrives ? to : math::lerp(spentMs / totalMs, from, to);
         if (Rect{0, 0, engine.getUnitWidth(), engine.getUnitHeight()}.contains(place))
             send(InputEvent::Type::PointerMove);
         return arrives;
@@ -125,7 +130,13 @@ void Hand::releaseAndRest(double intervalMs) {
         down = false;
         return true;
     });
-    motions.emplace_back([this, intervalMs](double&) { return msSincePress >= intervalMs; });
+    motions.emplace_back([this, intervalMs, heldMs = -1.0](double& msLeft) mutable {
+        if (heldMs < 0) heldMs = msSincePress;
+        if (msSincePress < intervalMs) return false;
+        restEndedAtMs = lifeMs - msLeft;
+        restCreditMs = std::max(intervalMs - heldMs, 0.0);
+        return true;
+    });
 }
 
 void Hand::update(double ms) {

@@ -68,9 +68,6 @@ public:
     void update(double ms);
 
     Pace pace;
-    /// Whether the pointer travels from where it is to each press, at `Pace::aimUnitsPerSecond`, rather than jump
-    /// there. The mini-games' players aim; the shift's do not yet, since their balance is set without it.
-    bool aimsPresses = false;
 
 private:
     /// Uses up some of the frame's time that is left, and returns whether it has ended.
@@ -87,6 +84,9 @@ private:
     bool down = false;
     double msSincePress = 0;
     double lifeMs = 0;
+    /// When the last rest after a tap ended on the hand's clock, and how much of it the hand could have spent moving.
+    double restEndedAtMs = -1;
+    double restCreditMs = 0;
 };
 
 }  // namespace cw::playtest

@@ -43,7 +43,6 @@ void MinigamePlayer::watch(Game& game, Hand& hand) {
 
 void MinigamePlayer::act(Game& game, Hand& hand) {
     Minigame* container = openContainer(game);
-    hand.aimsPresses = container && !container->finished();
     if (container && container->getChild("finale")) return enterHighScore(*container, hand);
     const GameNode* answer = container ? container->answerButton() : nullptr;
     if (!container || answer || container->finished()) {
