@@ -230,9 +230,12 @@ TEST_F(SolverTest, APressTravelsFromWhereThePointerIs) {
         return ms;
     };
     msUntilDown({200, 500});
-    // 1200 units at 4000 a second.
-    EXPECT_NEAR(msUntilDown({1400, 500}), 300, 2 * frameMs);
+    // 1200 units at 4000 a second, of which the rest after the last tap (its 250 ms less the 50 that it was held)
+    // covers 200.
+    EXPECT_NEAR(msUntilDown({1400, 500}), 100, 2 * frameMs);
     EXPECT_LE(msUntilDown({1400, 500}), frameMs) << "a tap on the same place again needs no aiming";
+    hand.wait(500);
+    EXPECT_NEAR(msUntilDown({200, 500}), 300 + 500, 2 * frameMs) << "after a pause the whole way takes its time";
 }
 
 }  // namespace

@@ -33,15 +33,17 @@ TEST_F(PlayRunTest, TapsKeepTheirDistanceAndMissWhatIsOffScreen) {
 
 TEST_F(PlayRunTest, DragsKeepToTheirSpeed) {
     playRun.hand.dragAlong({{100, 100}, {1100, 100}, {1100, 1100}});
-    playRun.step();
     const Pointer& pointer = playRun.game.scenes().pointer;
+    // The pointer first travels to where the drag begins.
+    while (!pointer.isDown()) playRun.step();
+    const double pressedMs = playRun.simulatedMs();
     while (pointer.isDown()) {
         const Vec2 before = pointer.position();
         playRun.step();
         ASSERT_LE(math::distance(before, pointer.position()), 2500 * 0.016 + 0.001);
     }
     EXPECT_NEAR(math::distance(pointer.position(), {1100, 1100}), 0, 0.001);
-    EXPECT_NEAR(playRun.simulatedMs(), 800, 50);
+    EXPECT_NEAR(playRun.simulatedMs() - pressedMs, 800, 50);
 }
 
 TEST_F(PlayRunTest, ARunThatStopsGettingOnIsAFault) {
