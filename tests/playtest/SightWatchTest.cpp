@@ -25,7 +25,7 @@ protected:
     std::optional<SightWatch> watch;
 };
 
-TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonOffTheScreen) {
+TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonAndHeartsOffTheScreen) {
     startShift("levelDesc.patientChances = {room1_normal_male = 1, room1_kid_male = 1}");
     watch.emplace(level());
     Patient& first = admit("todo = {'talk'}");
@@ -55,9 +55,38 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonOffT
     watchFor(100, [&] { badge->position = inView; });
     EXPECT_THAT(faults().back(), testing::Not(testing::EndsWith("ran off the screen"))) << "back within a glance";
     watchFor(1000, [&] { badge->position.x = -40; });
-    EXPECT_EQ(faults().back(), "The balloon of " + second.name + " ran off the screen");
-    EXPECT_EQ(faults().size(), 3u) << "each is told once";
+    EXPECT_THAT(faults(),
+                testing::ElementsAre(testing::_, testing::_, "The balloon of " + second.name + " ran off the screen",
+                                     "The hearts of " + second.name + " ran off the screen"))
+        << "each is told once";
     for (const char* part : {"QUICK HANDS", "look like", "ran off"}) expectFault(part);
+}
+
+TEST_F(SightWatchTest, TellsOfHeadsOnEachOtherAndOfAFaceOffTheScreen) {
+    startShift();
+    watch.emplace(level());
+    Patient& first = admit("todo = {'talk'}");
+    send(first, "bed");
+    Patient& second = admit("todo = {'talk'}");
+    const Vec2 queued = second.position;
+    const Vec2 faceToFace = first.faceBounds().center() - second.faceBounds().center() + Vec2{12, 4};
+    const auto onTop = [&] { second.position = queued + faceToFace; };
+    watchFor(300);
+    watchFor(300, onTop);
+    second.position = queued;
+    watchFor(300);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "apart, and together only for a moment";
+
+    watchFor(1000, onTop);
+    const auto [one, other] = std::minmax(first.name, second.name);
+    EXPECT_THAT(faults(), testing::ElementsAre("The heads of " + one + " and " + other + " were on each other"));
+    second.position = queued;
+
+    // A close view that leaves the first out.
+    level().camera.show({first.position.x + 500, first.position.y - 200, 400, 400});
+    watchFor(1000);
+    EXPECT_THAT(faults(), testing::Contains("The face of " + first.name + " was off the screen"));
+    for (const char* part : {"heads of", "off the screen"}) expectFault(part);
 }
 
 TEST_F(SightWatchTest, TwinsAreNoFaultWhereTheLevelHasNoOtherLookToDeal) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -23,11 +24,13 @@ constexpr double tolerance = 8;
 constexpr double seenFrom = 0.5;
 /// A walker passes under a floater quicker than this.
 constexpr double coveringMs = 400;
-/// A balloon that is off the screen for a frame or two, while the window changes its shape, is back before a person
-/// has read it.
-constexpr double offScreenMs = 600;
+/// A balloon that is off the screen for a frame or two, while the window changes its shape, or two people who stop by
+/// each other for a moment, are mended before a person has read them.
+constexpr double glanceMs = 600;
 /// A face that moves less than this from one frame to the next stays where it is.
 constexpr double stillWithin = 2;
+/// Of the smaller of two faces, the share that the other may cover, as where one stands a little behind the other.
+constexpr double headsShare = 0.3;
 
 Rect onScreen(const GameNode& node, const Rect& local) {
     Rect box;
@@ -59,29 +62,51 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.topLeft()) && outer.contains({inner.right(), inner.bottom()});
 }
 
+double sharedArea(const Rect& one, const Rect& other) {
+    const double width = std::min(one.right(), other.right()) - std::max(one.x, other.x);
+    const double height = std::min(one.bottom(), other.bottom()) - std::max(one.y, other.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+/// The badges in sight, by their owners.
+std::map<const Patient*, const PatientBadge*> badgesOf(const BaseLevel& level) {
+    std::map<const Patient*, const PatientBadge*> badges;
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        if (badge && badge->owner() && badge->alpha >= seenFrom) badges[badge->owner()] = badge;
+    }
+    return badges;
+}
+
 }  // namespace
 
 void SightWatch::look(double frameMs) {
-    lookForFloatersOverFaces(frameMs);
-    lookForTwins();
-    lookForBalloonsOffScreen(frameMs);
-}
-
-void SightWatch::lookForFloatersOverFaces(double frameMs) {
-    std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
-    std::map<std::string, Vec2> faces;
+    faces.clear();
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         if (const std::optional<Rect> face = person ? faceOf(level, *person) : std::nullopt) {
             faces[person->name] = face->center();
         }
     }
+    lookForFloatersOverFaces(frameMs);
+    lookForTwins();
+    lookForCrowds(frameMs);
+    lookForBalloonsOffScreen(frameMs);
+    lookForOthersOffScreen(frameMs);
+    lastFaces = faces;
+    lastLasting = std::exchange(lasting, {});
+}
+
+bool SightWatch::isStill(const Character& person) const {
+    const auto before = lastFaces.find(person.name);
+    const auto now = faces.find(person.name);
+    return !person.isWalking() && before != lastFaces.end() && now != faces.end() &&
+           math::distance(before->second, now->second) < stillWithin;
+}
+
+void SightWatch::lookForFloatersOverFaces(double frameMs) {
+    std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
     // One who walks, or is carried, under a floater is passing it by.
-    const auto isStill = [&](const Character& person) {
-        const auto before = lastFaces.find(person.name);
-        return !person.isWalking() && before != lastFaces.end() &&
-               math::distance(before->second, faces[person.name]) < stillWithin;
-    };
     for (const GameNode* node : level.floaterLayer().children()) {
         const auto* floater = dynamic_cast<const Floater*>(node);
         if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
@@ -103,7 +128,6 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
         }
     }
     covering = std::move(stillCovering);
-    lastFaces = std::move(faces);
 }
 
 void SightWatch::lookForTwins() {
@@ -136,6 +160,25 @@ void SightWatch::lookForTwins() {
     }
 }
 
+void SightWatch::lookForCrowds(double frameMs) {
+    std::vector<std::pair<const Patient*, Rect>> still;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* patient = dynamic_cast<const Patient*>(node);
+        const std::optional<Rect> face = patient && isStill(*patient) ? faceOf(level, *patient) : std::nullopt;
+        if (face) still.emplace_back(patient, *face);
+    }
+    for (auto one = still.begin(); one != still.end(); ++one) {
+        for (auto other = std::next(one); other != still.end(); ++other) {
+            const auto& [onePatient, oneFace] = *one;
+            const auto& [otherPatient, otherFace] = *other;
+            const double smaller = std::min(oneFace.width * oneFace.height, otherFace.width * otherFace.height);
+            if (sharedArea(oneFace, otherFace) <= headsShare * smaller) continue;
+            const auto [first, second] = std::minmax(onePatient->name, otherPatient->name);
+            reportLasting(fmt::format("The heads of {} and {} were on each other", first, second), frameMs);
+        }
+    }
+}
+
 void SightWatch::lookForBalloonsOffScreen(double frameMs) {
     const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
     std::map<const GameNode*, double> stillOff;
@@ -145,9 +188,37 @@ void SightWatch::lookForBalloonsOffScreen(double frameMs) {
         const std::optional<Rect> balloon = badge->balloonBounds();
         if (!balloon || holds(screen, *balloon)) continue;
         const double offFor = stillOff[node] = offScreen[node] + frameMs;
-        if (offFor > offScreenMs) report(fmt::format("The balloon of {} ran off the screen", badge->owner()->name));
+        const bool isCoin = badge->owner()->state() == Patient::State::Paying;
+        if (offFor > glanceMs) {
+            report(fmt::format("The {} of {} ran off the screen", isCoin ? "coin" : "balloon", badge->owner()->name));
+        }
     }
     offScreen = std::move(stillOff);
+}
+
+void SightWatch::lookForOthersOffScreen(double frameMs) {
+    const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        const std::optional<Rect> hearts = patient->isUnderCare() ? badge->heartsBounds() : std::nullopt;
+        if (hearts && !holds(screen, *hearts)) {
+            reportLasting(fmt::format("The hearts of {} ran off the screen", patient->name), frameMs);
+        }
+    }
+    // Those who walk in come from beyond the edge; one who waits there, or works there, is cut off.
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* person = dynamic_cast<const Character*>(node);
+        const auto* patient = dynamic_cast<const Patient*>(node);
+        const bool isNeeded = person && (patient ? patient->isUnderCare() : person->name == level.heroName);
+        const std::optional<Rect> face = isNeeded && isStill(*person) ? faceOf(level, *person) : std::nullopt;
+        if (face && !holds(screen, *face)) {
+            reportLasting(fmt::format("The face of {} was off the screen", person->name), frameMs);
+        }
+    }
+}
+
+void SightWatch::reportLasting(const std::string& fault, double frameMs) {
+    const double ms = lasting[fault] = lastLasting[fault] + frameMs;
+    if (ms > glanceMs) report(fault);
 }
 
 void SightWatch::report(const std::string& fault) {

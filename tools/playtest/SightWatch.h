@@ -8,6 +8,7 @@
 
 namespace cw {
 class BaseLevel;
+class Character;
 class GameNode;
 }  // namespace cw
 
@@ -15,8 +16,10 @@ namespace cw::playtest {
 
 /// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays over
 /// the face of somebody who stands, sits or lies still (one that somebody walks or is carried past is no fault), two
-/// patients in sight who look the same where one of them came in while a look of the level's was in nobody's, and a
-/// patient's balloon that stays off the screen for longer than a glance.
+/// patients in sight who look the same where one of them came in while a look of the level's was in nobody's, the
+/// heads of two patients who keep still on each other, and a patient's balloon or coin, hearts or
+/// face, or the heroine's, that stays off the screen for longer than a glance. Those who walk past each other, and a
+/// window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
     explicit SightWatch(BaseLevel& watched) : level(watched) {}
@@ -27,7 +30,13 @@ public:
 private:
     void lookForFloatersOverFaces(double frameMs);
     void lookForTwins();
+    void lookForCrowds(double frameMs);
     void lookForBalloonsOffScreen(double frameMs);
+    void lookForOthersOffScreen(double frameMs);
+    /// Whether a face in sight has kept its place since the last frame.
+    bool isStill(const Character& person) const;
+    /// Reports `fault` once it has been seen in every frame for longer than a glance.
+    void reportLasting(const std::string& fault, double frameMs);
     void report(const std::string& fault);
 
     BaseLevel& level;
@@ -39,8 +48,12 @@ private:
     std::map<std::pair<const GameNode*, std::string>, double> covering;
     /// How long each balloon has been off the screen.
     std::map<const GameNode*, double> offScreen;
-    /// Where each face in sight was in the last frame, on the screen.
+    /// Where each face in sight is, and was in the last frame, on the screen.
+    std::map<std::string, Vec2> faces;
     std::map<std::string, Vec2> lastFaces;
+    /// How long each fault that must last has been seen, up to this frame and the last.
+    std::map<std::string, double> lasting;
+    std::map<std::string, double> lastLasting;
 };
 
 }  // namespace cw::playtest

@@ -96,6 +96,17 @@ void PatientBadge::keepBalloonOnScreen() {
                                    into(topLeft.y, bottomRight.y, screen.y, screen.bottom())};
 }
 
+void PatientBadge::keepHeartsOnScreen() {
+    heartRow->position = {0, -heartsAboveHead};
+    const std::optional<Rect> shown = heartsBounds();
+    if (!shown) return;
+    const BaseLevel& level = patient->level();
+    const Rect screen = level.camera.visibleRect().grown(-screenMargin);
+    const double left = level.toLocal(shown->topLeft()).x, right = level.toLocal({shown->right(), shown->y}).x;
+    const double inward = left < screen.x ? screen.x - left : right > screen.right() ? screen.right() - right : 0.0;
+    heartRow->position.x += inward;
+}
+
 void PatientBadge::follow(double ms) {
     const double share = std::min(ms / followMs, 1.0);
     position = math::lerp(share, position, patient->headPosition());
@@ -107,6 +118,7 @@ void PatientBadge::follow(double ms) {
     balloonMount->setScale(math::lerp(share, balloonMount->scale.x, size));
     balloonMount->alpha = math::lerp(share, balloonMount->alpha, isPassing ? walkingAlpha : 1);
     keepBalloonOnScreen();
+    keepHeartsOnScreen();
     layer = patient->selected ? 1 : 0;
 }
 
@@ -214,6 +226,17 @@ void PatientBadge::nudge() {
 std::optional<Rect> PatientBadge::balloonBounds() const {
     if (!balloon || balloon->children().empty()) return std::nullopt;
     return balloon->children().front()->screenBounds();
+}
+
+std::optional<Rect> PatientBadge::heartsBounds() const {
+    if (heartSprites.empty()) return std::nullopt;
+    Rect row = heartSprites.front()->screenBounds();
+    for (const Handle<Sprite>& heart : heartSprites) {
+        const Rect box = heart->screenBounds();
+        row = Rect::fromEdges(std::min(row.x, box.x), std::min(row.y, box.y), std::max(row.right(), box.right()),
+                              std::max(row.bottom(), box.bottom()));
+    }
+    return row;
 }
 
 bool PatientBadge::wantsPointer(Vec2 global) const {

@@ -20,6 +20,8 @@ public:
     Patient* owner() const { return patient.get(); }
     /// The balloon on the screen, while one is shown.
     std::optional<Rect> balloonBounds() const;
+    /// The row of hearts on the screen, where the patient has any.
+    std::optional<Rect> heartsBounds() const;
 
     bool wantsPointer(Vec2 global) const override;
     void onPointerDown(Vec2 global) override;
@@ -34,6 +36,8 @@ private:
     void follow(double ms);
     /// Moves the balloon as far as it takes to keep it on the screen.
     void keepBalloonOnScreen();
+    /// Moves the hearts sideways as far as it takes to keep them on the screen, where their owner stands by its edge.
+    void keepHeartsOnScreen();
     std::vector<std::string> wantedIcons() const;
     void showBalloon();
     void fillBalloon();
