@@ -19,6 +19,7 @@ protected:
         levelDesc.values.tipEcstatic = 2
         levelDesc.values.comboCheckout2 = 3
         levelDesc.values.quickTreatmentDuration = 1500
+        levelDesc.values.queueHealthDurationMultiplier = 1
         levelDesc.treatments = {
             talk = {station = "bed", workIcon = "treatment#clipboard", animation = "writing", duration = 1000},
             rest = {station = "bed", animation = "work", duration = 400, treatmentDuration = 3000, workPos = {1300, 1200}},

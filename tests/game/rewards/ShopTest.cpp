@@ -85,11 +85,11 @@ TEST_F(ShopTest, RowsAddMultiplyOrDivideAndKeepToTheirObjectsAndRoom) {
     EXPECT_DOUBLE_EQ(hero().calcValue("walkSpeed"), 1.2 * hero().walkSpeed);
     EXPECT_DOUBLE_EQ(object("bed2").calcValue("healthDropMultiplier", 1), 0.8);
     EXPECT_DOUBLE_EQ(object("bed3").calcValue("healthDropMultiplier", 1), 1);
-    EXPECT_DOUBLE_EQ(level().calcValue("queueHealthDurationMultiplier"), 1.2);
+    const double fanned = level().calcValue("queueHealthDurationMultiplier");
 
     openShift("pharmacy_9");
     EXPECT_DOUBLE_EQ(object("printer").calcValue("prepareDuration"), 250);
-    EXPECT_DOUBLE_EQ(level().calcValue("queueHealthDurationMultiplier"), 1);
+    EXPECT_DOUBLE_EQ(fanned, 1.3 * level().calcValue("queueHealthDurationMultiplier")) << "the fans work in the ward";
 }
 
 TEST_F(ShopTest, AnUpgradeMayChangeSeveralValuesObjectsOrTheCleaner) {
@@ -105,7 +105,7 @@ TEST_F(ShopTest, AnUpgradeMayChangeSeveralValuesObjectsOrTheCleaner) {
     game.player().upgrades = {"upgrade_counterHealthDropTime", "upgrade_emergency_monitors",
                               "upgrade_walkSpeed_cleaner"};
     const std::vector<double> after = emergencyValues();
-    const double factors[] = {1.5, 1.5, 0.8, 0.8, 0.8, 0.8};
+    const double factors[] = {1.5, 1.5, 0.7, 0.7, 0.7, 0.7};
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_DOUBLE_EQ(after[i], before[i] * factors[i]) << i;
 
     openShift("physio_9");

@@ -172,13 +172,13 @@ void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
     }
     if (send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
-    std::erase_if(chores, [](const Chore& each) {
-        return each.kind == Chore::Kind::Restock ||
-               (each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment());
-    });
+    std::erase_if(chores,
+                  [](const Chore& each) { return each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment(); });
     std::ranges::stable_partition(chores, [](const Chore& each) {
         return each.kind == Chore::Kind::Treat || each.kind == Chore::Kind::CheckOut;
     });
+    // A shelf that runs short is filled when there is nothing else to do.
+    std::ranges::stable_partition(chores, [](const Chore& each) { return each.kind != Chore::Kind::Restock; });
     if (!chores.empty() && random() < casualSlipChance) {
         std::vector<Object*> anything = level.objectsOf<Object>();
         std::erase_if(anything, [](const Object* each) { return !each->clickable; });
