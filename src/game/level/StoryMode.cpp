@@ -12,6 +12,9 @@ constexpr Color barColor = Color::hex(0x1f1624);
 constexpr double promptFadeMs = 300;
 constexpr double skipMargin = 50;
 constexpr double skipFadeMs = 400;
+/// Without the bars, as in an interlude, the room's own controls line the bottom edge (the shift's tray among them),
+/// so the prompt stands this far above where the bottom bar would be.
+constexpr double promptRiseWithoutBars = 150;
 
 void fade(GameNode& node, double alpha, double ms, double delayMs = 0) {
     node.cancelAnimation("fade");
@@ -44,6 +47,8 @@ void StoryMode::end(bool barsAnimated) {
 }
 
 void StoryMode::moveBars(double shown, bool animated) {
+    barsWanted = shown;
+    placePrompt();
     cancelAnimation("bars");
     if (!animated) {
         barsShown = shown;
@@ -66,8 +71,14 @@ void StoryMode::hideClickToContinue() {
 
 void StoryMode::layout() {
     const Vec2 screen = engine().unitSize();
-    prompt->position = {screen.x / 2, screen.y - barHeight / 2};
+    placePrompt();
     skipButton->position = {screen.x - skipMargin, screen.y - barHeight / 2};
+}
+
+void StoryMode::placePrompt() {
+    const Vec2 screen = engine().unitSize();
+    const double rise = barsWanted > 0 ? 0 : promptRiseWithoutBars;
+    prompt->position = {screen.x / 2, screen.y - barHeight / 2 - rise};
 }
 
 void StoryMode::draw(Canvas& canvas) const {

@@ -29,11 +29,14 @@ protected:
 
 private:
     void moveBars(double shown, bool animated);
+    void placePrompt();
 
     Handle<GameNode> prompt;
     Handle<GameNode> skipButton;
     /// From 0, off screen, to 1.
     double barsShown = 0;
+    /// What the bars are on their way to.
+    double barsWanted = 0;
     bool active = false;
     bool waitingForClick = false;
 };
