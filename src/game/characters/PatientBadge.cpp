@@ -83,28 +83,23 @@ void PatientBadge::tick(double ms) {
 }
 
 void PatientBadge::keepBalloonOnScreen() {
-    const std::optional<Rect> shown = balloonBounds();
-    if (!shown) return;
-    const BaseLevel& level = patient->level();
-    const Rect screen = level.camera.visibleRect().grown(-screenMargin);
-    const Vec2 topLeft = level.toLocal(shown->topLeft()),
-               bottomRight = level.toLocal({shown->right(), shown->bottom()});
-    const auto into = [](double low, double high, double from, double to) {
-        return low < from ? from - low : high > to ? to - high : 0.0;
-    };
-    balloonMount->position += Vec2{into(topLeft.x, bottomRight.x, screen.x, screen.right()),
-                                   into(topLeft.y, bottomRight.y, screen.y, screen.bottom())};
+    if (const std::optional<Rect> shown = balloonBounds()) balloonMount->position += inwardOnScreen(*shown);
 }
 
 void PatientBadge::keepHeartsOnScreen() {
     heartRow->position = {0, -heartsAboveHead};
-    const std::optional<Rect> shown = heartsBounds();
-    if (!shown) return;
+    if (const std::optional<Rect> shown = heartsBounds()) heartRow->position += inwardOnScreen(*shown);
+}
+
+Vec2 PatientBadge::inwardOnScreen(const Rect& shown) const {
     const BaseLevel& level = patient->level();
     const Rect screen = level.camera.visibleRect().grown(-screenMargin);
-    const double left = level.toLocal(shown->topLeft()).x, right = level.toLocal({shown->right(), shown->y}).x;
-    const double inward = left < screen.x ? screen.x - left : right > screen.right() ? screen.right() - right : 0.0;
-    heartRow->position.x += inward;
+    const Vec2 topLeft = level.toLocal(shown.topLeft()), bottomRight = level.toLocal({shown.right(), shown.bottom()});
+    const auto into = [](double low, double high, double from, double to) {
+        return low < from ? from - low : high > to ? to - high : 0.0;
+    };
+    return {into(topLeft.x, bottomRight.x, screen.x, screen.right()),
+            into(topLeft.y, bottomRight.y, screen.y, screen.bottom())};
 }
 
 void PatientBadge::follow(double ms) {

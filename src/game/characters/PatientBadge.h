@@ -36,8 +36,10 @@ private:
     void follow(double ms);
     /// Moves the balloon as far as it takes to keep it on the screen.
     void keepBalloonOnScreen();
-    /// Moves the hearts sideways as far as it takes to keep them on the screen, where their owner stands by its edge.
+    /// Moves the hearts as far as it takes to keep them on the screen, where their owner stands by its edge.
     void keepHeartsOnScreen();
+    /// How far what shows there, in screen units, must move to lie on the screen, less a margin.
+    Vec2 inwardOnScreen(const Rect& shown) const;
     std::vector<std::string> wantedIcons() const;
     void showBalloon();
     void fillBalloon();
