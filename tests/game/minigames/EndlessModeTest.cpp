@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -244,10 +244,17 @@ TEST_F(EndlessModeTest, AFileThatCannotBeReadAtAllIsSetAsideAndTheScoresStartAga
     }
 }
 
+/// The processor time that this thread has used, which other processes on the machine do not add to.
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 TEST_F(EndlessModeTest, ManyScoresAreReadInTimeThatGrowsWithTheirNumberAlone) {
     // Eight times the entries take about eight times as long; a reader that walked the list again for each line would
-    // take sixty-four times. The ratio of the quickest of several reads, taken in turns, is checked rather than a time,
-    // so that a slow or busy machine slows both alike.
+    // take sixty-four times. The ratio of the quickest of several reads, taken in turns and timed by the processor time
+    // of this thread alone, is checked rather than a time, so that a slow or busy machine slows both alike.
     struct Scores {
         Scores(Log& log, int count) : count(count) {
             HighScores many(folder.path(), count, 8, log);
@@ -255,10 +262,9 @@ TEST_F(EndlessModeTest, ManyScoresAreReadInTimeThatGrowsWithTheirNumberAlone) {
             EXPECT_FALSE(many.save(log));
         }
         void read(Log& log) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadCpuSeconds();
             const HighScores scores(folder.path(), 10, 8, log);
-            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-            quickest = std::min(quickest, taken.count());
+            quickest = std::min(quickest, threadCpuSeconds() - start);
             EXPECT_EQ(scores.entries().size(), 10u);
             EXPECT_EQ(scores.entries().front().score, count);
         }
