@@ -26,7 +26,7 @@ struct Pace {
     double unitsPerSecond;
     /// The same, for one button tapped again and again.
     double drumIntervalMs = 250;
-    /// While moving to `hover`.
+    /// While moving to each press, or to `hover`.
     double aimUnitsPerSecond = 5000;
 };
 

@@ -85,7 +85,7 @@ void SightWatch::look(double frameMs) {
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         if (const std::optional<Rect> face = person ? faceOf(level, *person) : std::nullopt) {
-            faces[person->name] = face->center();
+            faces[person->name] = *face;
         }
     }
     lookForFloatersOverFaces(frameMs);
@@ -101,7 +101,12 @@ bool SightWatch::isStill(const Character& person) const {
     const auto before = lastFaces.find(person.name);
     const auto now = faces.find(person.name);
     return !person.isWalking() && before != lastFaces.end() && now != faces.end() &&
-           math::distance(before->second, now->second) < stillWithin;
+           math::distance(before->second.center(), now->second.center()) < stillWithin;
+}
+
+std::optional<Rect> SightWatch::faceSeen(const Character& person) const {
+    const auto found = faces.find(person.name);
+    return found == faces.end() ? std::nullopt : std::optional(found->second);
 }
 
 void SightWatch::lookForFloatersOverFaces(double frameMs) {
@@ -116,7 +121,7 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
             const Rect box = text->screenBounds();
             for (const GameNode* other : level.gameLayer().children()) {
                 const auto* person = dynamic_cast<const Character*>(other);
-                const std::optional<Rect> face = person && isStill(*person) ? faceOf(level, *person) : std::nullopt;
+                const std::optional<Rect> face = person && isStill(*person) ? faceSeen(*person) : std::nullopt;
                 if (!face || !overlaps(box, *face)) continue;
                 const auto key = std::pair(line, person->name);
                 const double ms = stillCovering[key] = covering[key] + frameMs;
@@ -152,7 +157,7 @@ void SightWatch::lookForTwins() {
 
     std::map<std::string, const Patient*> seen;
     for (const Patient* patient : patients) {
-        if (!faceOf(level, *patient)) continue;
+        if (!faceSeen(*patient)) continue;
         const auto [first, isNew] = seen.emplace(patient->base(), patient);
         if (isNew || (!needlessTwins.contains(patient->name) && !needlessTwins.contains(first->second->name))) continue;
         report(fmt::format("{} and {} were in sight together, and both look like {}", first->second->name,
@@ -164,7 +169,7 @@ void SightWatch::lookForCrowds(double frameMs) {
     std::vector<std::pair<const Patient*, Rect>> still;
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* patient = dynamic_cast<const Patient*>(node);
-        const std::optional<Rect> face = patient && isStill(*patient) ? faceOf(level, *patient) : std::nullopt;
+        const std::optional<Rect> face = patient && isStill(*patient) ? faceSeen(*patient) : std::nullopt;
         if (face) still.emplace_back(patient, *face);
     }
     for (auto one = still.begin(); one != still.end(); ++one) {
@@ -182,15 +187,13 @@ void SightWatch::lookForCrowds(double frameMs) {
 void SightWatch::lookForBalloonsOffScreen(double frameMs) {
     const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
     std::map<const GameNode*, double> stillOff;
-    for (const GameNode* node : level.balloonLayer().children()) {
-        const auto* badge = dynamic_cast<const PatientBadge*>(node);
-        if (!badge || !badge->owner() || badge->alpha < seenFrom) continue;
+    for (const auto& [patient, badge] : badgesOf(level)) {
         const std::optional<Rect> balloon = badge->balloonBounds();
         if (!balloon || holds(screen, *balloon)) continue;
-        const double offFor = stillOff[node] = offScreen[node] + frameMs;
-        const bool isCoin = badge->owner()->state() == Patient::State::Paying;
+        const double offFor = stillOff[badge] = offScreen[badge] + frameMs;
+        const bool isCoin = patient->state() == Patient::State::Paying;
         if (offFor > glanceMs) {
-            report(fmt::format("The {} of {} ran off the screen", isCoin ? "coin" : "balloon", badge->owner()->name));
+            report(fmt::format("The {} of {} ran off the screen", isCoin ? "coin" : "balloon", patient->name));
         }
     }
     offScreen = std::move(stillOff);
@@ -209,7 +212,7 @@ void SightWatch::lookForOthersOffScreen(double frameMs) {
         const auto* person = dynamic_cast<const Character*>(node);
         const auto* patient = dynamic_cast<const Patient*>(node);
         const bool isNeeded = person && (patient ? patient->isUnderCare() : person->name == level.heroName);
-        const std::optional<Rect> face = isNeeded && isStill(*person) ? faceOf(level, *person) : std::nullopt;
+        const std::optional<Rect> face = isNeeded && isStill(*person) ? faceSeen(*person) : std::nullopt;
         if (face && !holds(screen, *face)) {
             reportLasting(fmt::format("The face of {} was off the screen", person->name), frameMs);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -35,6 +36,8 @@ private:
     void lookForOthersOffScreen(double frameMs);
     /// Whether a face in sight has kept its place since the last frame.
     bool isStill(const Character& person) const;
+    /// Where the person's face is on the screen in this frame, as `look` found it.
+    std::optional<Rect> faceSeen(const Character& person) const;
     /// Reports `fault` once it has been seen in every frame for longer than a glance.
     void reportLasting(const std::string& fault, double frameMs);
     void report(const std::string& fault);
@@ -49,8 +52,8 @@ private:
     /// How long each balloon has been off the screen.
     std::map<const GameNode*, double> offScreen;
     /// Where each face in sight is, and was in the last frame, on the screen.
-    std::map<std::string, Vec2> faces;
-    std::map<std::string, Vec2> lastFaces;
+    std::map<std::string, Rect> faces;
+    std::map<std::string, Rect> lastFaces;
     /// How long each fault that must last has been seen, up to this frame and the last.
     std::map<std::string, double> lasting;
     std::map<std::string, double> lastLasting;
