@@ -8,10 +8,15 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target core_tests engine_tests game_tests sound_tests fuzz_tests playtest cresswyn
 
+# The runtime's own record of the thread storage that libraries loaded later allocate goes wrong with this C library,
+# and the leak check then reads memory at a nonsense address and stops the run. Left alone, that storage is still found
+# through the threads' own records of it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
+
 # The leak check stops the process's threads to read their memory, which it cannot do where the process is already
 # traced (under a debugger, or a runner that watches through ptrace) or where the machine forbids it. A program that
 # ends at once shows whether it can; where it cannot, the other checks still run.
-if ! probe=$(ASAN_OPTIONS=detect_leaks=1 build-sanitize/engine_tests --gtest_list_tests 2>&1) &&
+if ! probe=$(ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=1 build-sanitize/engine_tests --gtest_list_tests 2>&1) &&
     grep -q "LeakSanitizer has encountered a fatal error" <<<"$probe"; then
     echo "The leak check cannot run on this machine; the address and undefined-behaviour checks still do"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
