@@ -57,16 +57,16 @@ private:
 
 class ListeningAudioDevice final : public AudioDevice {
 public:
-    explicit ListeningAudioDevice(std::vector<std::string>& played) : samples(played) {}
+    explicit ListeningAudioDevice(std::vector<PlayedSample>& played) : samples(played) {}
 
-    std::unique_ptr<Voice> playSample(const std::string& path, const VoiceSettings&) override {
-        samples.push_back(path);
+    std::unique_ptr<Voice> playSample(const std::string& path, const VoiceSettings& settings) override {
+        samples.push_back({.file = path, .gain = settings.gain, .pitch = settings.pitch});
         return nullptr;
     }
     std::unique_ptr<Voice> playStream(const std::string&, const VoiceSettings&) override { return nullptr; }
 
 private:
-    std::vector<std::string>& samples;
+    std::vector<PlayedSample>& samples;
 };
 
 }  // namespace

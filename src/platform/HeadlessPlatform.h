@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -14,6 +15,13 @@ struct HeadlessSettings {
     bool rendersPictures = false;
 };
 
+/// A short sound that was asked for, as it would have been heard.
+struct PlayedSample {
+    std::string file;
+    double gain = 1;
+    double pitch = 1;
+};
+
 /// A machine with no display, speakers or browser, for tests and tools.
 class HeadlessPlatform final : public Platform {
 public:
@@ -26,8 +34,8 @@ public:
 
     std::vector<std::string> languages{"en"};
     std::vector<std::string> openedUrls;
-    /// The files of the short sounds asked for, in order, though none is heard.
-    std::vector<std::string> playedSamples;
+    /// The short sounds asked for, in order, though none is heard.
+    std::vector<PlayedSample> playedSamples;
 
 private:
     HeadlessSettings settings;

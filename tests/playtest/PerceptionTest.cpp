@@ -138,44 +138,68 @@ TEST_F(SeenPatientTest, OnlyTheNeedInTheBalloonIsSeenNotThoseBehindItsCount) {
 }
 
 struct LensTest : MinigameTest {
-    /// Plays one clot at `clot` with the expert until it is gone, and gives where the lens was every 100 ms.
-    std::vector<Vec2> sweepFor(Vec2 clot, bool& isFound) {
+    struct Sweep {
+        bool isFound = false;
+        double foundMs = 0;
+        /// Where the lens was every 100 ms.
+        std::vector<Vec2> path;
+    };
+
+    /// Plays one clot at `clot` with the expert until it is gone.
+    Sweep sweepFor(Vec2 clot) {
         auto& scan = open<UltrasoundClots>(
             {.className = "UltrasoundClots", .variation = 2, .timed = false},
             table("{numClots = 1, positions = {{" + std::to_string(clot.x) + ", " + std::to_string(clot.y) + "}}}"));
         Hand hand(game, Pace::of(PlayerKind::Expert));
         MinigamePlayer player(PlayerKind::Expert, 1);
-        std::vector<Vec2> path;
+        Sweep sweep;
         double sinceLookMs = 0;
-        isFound = runUntil(
+        sweep.isFound = runUntil(
             [&] {
-                if (hand.isIdle()) player.act(game, hand);
+                hand.isIdle() ? player.act(game, hand) : player.watch(game, hand);
                 hand.update(frameMs);
+                sweep.foundMs += frameMs;
                 if ((sinceLookMs += frameMs) >= 100) {
                     sinceLookMs = 0;
-                    path.push_back(scan.lens().centre());
+                    sweep.path.push_back(scan.lens().centre());
                 }
                 return container->score > 0;
             },
-            30'000);
+            60'000);
         container->remove();
         run(100);
-        return path;
+        return sweep;
     }
 };
 
-TEST_F(LensTest, AClotIsFoundOnlyBySweepingTheLensOverIt) {
-    bool isFoundNear = false, isFoundFar = false;
-    const std::vector<Vec2> near = sweepFor({400, 300}, isFoundNear);
-    const std::vector<Vec2> far = sweepFor({1300, 850}, isFoundFar);
-    ASSERT_TRUE(isFoundNear);
-    ASSERT_TRUE(isFoundFar);
-    // Until the first clot shows in the window, the lens goes the same way whichever clot there is to find.
-    ASSERT_GT(far.size(), near.size());
-    std::size_t same = 0;
-    while (same < near.size() && math::distance(near[same], far[same]) < 1) ++same;
-    EXPECT_GT(same, near.size() / 2);
-    EXPECT_GT(far.size(), 20u) << "the far clot takes a sweep over the picture";
+TEST_F(LensTest, AClotThatIsNotDrawnIsFoundBySweepingAndListeningAndNotStraightAway) {
+    const Vec2 clot{1300, 850};
+    const Sweep heard = sweepFor(clot);
+    ASSERT_TRUE(heard.isFound);
+    ASSERT_GT(heard.path.size(), 2u);
+    double travelled = 0;
+    for (std::size_t i = 1; i < heard.path.size(); ++i) travelled += math::distance(heard.path[i - 1], heard.path[i]);
+    EXPECT_GT(travelled, 2 * math::distance(heard.path.front(), clot)) << "the lens does not go straight to it";
+    EXPECT_GT(heard.foundMs, 2000);
+
+    // Where the pings are quick the lens goes slowly; far from the clot it sweeps.
+    double nearUnits = 0, farUnits = 0;
+    int nearSteps = 0, farSteps = 0;
+    for (std::size_t i = 1; i < heard.path.size(); ++i) {
+        const double step = math::distance(heard.path[i - 1], heard.path[i]);
+        const bool isNear = math::distance(heard.path[i], clot) < 450;
+        (isNear ? nearUnits : farUnits) += step;
+        ++(isNear ? nearSteps : farSteps);
+    }
+    ASSERT_GT(nearSteps, 0);
+    ASSERT_GT(farSteps, 0);
+    EXPECT_LT(nearUnits / nearSteps, farUnits / farSteps / 1.5);
+
+    // With the sound off it is found by sweeping slowly, which takes longer.
+    game.sound().setSoundVolume(0);
+    const Sweep silent = sweepFor(clot);
+    ASSERT_TRUE(silent.isFound);
+    EXPECT_GT(silent.foundMs, heard.foundMs);
 }
 
 struct SolverTest : MinigameTest {

@@ -38,8 +38,8 @@ protected:
 
     /// How often a game's play has begun: each beginning sounds once.
     long startCount() const {
-        return std::ranges::count_if(platform.playedSamples, [](const std::string& file) {
-            return file.find("minigame_start") != std::string::npos;
+        return std::ranges::count_if(platform.playedSamples, [](const PlayedSample& sample) {
+            return sample.file.find("minigame_start") != std::string::npos;
         });
     }
 

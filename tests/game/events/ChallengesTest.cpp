@@ -148,8 +148,9 @@ TEST_F(ChallengesTest, TheCardMarksALossAsPlainlyAsAWin) {
     run(500);
     ASSERT_EQ(challenge.state(), State::Failed);
     EXPECT_EQ(marks(), "cross_mark:game");
-    EXPECT_TRUE(std::ranges::any_of(platform.playedSamples,
-                                    [](const std::string& file) { return file.find("minigame_wrong") != file.npos; }));
+    EXPECT_TRUE(std::ranges::any_of(platform.playedSamples, [](const PlayedSample& sample) {
+        return sample.file.find("minigame_wrong") != std::string::npos;
+    }));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/scenes/Scene.h"
 #include "game/characters/Patient.h"
 #include "game/level/GameLevel.h"
@@ -11,6 +13,7 @@
 #include "game/objects/Station.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
+#include "platform/HeadlessPlatform.h"
 #include "playtest/Options.h"
 
 namespace cw::playtest {
@@ -20,6 +23,12 @@ namespace {
 constexpr double untroubledShare = 0.6;
 /// With a tremble, at most what is past the tremble is left, and a person guesses half of that.
 constexpr double troubledShare = (1 - Hearts::tremblesFrom) / 2;
+
+/// A sound softer than this is not heard.
+constexpr double quietest = 0.02;
+/// How much higher one short sound has to be than another for a person to hear the difference: about a sixth of a
+/// semitone.
+constexpr double pitchStep = 1.01;
 
 /// Where in a node's box to look, the middle first.
 constexpr std::array shares{0.5, 0.3, 0.7, 0.12, 0.88};
@@ -96,6 +105,26 @@ std::size_t lookOf(const Object& object) {
     if (const auto* station = dynamic_cast<const Station*>(&object)) return station->isDirty() ? 2 : 1;
     if (const auto* shelf = dynamic_cast<const Shelf*>(&object)) return shelf->hasWorkTodo() ? 2 : 1;
     return 1;
+}
+
+std::vector<Heard> Hearing::listen(const Engine& engine, double nowMs) {
+    const auto* machine = dynamic_cast<const HeadlessPlatform*>(&engine.platform);
+    if (!machine) return {};
+    const std::vector<PlayedSample>& played = machine->playedSamples;
+    // The record may have been cleared since.
+    if (heardCount > played.size()) heardCount = 0;
+    std::vector<Heard> heard;
+    for (; heardCount < played.size(); ++heardCount) {
+        const PlayedSample& sample = played[heardCount];
+        if (sample.gain < quietest) continue;
+        heard.push_back({std::filesystem::path(sample.file).stem().string(), sample.gain, sample.pitch, nowMs});
+    }
+    return heard;
+}
+
+int Hearing::stepsHigher(const Heard& first, const Heard& second) {
+    if (first.pitch <= second.pitch) return 0;
+    return static_cast<int>(std::floor(std::log(first.pitch / second.pitch) / std::log(pitchStep) + 1e-9));
 }
 
 Reflexes Reflexes::of(PlayerKind player) {

@@ -9,6 +9,7 @@
 #include "core/Handle.h"
 
 namespace cw {
+class Engine;
 class GameLevel;
 class GameNode;
 class Object;
@@ -61,6 +62,34 @@ struct Reflexes {
     double searchMs = 0;
     /// How late, at most, a press lands that is timed to something that moves steadily and is seen coming.
     double timingMs = 0;
+};
+
+/// A short sound that the game has played, as the player hears it.
+struct Heard {
+    /// The sound's name, which a player who knows the game tells by ear.
+    std::string sound;
+    double loudness;
+    /// A factor of the sound's usual pitch.
+    double pitch;
+    /// On the player's clock.
+    double atMs;
+};
+
+/// Hears what the game plays, and nothing of what made it play.
+class Hearing {
+public:
+    /// The sounds played since the last time, heard now; none on a machine that the player does not hear, nor while
+    /// the sound is turned off.
+    std::vector<Heard> listen(const Engine& engine, double nowMs);
+
+    /// By how many steps that a person hears apart the first sound is higher than the second: 0 for the same note, or
+    /// a lower one.
+    static int stepsHigher(const Heard& first, const Heard& second);
+    /// Whether the first sound is heard to be higher than the second, and not just the same note again.
+    static bool isHigher(const Heard& first, const Heard& second) { return stepsHigher(first, second) > 0; }
+
+private:
+    std::size_t heardCount = 0;
 };
 
 /// Remembers since when each thing has been in sight, so that nothing is acted on sooner than a person could.

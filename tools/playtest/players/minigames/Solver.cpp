@@ -29,9 +29,9 @@ void Turn::steer(Vec2 to) const {
     hand.waitUntil(lookedMs + attention.reflexes.glanceMs);
 }
 
-std::size_t Turn::trace(const std::vector<Vec2>& points) const {
+std::size_t Turn::trace(const std::vector<Vec2>& points, std::optional<double> unitsPerSecond) const {
     const double lookedMs = hand.clockMs();
-    double reach = hand.pace.unitsPerSecond * attention.reflexes.glanceMs / 1000;
+    double reach = unitsPerSecond.value_or(hand.pace.unitsPerSecond) * attention.reflexes.glanceMs / 1000;
     Vec2 from = hand.position();
     std::size_t reached = 0;
     for (; reached < points.size() && reach > 0; ++reached) {

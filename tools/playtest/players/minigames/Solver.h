@@ -29,8 +29,8 @@ struct Turn {
     /// corrected no more often than that.
     void steer(Vec2 to) const;
     /// Moves the finger that is down along a line that is seen ahead, as far as it goes in a glance, and looks again
-    /// then. Gives how many of the points it reaches.
-    std::size_t trace(const std::vector<Vec2>& points) const;
+    /// then. Gives how many of the points it reaches. Without a speed it goes as fast as the hand drags.
+    std::size_t trace(const std::vector<Vec2>& points, std::optional<double> unitsPerSecond = {}) const;
     /// Looks away for a glance before the next look.
     void glance() const { hand.wait(attention.reflexes.glanceMs); }
 
