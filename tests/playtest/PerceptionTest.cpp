@@ -5,10 +5,14 @@
 #include "core/Curves.h"
 #include "engine/scenes/Scene.h"
 #include "game/characters/PatientBadge.h"
+#include "game/events/Event.h"
+#include "game/level/StoryMode.h"
 #include "game/minigames/games/UltrasoundClots.h"
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
 #include "playtest/players/MinigamePlayer.h"
+#include "playtest/players/ShiftPlayer.h"
+#include "playtest/players/StoryPlayer.h"
 #include "playtest/players/shift/Chores.h"
 #include "support/LevelTest.h"
 #include "support/MinigameTest.h"
@@ -89,6 +93,69 @@ TEST_F(PerceptionTest, AttentionTakesTheReactionTimeAndForgetsWhatGoesOutOfSight
     EXPECT_FALSE(attention.noticesLook(jar, 1, true, 2600));
     EXPECT_FALSE(attention.noticesLook(jar, 1, true, 2890));
     EXPECT_TRUE(attention.noticesLook(jar, 1, true, 2900));
+}
+
+struct SearchTest : LevelTest {
+    /// Plays with the expert until `isDone` holds, and gives the ms that took; none if it did not come within
+    /// `limitMs`.
+    std::optional<double> playUntil(AutoPlayer& player, const Handler<bool()>& isDone, double limitMs) {
+        double playedMs = 0;
+        const bool isReached = runUntil(
+            [&] {
+                hand.isIdle() ? player.act(game, hand) : player.watch(game, hand);
+                hand.update(frameMs);
+                playedMs += frameMs;
+                return isDone();
+            },
+            limitMs);
+        return isReached ? std::optional(playedMs) : std::nullopt;
+    }
+
+    const Reflexes expert = Reflexes::of(PlayerKind::Expert);
+    Hand hand{game, Pace::of(PlayerKind::Expert)};
+};
+
+TEST_F(SearchTest, AHiddenThingOfTheShiftIsFoundOnlyWhereItShowsAndAfterASearch) {
+    openLevel(R"(
+        levelDesc.closeDelay = 9999999
+        levelDesc.objects[5] = {name = "page", class = "HiddenObject", image = "page", x = 1400, y = 1300}
+        levelDesc.eventDesc = {class = "HiddenObjectEvent", autoStart = true, scoreOneDone = 1, scoreAllDone = 10})")
+        .shiftStart();
+    run(100);
+    const auto& event = dynamic_cast<const Event&>(*level().event);
+    const Object& page = object("page");
+    ASSERT_TRUE(exposedPoint(page));
+    Sprite& cover = coverAt(levelScene(), page.screenBounds().center(), 3 * page.screenBounds().width);
+    ShiftPlayer player(PlayerKind::Expert, 1);
+    EXPECT_FALSE(playUntil(
+        player, [&] { return event.isWon(); }, 4000))
+        << "a click would find it through the cover";
+
+    cover.remove();
+    const std::optional<double> foundMs = playUntil(
+        player, [&] { return event.isWon(); }, 5000);
+    ASSERT_TRUE(foundMs);
+    EXPECT_GE(*foundMs, expert.reactionMs + expert.searchMs);
+}
+
+TEST_F(SearchTest, WhatTheStoryAsksToBeFoundIsTappedOnlyWhereItShowsAndAfterASearch) {
+    openLevel();
+    levelScene().storyMode().start(false, false);
+    run(100);
+    Object& jar = object("jar");
+    jar.clickable = jar.clickableDuringStory = true;
+    int clicks = 0;
+    jar.handlers.onClick = [&] { ++clicks; };
+    Sprite& cover = coverAt(levelScene(), jar.screenBounds().center(), 3 * jar.screenBounds().width);
+    StoryPlayer player({});
+    EXPECT_FALSE(playUntil(
+        player, [&] { return clicks > 0; }, 3000));
+
+    cover.remove();
+    const std::optional<double> foundMs = playUntil(
+        player, [&] { return clicks > 0; }, 5000);
+    ASSERT_TRUE(foundMs);
+    EXPECT_GE(*foundMs, expert.reactionMs + expert.searchMs);
 }
 
 using SeenPatientTest = ShiftTest;

@@ -49,6 +49,7 @@ ShiftPlayer::ShiftPlayer(PlayerKind playerKind, std::uint64_t seed)
     : kind(playerKind),
       random(seed),
       minigames(playerKind == PlayerKind::Monkey ? PlayerKind::Expert : playerKind, seed),
+      story({}, Reflexes::of(playerKind)),
       monkey(seed),
       attention(Reflexes::of(playerKind)) {}
 
@@ -201,7 +202,10 @@ bool ShiftPlayer::start(const Chore& chore, Hand& hand) {
     // What the chore is for has to be noticed too: the coin of the one who is to pay, the balloon of the one to fetch
     // for.
     const bool isNoticed = !chore.patient || chore.patient == chore.object || notices(*chore.patient, hand);
-    if (!isNoticed || !tap(*chore.object, hand)) return false;
+    if (!isNoticed || !notices(*chore.object, hand)) return false;
+    // A hidden thing that has come into sight is found by searching the room for it.
+    if (chore.isHidden) hand.wait(attention.reflexes.searchMs);
+    if (!slip(*chore.object, hand)) return false;
     lastTapped = chore.object;
     lastTapTime = static_cast<GameLevel&>(chore.object->level()).shiftTime();
     return true;

@@ -57,7 +57,7 @@ private:
     PlayerKind kind;
     Random random;
     MinigamePlayer minigames;
-    StoryPlayer story{{}};
+    StoryPlayer story;
     Monkey monkey;
     Attention attention;
     /// What has been seen in the frame of `lookMs`, on the hand's clock.

@@ -10,6 +10,7 @@
 #include "game/screens/LevelScene.h"
 #include "game/tasks/HoldTask.h"
 #include "playtest/Hand.h"
+#include "playtest/Options.h"
 
 namespace cw::playtest {
 namespace {
@@ -32,14 +33,17 @@ Button* findAnswer(BaseLevel& level, std::string_view preferred) {
     return findFirst<Button>(*balloon, [](const Button&) { return true; });
 }
 
-/// The attic's cork board ends its search, so it is left until everything else has been seen.
+/// What the story asks to be found and can be seen. The attic's cork board ends its search, so it is left until
+/// everything else has been seen.
 SpriteExt* findSought(BaseLevel& level) {
-    const auto isSought = [](const SpriteExt& it) { return it.clickableDuringStory; };
+    const auto isSought = [](const SpriteExt& it) { return it.clickableDuringStory && exposedPoint(it); };
     auto* other = findFirst<SpriteExt>(level, [&](const SpriteExt& it) { return isSought(it) && it.name != "board"; });
     return other ? other : findFirst<SpriteExt>(level, isSought);
 }
 
 }  // namespace
+
+StoryPlayer::StoryPlayer(Habits playerHabits) : StoryPlayer(playerHabits, Reflexes::of(PlayerKind::Expert)) {}
 
 void StoryPlayer::act(Game& game, Hand& hand) {
     BaseLevel* level = game.level();
@@ -62,7 +66,10 @@ void StoryPlayer::act(Game& game, Hand& hand) {
         return hand.release();
     }
     if (!story.isActive()) return;
-    if (SpriteExt* sought = findSought(*level)) hand.tap(*sought);
+    SpriteExt* sought = findSought(*level);
+    if (!sought || !attention.notices(*sought, true, hand.clockMs())) return;
+    hand.wait(attention.reflexes.searchMs);
+    hand.tap(*exposedPoint(*sought));
 }
 
 }  // namespace cw::playtest

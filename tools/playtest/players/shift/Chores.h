@@ -22,6 +22,8 @@ struct Chore {
     Object* object = nullptr;
     /// Whom it helps most, if anybody.
     Patient* patient = nullptr;
+    /// The object is hidden in the room, as the things of a search event are, and is found only by searching for it.
+    bool isHidden = false;
 };
 
 /// A patient, and a free station to send them to.

@@ -3,6 +3,7 @@
 #include "game/characters/Character.h"
 #include "game/events/AnimationsEvent.h"
 #include "game/events/DeliverEvent.h"
+#include "game/events/HiddenObjectEvent.h"
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/PackageDeliveryEvent.h"
 #include "game/level/GameLevel.h"
@@ -54,9 +55,10 @@ void addEventChores(GameLevel& level, std::vector<Chore>& chores) {
     } else if (const auto* bins = dynamic_cast<DeliverEvent*>(event)) {
         addDeliveries(level, *bins, chores);
     } else {
+        const bool isHidden = dynamic_cast<HiddenObjectEvent*>(event) != nullptr;
         for (const auto& item : event->items()) {
             const bool isOpen = item->shownForEvent && !item->done && item->obj && item->obj->clickable;
-            if (isOpen) chores.push_back({Kind::FollowHint, item->obj.get()});
+            if (isOpen) chores.push_back({.kind = Kind::FollowHint, .object = item->obj.get(), .isHidden = isHidden});
         }
     }
 }
