@@ -20,14 +20,14 @@ constexpr double stride = 1.85 * seenReach;
 constexpr std::string_view pingSound = "start_ultrasound";
 /// The laser's buzz, which the lens makes while it is right on a clot.
 constexpr std::string_view laserSound = "laser_loop";
-/// Pings that come this close together are quick: a clot is near. So is one higher than the last by this many
-/// steps that are heard apart.
-constexpr double quickPingMs = 520;
+/// Pings that come this close together are quicker than far away: a clot is near. So is one higher than the last by
+/// this many steps that are heard apart.
+constexpr double quickPingMs = 600;
 constexpr int nearSteps = 3;
-/// A sweep goes the window's width four times over from one quick ping to the next, and a search twice: the pings
-/// tell the way, though not every clot that the window passes is noticed on the way.
-constexpr double sweepUnitsPerSecond = 8 * seenReach / quickPingMs * 1000;
-constexpr double searchUnitsPerSecond = 4 * seenReach / quickPingMs * 1000;
+/// A search moves the window about twice its width from one quick ping to the next, so that the pings tell the way;
+/// a sweep goes twice as fast, and not every clot that its window passes is noticed.
+constexpr double searchUnitsPerSecond = 1000;
+constexpr double sweepUnitsPerSecond = 2 * searchUnitsPerSecond;
 /// Longer than the slowest pings are apart, and a glance: the lens is silent.
 constexpr double silenceMs = 1500;
 /// How far the pings may stay as high along one way of the search before it turns across.
