@@ -37,9 +37,29 @@ void Walk::setOut(Vec2 target) {
         return;
     }
     walker.startWalking();
-    path = goesStraight ? std::vector{walker.position, target} : walker.level().findPath(walker.position, target);
-    chooseFacings();
+    planWay(target);
     walker.direction = facings[next];
+}
+
+void Walk::planWay(Vec2 target) {
+    Character& walker = *character;
+    path = goesStraight ? std::vector{walker.position, target} : walker.level().findPath(walker.position, target);
+    next = 1;
+    chooseFacings();
+    seatChangesSeen = walker.level().seatChanges();
+}
+
+void Walk::goRoundWhoSits() {
+    BaseLevel& level = character->level();
+    seatChangesSeen = level.seatChanges();
+    std::vector<Rect> kept;
+    for (const Rect& feet : level.seatedInTheWay(character->position, path.back()))
+        kept.push_back(WalkMap::keptClear(feet));
+    // A way that nobody new sits in stays as it is.
+    Vec2 from = character->position;
+    for (std::size_t i = next; i < path.size(); from = path[i++]) {
+        if (!WalkMap::isClear(from, path[i], kept)) return planWay(path.back());
+    }
 }
 
 void Walk::chooseFacings() {
@@ -65,6 +85,7 @@ bool Walk::advance(double ms) {
         return false;
     }
     if (std::exchange(wasInterrupted, false)) setOut(path.back());
+    if (!goesStraight && character->level().seatChanges() != seatChangesSeen) goRoundWhoSits();
     const bool isOver = step(ms);
     lastPosition = character->position;
     return isOver;

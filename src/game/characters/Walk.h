@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -11,7 +12,8 @@ namespace cw {
 class Character;
 
 /// One walk of a character, from where they stand to a point of the room. While something else moves them, such
-/// as a second walk, it waits, and then sets out afresh from where they are.
+/// as a second walk, it waits, and then sets out afresh from where they are. When somebody sits down in its way, it
+/// goes on round them.
 class Walk {
 public:
     Walk(Character& walker, Vec2 target, bool ignoreBlocking = false);
@@ -26,6 +28,8 @@ public:
 
 private:
     void setOut(Vec2 target);
+    void planWay(Vec2 target);
+    void goRoundWhoSits();
     bool step(double ms);
     void chooseFacings();
 
@@ -37,6 +41,8 @@ private:
     bool goesStraight;
     Vec2 lastPosition;
     bool wasInterrupted = false;
+    /// The level's count of seat changes when the way was planned.
+    std::uint64_t seatChangesSeen = 0;
 };
 
 }  // namespace cw

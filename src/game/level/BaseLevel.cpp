@@ -16,6 +16,7 @@
 #include "game/level/RoomLayout.h"
 #include "game/level/RoomScene.h"
 #include "game/level/StoryMode.h"
+#include "game/objects/Station.h"
 #include "game/tasks/WalkToTask.h"
 
 namespace cw {
@@ -84,6 +85,7 @@ void BaseLevel::buildRoom() {
     layers.floaters = add<GameNode>({{"name", "floaterLayer"}});
     layers.balloons = add<GameNode>({{"name", "balloonLayer"}});
     floorPlan.setFloor(walkable, roomSize);
+    seatedPlan.setFloor(walkable, roomSize);
 
     Log& log = engine().log;
     objects = selectRoomObjects(*ownFields, levelId, [this](const auto& id) { return game().player().hasUpgrade(id); });
@@ -155,12 +157,38 @@ const WalkMap& BaseLevel::walkMap() {
             footprints.push_back(*blocked);
         }
     }
+    furnitureFootprints = footprints;
     floorPlan.setFootprints(std::move(footprints));
     return floorPlan;
 }
 
+std::vector<Rect> BaseLevel::seatedInTheWay(Vec2 from, Vec2 to) const {
+    std::vector<Rect> inTheWay;
+    for (const GameNode* node : gameLayer().children()) {
+        const auto* seat = dynamic_cast<const Station*>(node);
+        const std::optional<Rect> feet = seat ? seat->seatedFloor() : std::nullopt;
+        if (!feet) continue;
+        const Rect kept = WalkMap::keptClear(*feet);
+        if (!kept.contains(from) && !kept.contains(to)) inTheWay.push_back(*feet);
+    }
+    return inTheWay;
+}
+
 std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
-    return shapePath(walkMap().findPath(from, to), fieldOf<PathSettings>(engine().globals, "pathSettings"));
+    const WalkMap& furniture = walkMap();
+    const std::vector<Rect> seated = seatedInTheWay(from, to);
+    const WalkMap* plan = &furniture;
+    if (!seated.empty()) {
+        std::vector<Rect> blocked = furnitureFootprints;
+        blocked.insert(blocked.end(), seated.begin(), seated.end());
+        seatedPlan.setFootprints(std::move(blocked));
+        // Where those who sit shut a way off, it is walked as if they were not there, rather than not at all.
+        const auto joins = [&](Vec2 end) {
+            return seatedPlan.nearestFreePoint(end) == furniture.nearestFreePoint(end);
+        };
+        if (joins(from) && joins(to)) plan = &seatedPlan;
+    }
+    return shapePath(plan->findPath(from, to), fieldOf<PathSettings>(engine().globals, "pathSettings"));
 }
 
 double BaseLevel::presenceAt(Vec2 point) const {

@@ -94,9 +94,15 @@ public:
 
     // Walking.
 
-    /// A shaped path round the furniture as it stands now, both ends included.
+    /// A shaped path round the furniture and those who sit, as they are now, both ends included.
     std::vector<Vec2> findPath(Vec2 from, Vec2 to);
     const WalkMap& walkMap();
+    /// The floor round the feet of those who sit that a walk between the points keeps off: all but the feet that it
+    /// sets out from or stops by, as at the next seat.
+    std::vector<Rect> seatedInTheWay(Vec2 from, Vec2 to) const;
+    /// Counts each time somebody sits down or gets up, so that walks under way can go round who sits now.
+    std::uint64_t seatChanges() const { return seatings; }
+    void countSeatChange() { ++seatings; }
     /// 1 within the room, falling to 0 just beyond its sides, where stories park their cast.
     double presenceAt(Vec2 point) const;
     /// Whether a piece of furniture drawn in front of everybody, as the ward's entrance wall is, stands over the point.
@@ -209,6 +215,10 @@ private:
     std::unique_ptr<TaskSystem> tasks;
     Layers layers;
     WalkMap floorPlan;
+    std::vector<Rect> furnitureFootprints;
+    std::uint64_t seatings = 0;
+    /// The floor plan with those who sit in the way as well.
+    WalkMap seatedPlan;
     std::string musicName;
     std::string moodName;
     bool wasSelected = false;

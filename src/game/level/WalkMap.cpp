@@ -25,13 +25,6 @@ bool crosses(Vec2 from, Vec2 to, const Rect& box) {
     return clip(from.x, to.x - from.x, box.x, box.right()) && clip(from.y, to.y - from.y, box.y, box.bottom());
 }
 
-bool isClear(Vec2 from, Vec2 to, const std::vector<Rect>& obstacles) {
-    for (const Rect& box : obstacles) {
-        if (crosses(from, to, box)) return false;
-    }
-    return true;
-}
-
 void sortUnique(std::vector<double>& numbers) {
     std::ranges::sort(numbers);
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
@@ -59,6 +52,10 @@ std::vector<Rect> complementOf(std::vector<Rect> areas) {
 }
 
 }  // namespace
+
+bool WalkMap::isClear(Vec2 from, Vec2 to, const std::vector<Rect>& obstacles) {
+    return std::ranges::none_of(obstacles, [&](const Rect& box) { return crosses(from, to, box); });
+}
 
 void WalkMap::setFloor(const std::vector<Rect>& walkable, Vec2 roomSize) {
     std::vector<Rect> open;

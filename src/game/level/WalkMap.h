@@ -31,6 +31,8 @@ public:
     /// The corners of the way, both ends included. An end that lies off the free floor is joined in a straight line to
     /// the nearest place on it.
     std::vector<Vec2> findPath(Vec2 from, Vec2 to) const;
+    /// Whether the straight line between the points keeps out of every rectangle.
+    static bool isClear(Vec2 from, Vec2 to, const std::vector<Rect>& obstacles);
     bool isFree(Vec2 point) const;
     Vec2 nearestFreePoint(Vec2 point) const;
     /// Walls and padded footprints.

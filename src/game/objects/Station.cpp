@@ -1,5 +1,7 @@
 #include "game/objects/Station.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/ClassInfo.h"
@@ -20,6 +22,8 @@ namespace {
 // How far in front of the station these are sorted.
 constexpr double occupantDepth = 0.25;
 constexpr double coverDepth = 0.5;
+/// How far behind the feet of one who sits their body takes the floor.
+constexpr double seatedDepth = 40;
 
 constexpr double glowFadeMs = 70;
 constexpr double glowPeriodMs = 800;
@@ -119,8 +123,19 @@ void Station::place(Character& character) {
     character.figure().posture = posture;
     character.figure().rotation = liesSideways ? -pi / 2 : 0;
     character.playDefaultAnimation();
+    level().countSeatChange();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientEntered(*this);
     onPlace(character);
+}
+
+std::optional<Rect> Station::seatedFloor() const {
+    if (!placed || posture != Figure::Posture::Sitting || liesSideways || placed->isWalking()) return std::nullopt;
+    // The legs come down at the front of the seat, as wide as the body, and the body rises just behind them. The
+    // figure's own offset is left out, so that one who still hops in takes the floor of the seat at once.
+    const Rect body = placed->figure().bodyBounds();
+    const double halfWidth = std::max(std::abs(body.x), std::abs(body.right()));
+    const Vec2 feet = placed->position;
+    return Rect::fromEdges(feet.x - halfWidth, feet.y - seatedDepth, feet.x + halfWidth, feet.y);
 }
 
 void Station::leave(Character& character) {
@@ -132,6 +147,7 @@ void Station::leave(Character& character) {
     character.figure().posture = Figure::Posture::Standing;
     character.figure().rotation = 0;
     character.playDefaultAnimation();
+    level().countSeatChange();
     for (StatusListener* listener : StatusListener::of(*this)) listener->status_onPatientLeft(*this);
     onLeave(character);
     const auto* leaver = dynamic_cast<const Patient*>(&character);

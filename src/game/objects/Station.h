@@ -19,6 +19,9 @@ public:
     /// Does nothing for a character who is not here.
     void leave(Character& character);
     Character* occupant() const { return placed.get(); }
+    /// The floor that the feet of the one who sits here take, in room units, which others walk round; none while
+    /// nobody sits here or its occupant lies or stands.
+    std::optional<Rect> seatedFloor() const;
 
     /// Who is here or on the way, if that is a patient of the shift.
     Patient* patient() const;

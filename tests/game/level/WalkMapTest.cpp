@@ -6,6 +6,7 @@
 #include "game/level/PathShaping.h"
 #include "game/objects/Counter.h"
 #include "game/objects/Station.h"
+#include "game/tasks/WalkToTask.h"
 #include "support/LevelTest.h"
 
 namespace cw {
@@ -93,6 +94,46 @@ TEST_F(WardWalksTest, ThoseWhoLeaveKeepOffTheFurnitureFromEveryPlaceTheyLeaveFro
             EXPECT_FALSE(touches(path, reach)) << start.x << ", " << start.y << " by " << box.x << ", " << box.y;
         }
     }
+}
+
+TEST_F(WardWalksTest, WalksGoRoundTheFeetOfSomebodySeatedButStraightPastAFreeSeat) {
+    // Between the kitchen's first two waiting stools a way runs down from the tables, which the legs of one who sits on
+    // either stool take.
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
+    BaseLevel& kitchen = *game.level();
+    auto& stool = object<Station>("waiting-chair1");
+    const Vec2 above{1657, 950}, below{1657, 1250};
+    EXPECT_EQ(kitchen.findPath(above, below), (Path{above, below}));
+
+    stool.place(kitchen.createCharacter({{"traits", "room1_curvy_male"}, {"name", "guest"}}));
+    const std::optional<Rect> feet = stool.seatedFloor();
+    ASSERT_TRUE(feet);
+    EXPECT_TRUE(feet->contains(stool.occupant()->position - Vec2{0, 1}));
+    const Path round = kitchen.findPath(above, below);
+    EXPECT_GT(round.size(), 2u);
+    // A shaped way may cut a little from a corner of the kept-clear floor, but never so far as the feet or furniture.
+    EXPECT_FALSE(touches(round, WalkMap::keptClear(*feet).grown(-12)));
+    for (const Rect& box : kitchen.walkMap().obstacles()) EXPECT_FALSE(touches(round, box.grown(-12)));
+}
+
+TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
+    BaseLevel& kitchen = *game.level();
+    Character& walker = hero();
+    walker.position = {1657, 900};
+    tasks().queue<WalkToTask>(walker).setTarget({1657, 1250});
+    // Once she is on her way down the free gap between the stools, a guest sits down beside it.
+    ASSERT_TRUE(runUntil([&] { return walker.position.y > 960; }));
+    auto& stool = object<Station>("waiting-chair1");
+    stool.place(kitchen.createCharacter({{"traits", "room1_curvy_male"}, {"name", "guest"}}));
+    const Rect feet = WalkMap::keptClear(stool.seatedFloor().value()).grown(-12);
+    bool isThroughFeet = false;
+    ASSERT_TRUE(runUntil([&] {
+        isThroughFeet = isThroughFeet || feet.contains(walker.position);
+        return !tasks().hasTasks(walker);
+    }));
+    EXPECT_FALSE(isThroughFeet);
+    EXPECT_EQ(walker.position, (Vec2{1657, 1250}));
 }
 
 TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
