@@ -5,11 +5,26 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/level/BaseLevel.h"
+#include "game/objects/Station.h"
 #include "game/screens/LevelScene.h"
 #include "playtest/PlayRun.h"
 
 namespace cw::playtest {
 namespace {
+
+/// Walks the character to the point, straight or round what is in the way, while the watch looks on every frame.
+bool walkWatched(PlayRun& playRun, WalkWatch& watch, Character& walker, Vec2 to, bool isStraight) {
+    walker.addTask(
+        {{"class", "WalkToTask"}, {"target", Table{{"x", to.x}, {"y", to.y}}}, {"ignoreBlocking", isStraight}});
+    const bool hasArrived = playRun.runUntil(
+        [&] {
+            watch.look();
+            return !walker.level().taskSystem().hasTasks(walker);
+        },
+        {[&] { return walker.position.x + walker.position.y; }, 5000});
+    watch.look();
+    return hasArrived;
+}
 
 TEST(WalkWatch, TellsOfAWalkThatGoesStraightThroughFurnitureButNotOfOneThatGoesRoundOrIntoIt) {
     PlayRun playRun({}, "walks");
@@ -18,16 +33,9 @@ TEST(WalkWatch, TellsOfAWalkThatGoesStraightThroughFurnitureButNotOfOneThatGoesR
         ward.createCharacter({{"traits", ward.heroName}, {"position", Table{{"x", 1110}, {"y", 1450}}}});
     WalkWatch watch(ward);
     // To an instrument on the trolley, away round the trolley, and back straight through it.
-    for (const auto& [x, y, isStraight] : {std::tuple{982, 1085, false}, {1110, 950, false}, {1110, 1450, true}}) {
-        walker.addTask(
-            {{"class", "WalkToTask"}, {"target", Table{{"x", x}, {"y", y}}}, {"ignoreBlocking", isStraight}});
-        ASSERT_TRUE(playRun.runUntil(
-            [&] {
-                watch.look();
-                return !ward.taskSystem().hasTasks(walker);
-            },
-            {[&] { return walker.position.y; }, 5000}));
-        watch.look();
+    for (const auto& [x, y, isStraight] :
+         {std::tuple{982.0, 1085.0, false}, {1110.0, 950.0, false}, {1110.0, 1450.0, true}}) {
+        ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, y}, isStraight));
     }
     EXPECT_THAT(playRun.game.log.faults(),
                 testing::ElementsAre(testing::HasSubstr("walked through instrument-trolley at 1110, ")));
@@ -49,6 +57,23 @@ TEST(WalkWatch, TellsOnceOfFeetThatStandOnFurnitureButNotOfThoseHiddenBehindIt) 
         playRun.step();
     }
     EXPECT_THAT(playRun.game.log.faults(), testing::ElementsAre("kid stood inside waiting-chair1 at 775, 1320"));
+}
+
+TEST(WalkWatch, TellsOfAWalkThroughTheFeetOfSomebodySeatedButNotOfOneToTheNextSeat) {
+    PlayRun playRun({}, "feet");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    // A stool whose seat takes no floor of its own, so that only the one who sits on it is in the way.
+    auto& stool = dynamic_cast<Station&>(ward.gameLayer().child("waiting-chair2"));
+    stool.footprint.reset();
+    stool.place(ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 490}, {"y", 1314}}));
+    Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 340}, {"y", 1320}});
+    WalkWatch watch(ward);
+    // Straight past the kid's feet to the next chair, and back to the stool's place of work.
+    for (const auto& [x, y] : {std::pair{700.0, 1320.0}, {590.0, 1320.0}}) {
+        ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, y}, true));
+    }
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::StartsWith("ambrel walked through the feet of kid at ")));
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
+#include "game/characters/rig/Figure.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/WalkMap.h"
+#include "game/objects/Station.h"
 
 namespace cw::playtest {
 namespace {
 
 /// A shaped path may cut this much from the kept-clear floor where it drops a corner.
 constexpr double cornerCut = 12;
+/// A walk that starts or ends this near to somebody's feet, as to the next seat, comes by them.
+constexpr double byFeet = 40;
+/// How far behind their feet somebody who sits takes the floor.
+constexpr double seatDepth = 40;
 
 }  // namespace
 
@@ -22,20 +28,52 @@ void WalkWatch::look() {
         check(stroll);
         return true;
     });
+    const std::map<std::string, Rect> sitting = feetOfSitters();
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
         if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker);
         if (!walker || !walker->isWalking() || !walker->visible) continue;
-        const auto known = std::ranges::find(strolls, walker, [](const Stroll& stroll) { return stroll.walker.get(); });
+        auto known = std::ranges::find(strolls, walker, [](const Stroll& stroll) { return stroll.walker.get(); });
         if (known == strolls.end()) {
-            strolls.push_back({Handle<Character>(*walker), {walker->position}});
+            known = strolls.insert(strolls.end(), {Handle<Character>(*walker), {walker->position}, {}});
         } else {
             known->feet.push_back(walker->position);
+        }
+        for (const auto& [sitter, floor] : sitting) {
+            if (sitter != walker->name && floor.contains(walker->position)) {
+                known->throughFeet.try_emplace(sitter, walker->position, floor);
+            }
         }
     }
 }
 
+std::map<std::string, Rect> WalkWatch::feetOfSitters() const {
+    std::map<std::string, Rect> taken;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* sitter = dynamic_cast<const Character*>(node);
+        const Station* seat = sitter ? sitter->station() : nullptr;
+        if (!seat || sitter->isWalking() || seat->posture != Figure::Posture::Sitting || seat->liesSideways) continue;
+        // One who still hops into the seat takes no floor yet, as one who passes another takes none.
+        if (sitter->figure().position != Vec2{}) continue;
+        const Rect body = sitter->figure().bodyBounds();
+        const Vec2 one = level.toRoom(sitter->figure(), body.topLeft()),
+                   other = level.toRoom(sitter->figure(), {body.right(), body.bottom()});
+        // The feet rest on the floor at the front of the seat, and the body rises behind them.
+        const Rect floor = WalkMap::keptClear(Rect::fromEdges(std::min(one.x, other.x), sitter->position.y - seatDepth,
+                                                              std::max(one.x, other.x), sitter->position.y));
+        taken[sitter->name] = floor.grown(-cornerCut);
+    }
+    return taken;
+}
+
 void WalkWatch::check(const Stroll& stroll) const {
+    for (const auto& [sitter, through] : stroll.throughFeet) {
+        const auto& [feet, floor] = through;
+        const Rect by = floor.grown(byFeet);
+        if (by.contains(stroll.feet.front()) || by.contains(stroll.feet.back())) continue;
+        level.engine().log.fault(fmt::format("{} walked through the feet of {} at {:.0f}, {:.0f}",
+                                             stroll.walker ? stroll.walker->name : "somebody", sitter, feet.x, feet.y));
+    }
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* piece = dynamic_cast<const SpriteExt*>(node);
         const std::optional<Rect> footprint = piece ? piece->blockedFloor() : std::nullopt;
