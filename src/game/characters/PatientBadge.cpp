@@ -22,6 +22,8 @@ constexpr double heartSpacing = 34;
 /// More hearts than fit in this width overlap.
 constexpr double widestHeartRow = 110;
 constexpr double heartsAboveHead = 30;
+/// In a queue at a counter or the checkout the row is smaller, so that neighbours' rows stay apart, as their coins do.
+constexpr double queuedHeartsScale = 0.8;
 constexpr double tremblePeriodMs = 260;
 
 /// The balloon's own space has its origin at the tip of its tail.
@@ -112,6 +114,8 @@ void PatientBadge::follow(double ms) {
     const double size = patient->selected ? selectedScale : isPassing ? walkingScale : isPaying ? payingScale : 1;
     balloonMount->setScale(math::lerp(share, balloonMount->scale.x, size));
     balloonMount->alpha = math::lerp(share, balloonMount->alpha, isPassing ? walkingAlpha : 1);
+    const bool isQueued = dynamic_cast<const Counter*>(patient->place()) != nullptr;
+    heartRow->setScale(math::lerp(share, heartRow->scale.x, isQueued ? queuedHeartsScale : 1));
     keepBalloonOnScreen();
     keepHeartsOnScreen();
     layer = patient->selected ? 1 : 0;

@@ -7,8 +7,11 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/Patient.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/StoryMode.h"
+#include "game/objects/CashRegister.h"
 #include "game/objects/Object.h"
 
 namespace cw {
@@ -87,7 +90,7 @@ void BalloonDialog::init(const Table& desc) {
     buildTip();
     arrangeBody();
     followSpeaker();
-    if (tipSide == TipSide::Center && offset == Vec2()) dodgeFaces();
+    if (tipSide == TipSide::Center && offset == Vec2()) dodge();
 }
 
 void BalloonDialog::onShow() {
@@ -172,16 +175,17 @@ void BalloonDialog::followSpeaker() {
     tip->frame = isBelow ? 1 : 0;
 }
 
-void BalloonDialog::dodgeFaces() {
+void BalloonDialog::dodge() {
     BaseLevel* level = ancestor<BaseLevel>();
     if (!level) return;
+    const std::vector<Rect> needed = neededOnScreen(*level);
     const double reach = body->size().x / 2 - tipInset;
-    double leastHidden = hiddenFaceArea(*level);
+    double leastHidden = hiddenArea(*level, needed);
     double bestShift = 0;
     for (const double share : {-0.5, 0.5, -1.0, 1.0}) {
         offset.x = share * reach;
         followSpeaker();
-        const double hidden = hiddenFaceArea(*level);
+        const double hidden = hiddenArea(*level, needed);
         // By a whole unit of area, so that rounding never decides.
         if (hidden + 1 > leastHidden) continue;
         leastHidden = hidden;
@@ -191,16 +195,37 @@ void BalloonDialog::dodgeFaces() {
     followSpeaker();
 }
 
-double BalloonDialog::hiddenFaceArea(GameNode& room) const {
+std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level) {
+    std::vector<Rect> needed;
+    for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
+        if (!cashRegister->isShown() || cashRegister->payingPatients().empty()) continue;
+        needed.push_back(cashRegister->screenBounds());
+        for (const Object* object : level.objectsOf<Object>()) {
+            if (object->isShown() && cashRegister->hasAdditionalClick(*object))
+                needed.push_back(object->screenBounds());
+        }
+    }
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        const bool isPaying = badge && badge->owner() && badge->owner()->state() == Patient::State::Paying;
+        if (const std::optional<Rect> coin = isPaying ? badge->balloonBounds() : std::nullopt) needed.push_back(*coin);
+    }
+    return needed;
+}
+
+double BalloonDialog::hiddenArea(GameNode& room, const std::vector<Rect>& needed) const {
     const Rect box = bodyOnScreen();
+    const auto hidden = [&](Vec2 from, Vec2 to) {
+        return std::max(0.0, std::min(to.x, box.right()) - std::max(from.x, box.x)) *
+               std::max(0.0, std::min(to.y, box.bottom()) - std::max(from.y, box.y));
+    };
     double area = 0;
     room.forEachDescendant<Character>([&](const Character& person) {
         if (!person.isShown()) return;
-        const Vec2 from = person.toGlobal(person.headTop() + faceBox.topLeft());
-        const Vec2 to = person.toGlobal(person.headTop() + faceBox.topLeft() + faceBox.size());
-        area += std::max(0.0, std::min(to.x, box.right()) - std::max(from.x, box.x)) *
-                std::max(0.0, std::min(to.y, box.bottom()) - std::max(from.y, box.y));
+        area += hidden(person.toGlobal(person.headTop() + faceBox.topLeft()),
+                       person.toGlobal(person.headTop() + faceBox.topLeft() + faceBox.size()));
     });
+    for (const Rect& each : needed) area += hidden(each.topLeft(), {each.right(), each.bottom()});
     return area;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/nodes/GameNode.h"
 
 namespace cw {
 
+class BaseLevel;
 class Object;
 
 /// A speech balloon: a text, perhaps buttons below it, and a tip that points at the speaker. `SpeechBalloons` makes
@@ -44,9 +46,12 @@ private:
     void buildTip();
     void arrangeBody();
     void followSpeaker();
-    /// Slides the body along its tip to where it hides the least of the listeners' faces.
-    void dodgeFaces();
-    double hiddenFaceArea(GameNode& room) const;
+    /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs
+    /// at the checkout: while somebody waits to pay, the register, what else takes its taps, and the coins.
+    void dodge();
+    /// Where the checkout's register, what else takes its taps and the coins are on the screen, while they are needed.
+    static std::vector<Rect> neededOnScreen(const BaseLevel& level);
+    double hiddenArea(GameNode& room, const std::vector<Rect>& needed) const;
     /// The part of the screen that balloons keep to, in the parent's space.
     Rect allowedArea() const;
 

@@ -36,7 +36,8 @@ constexpr double heartFlightMs = 600;
 constexpr double msBetweenHearts = 70;
 /// High enough that the ribbon stays on the back wall, above the buttons that stand on the rooms' back counters.
 constexpr double bannerY = 175;
-constexpr double bannerShowMs = 1300;
+constexpr double bannerPopMs = 300;
+constexpr double bannerShowMs = starBannerMs - 2 * bannerPopMs;
 
 }  // namespace
 
@@ -117,8 +118,8 @@ void ShiftHud::onStarReached(int star) {
     if (banner) banner->remove();
     banner = panel->addSprite("star" + std::to_string(star) + "_reached:game", {0, bannerY}, anchors::center);
     banner->setScale(0);
-    banner->animate({{.scale = 1, .duration = 300, .ease = Ease::Over},
-                     {.delay = bannerShowMs, .alpha = 0, .dy = -60, .duration = 300, .remove = true}});
+    banner->animate({{.scale = 1, .duration = bannerPopMs, .ease = Ease::Over},
+                     {.delay = bannerShowMs, .alpha = 0, .dy = -60, .duration = bannerPopMs, .remove = true}});
 }
 
 void ShiftHud::onHeartsScored(Patient& patient, int hearts) {

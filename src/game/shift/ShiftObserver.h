@@ -9,6 +9,9 @@ struct Treatment;
 
 enum class QuickBonus { Assign, Treatment, Chain };
 
+/// How long the banner of a star reached is on the screen, from popping in to fading out.
+inline constexpr double starBannerMs = 1900;
+
 /// The patients who pay together.
 struct Checkout {
     std::vector<Patient*> patients;

@@ -78,6 +78,11 @@ void Teacher::layout() {
     setScale(panelScale);
 }
 
+std::optional<Rect> Teacher::panelOnScreen() const {
+    if (!panel || !isShown() || panel->scale.x < 0.5) return std::nullopt;
+    return panel->screenBounds();
+}
+
 void Teacher::onPatientSent(Patient&) {
     if (++patientsSent == sendingsToLearn) Game::of(*this).hints.successfulSequence(placing);
 }
@@ -88,8 +93,16 @@ void Teacher::onTreatmentDone(Patient& patient, const Treatment& treatment) {
     if (patient.todo.size() > 1) hints.successfulSequence(followingOn);
 }
 
-void Teacher::tick(double) {
+void Teacher::onStarReached(int) {
+    bannerLeftMs = starBannerMs;
+    shownTextId.clear();
+    panel->removeAllModifiers();
+    panel->animate({{.scale = 0, .duration = popMs / 2, .ease = Ease::In}});
+}
+
+void Teacher::tick(double ms) {
     if (!level) return remove();
+    bannerLeftMs = std::max(bannerLeftMs - ms, 0.0);
     if (runOut && runOut->checkStock()) {
         Game::of(*this).hints.successfulSequence(toppingUp);
         runOut = {};
@@ -237,7 +250,7 @@ void Teacher::show(const Lesson& lesson) {
                           .clearOf = panel.get()});
     }
 
-    if (std::exchange(shownTextId, lesson.textId) == lesson.textId) return;
+    if (bannerLeftMs > 0 || std::exchange(shownTextId, lesson.textId) == lesson.textId) return;
     panel->removeAllModifiers();
     if (lesson.textId.empty()) {
         panel->animate({{.scale = 0, .duration = popMs, .ease = Ease::In}});

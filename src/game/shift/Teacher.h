@@ -24,6 +24,8 @@ public:
     explicit Teacher(GameLevel& taught, bool teachesBasics = true, std::optional<Vec2> panelInRoom = {})
         : level(taught), basics(teachesBasics), roomPanelAt(panelInRoom) {}
     void init(const Table& desc) override;
+    /// The panel with the lesson's line, where it is drawn; none while it is away.
+    std::optional<Rect> panelOnScreen() const;
 
 protected:
     void tick(double ms) override;
@@ -37,6 +39,8 @@ private:
 
     void onPatientSent(Patient&) override;
     void onTreatmentDone(Patient&, const Treatment& treatment) override;
+    /// The panel makes way for the banner of the star, which shows where it stands.
+    void onStarReached(int star) override;
 
     Lesson chooseLesson();
     Lesson sendingLesson(Patient& patient) const;
@@ -60,6 +64,8 @@ private:
     Handle<Sprite> panel;
     Handle<Label> line;
     std::string shownTextId;
+    /// How long the banner of a star reached is still on the screen.
+    double bannerLeftMs = 0;
     int patientsSent = 0;
 };
 

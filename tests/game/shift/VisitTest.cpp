@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Modules.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/Texts.h"
@@ -13,6 +14,7 @@
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Overhead.h"
+#include "game/screens/LevelScene.h"
 #include "game/shift/QueueMarks.h"
 #include "game/shift/Teacher.h"
 #include "game/tasks/WorkTask.h"
@@ -190,6 +192,52 @@ TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     send(next, "bed");
     EXPECT_EQ(next.state(), State::Placed);
     EXPECT_EQ(lesson(), Lesson("", "")) << "treating was learnt with the first";
+}
+
+TEST_F(VisitTest, TheTeachersPanelMakesWayForTheBannerOfAStar) {
+    // A day that has star scores.
+    game.modules().dofile("script/Scores");
+    game.levelScripts["fixture_3"] = layer(std::string(clinic));
+    game.scenes().showScene<LevelScene>(
+        table(R"({level = {name = "fixture_3", room = "fixture", episode = 1, slot = 4, day = 3}})"));
+    level().shiftStart();
+    const Teacher& teacher = level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
+    admit("todo = {'talk'}");
+    run(300);
+    ASSERT_TRUE(teacher.panelOnScreen());
+    shift().addScore(shift().starScores.thresholds.front());
+    run(150);
+    EXPECT_FALSE(teacher.panelOnScreen()) << "away at once";
+    run(starBannerMs - 450);
+    EXPECT_FALSE(teacher.panelOnScreen());
+    run(600);
+    EXPECT_TRUE(teacher.panelOnScreen()) << "back with the same lesson once the banner has gone";
+}
+
+TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebodyWaitsToPay) {
+    startShift();
+    Object& cashRegister = object("register");
+    cashRegister.position = {1200, 1000};
+    const Rect registerBox = cashRegister.screenBounds();
+    // The heroine stands with her head a little below the register and left of it, and speaks.
+    const auto balloonOver = [&] {
+        const GameNode& room = *hero().parent();
+        hero().position += room.toLocal({registerBox.x - 200, registerBox.bottom() + 20}) -
+                           room.toLocal(hero().toGlobal(hero().headTop()));
+        BalloonDialog& balloon = hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}});
+        run(300);
+        const Rect body = balloon.bodyOnScreen();
+        balloon.onHide();
+        run(300);
+        return body;
+    };
+    ASSERT_TRUE(balloonOver().overlaps(registerBox)) << "while nobody pays, it stands over its speaker";
+
+    Patient& patient = admit("todo = {'talk'}");
+    send(patient, "bed");
+    workAt(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
+    EXPECT_FALSE(balloonOver().overlaps(registerBox));
 }
 
 TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItIsDone) {
