@@ -4,6 +4,7 @@
 
 #include "game/characters/PatientBadge.h"
 #include "game/level/Floater.h"
+#include "game/objects/BalloonDialog.h"
 #include "support/ShiftTest.h"
 
 namespace cw::playtest {
@@ -21,6 +22,12 @@ protected:
         }
     }
     std::vector<std::string> faults() const { return game.log.faults(); }
+    PatientBadge& badgeOf(const Patient& patient) {
+        for (GameNode* node : level().balloonLayer().children()) {
+            if (auto* each = dynamic_cast<PatientBadge*>(node); each && each->owner() == &patient) return *each;
+        }
+        throw std::logic_error("no badge");
+    }
 
     std::optional<SightWatch> watch;
 };
@@ -45,11 +52,8 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonAndH
     watchFor(100);
     EXPECT_THAT(faults().back(), testing::EndsWith("were in sight together, and both look like room1_normal_male"));
 
-    PatientBadge* badge = nullptr;
-    for (GameNode* node : level().balloonLayer().children()) {
-        if (auto* each = dynamic_cast<PatientBadge*>(node); each && each->owner() == &second) badge = each;
-    }
-    ASSERT_TRUE(badge && badge->balloonBounds());
+    PatientBadge* badge = &badgeOf(second);
+    ASSERT_TRUE(badge->balloonBounds());
     const Vec2 inView = badge->position;
     watchFor(100, [&] { badge->position.x = -40; });
     watchFor(100, [&] { badge->position = inView; });
@@ -62,7 +66,7 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonAndH
     for (const char* part : {"QUICK HANDS", "look like", "ran off"}) expectFault(part);
 }
 
-TEST_F(SightWatchTest, TellsOfHeadsOnEachOtherAndOfAFaceOffTheScreen) {
+TEST_F(SightWatchTest, TellsOfHeadsAndHeartRowsOnEachOtherAndOfAFaceOffTheScreen) {
     startShift();
     watch.emplace(level());
     Patient& first = admit("todo = {'talk'}");
@@ -77,16 +81,54 @@ TEST_F(SightWatchTest, TellsOfHeadsOnEachOtherAndOfAFaceOffTheScreen) {
     watchFor(300);
     EXPECT_THAT(faults(), testing::IsEmpty()) << "apart, and together only for a moment";
 
-    watchFor(1000, onTop);
     const auto [one, other] = std::minmax(first.name, second.name);
-    EXPECT_THAT(faults(), testing::ElementsAre("The heads of " + one + " and " + other + " were on each other"));
+    const std::string heartsFault = "The hearts of " + one + " and " + other + " ran into one row";
+    // Side by side, each face clear of the other, and the rows of hearts so close that they touch.
+    const Rect firstHearts = *badgeOf(first).heartsBounds(), secondHearts = *badgeOf(second).heartsBounds();
+    const Vec2 sideBySide = Vec2{firstHearts.right() + 3 - secondHearts.x, firstHearts.y - secondHearts.y};
+    watchFor(1000, [&] { second.position = queued + sideBySide; });
+    EXPECT_THAT(faults(), testing::ElementsAre(heartsFault));
+
+    watchFor(1000, onTop);
+    EXPECT_THAT(faults(),
+                testing::ElementsAre(heartsFault, "The heads of " + one + " and " + other + " were on each other"));
     second.position = queued;
 
     // A close view that leaves the first out.
     level().camera.show({first.position.x + 500, first.position.y - 200, 400, 400});
     watchFor(1000);
     EXPECT_THAT(faults(), testing::Contains("The face of " + first.name + " was off the screen"));
-    for (const char* part : {"heads of", "off the screen"}) expectFault(part);
+    for (const char* part : {"heads of", "one row", "off the screen"}) expectFault(part);
+}
+
+TEST_F(SightWatchTest, TellsOfASpeechBalloonOrAFaceOverTheRegisterWhileSomebodyWaitsToPay) {
+    startShift();
+    watch.emplace(level());
+    Patient& patient = admit("todo = {'talk'}");
+    send(patient, "bed");
+    const Handle<BalloonDialog> balloon = hero().balloons.showMessageDialog({{"textId", "BUTTON_OK"}});
+    const Object& cashRegister = object("register");
+    const auto overTheRegister = [&] {
+        balloon->position += cashRegister.screenBounds().center() - balloon->bodyOnScreen().center();
+    };
+    watchFor(1000, overTheRegister);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "nobody waits to pay";
+
+    workAt(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
+    watchFor(300, overTheRegister);
+    watchFor(300);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "there only for a moment";
+    watchFor(1000, overTheRegister);
+    EXPECT_THAT(faults(), testing::ElementsAre("The balloon of ambrel lay over the register"));
+    balloon->onHide();
+
+    // Who waits to pay stands in front of it.
+    const Vec2 faceOnRegister =
+        patient.position + level().toLocal(cashRegister.screenBounds().center()) - patient.faceBounds().center();
+    watchFor(1000, [&] { patient.position = faceOnRegister; });
+    EXPECT_THAT(faults().back(), testing::Eq("The face of " + patient.name + " lay over the register"));
+    expectFault("lay over the register");
 }
 
 TEST_F(SightWatchTest, TwinsAreNoFaultWhereTheLevelHasNoOtherLookToDeal) {

@@ -14,6 +14,11 @@
 #include "game/level/BaseLevel.h"
 #include "game/level/Floater.h"
 #include "game/level/GameLevel.h"
+#include "game/objects/BalloonDialog.h"
+#include "game/objects/CashRegister.h"
+#include "game/screens/LevelScene.h"
+#include "game/screens/ShiftHud.h"
+#include "game/shift/Teacher.h"
 
 namespace cw::playtest {
 namespace {
@@ -31,6 +36,10 @@ constexpr double glanceMs = 600;
 constexpr double stillWithin = 2;
 /// Of the smaller of two faces, the share that the other may cover, as where one stands a little behind the other.
 constexpr double headsShare = 0.3;
+/// Of what the player needs, the share that a bubble may cover before it hides it, as a corner does not.
+constexpr double needShare = 0.2;
+/// Two rows of hearts read as one unless there is at least this much room between them.
+constexpr double heartsApart = 6;
 
 Rect onScreen(const GameNode& node, const Rect& local) {
     Rect box;
@@ -93,6 +102,7 @@ void SightWatch::look(double frameMs) {
     lookForCrowds(frameMs);
     lookForBalloonsOffScreen(frameMs);
     lookForOthersOffScreen(frameMs);
+    lookForCoveredNeeds(frameMs);
     lastFaces = faces;
     lastLasting = std::exchange(lasting, {});
 }
@@ -166,20 +176,30 @@ void SightWatch::lookForTwins() {
 }
 
 void SightWatch::lookForCrowds(double frameMs) {
-    std::vector<std::pair<const Patient*, Rect>> still;
+    struct Still {
+        const Patient* patient;
+        Rect face;
+        std::optional<Rect> hearts;
+    };
+    const auto badges = badgesOf(level);
+    std::vector<Still> still;
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* patient = dynamic_cast<const Patient*>(node);
         const std::optional<Rect> face = patient && isStill(*patient) ? faceSeen(*patient) : std::nullopt;
-        if (face) still.emplace_back(patient, *face);
+        if (!face) continue;
+        const auto badge = badges.find(patient);
+        still.push_back({patient, *face, badge == badges.end() ? std::nullopt : badge->second->heartsBounds()});
     }
     for (auto one = still.begin(); one != still.end(); ++one) {
         for (auto other = std::next(one); other != still.end(); ++other) {
-            const auto& [onePatient, oneFace] = *one;
-            const auto& [otherPatient, otherFace] = *other;
-            const double smaller = std::min(oneFace.width * oneFace.height, otherFace.width * otherFace.height);
-            if (sharedArea(oneFace, otherFace) <= headsShare * smaller) continue;
-            const auto [first, second] = std::minmax(onePatient->name, otherPatient->name);
-            reportLasting(fmt::format("The heads of {} and {} were on each other", first, second), frameMs);
+            const auto [first, second] = std::minmax(one->patient->name, other->patient->name);
+            const double smaller = std::min(one->face.width * one->face.height, other->face.width * other->face.height);
+            if (sharedArea(one->face, other->face) > headsShare * smaller) {
+                reportLasting(fmt::format("The heads of {} and {} were on each other", first, second), frameMs);
+            }
+            if (one->hearts && other->hearts && one->hearts->grown(heartsApart).overlaps(*other->hearts)) {
+                reportLasting(fmt::format("The hearts of {} and {} ran into one row", first, second), frameMs);
+            }
         }
     }
 }
@@ -215,6 +235,65 @@ void SightWatch::lookForOthersOffScreen(double frameMs) {
         const std::optional<Rect> face = isNeeded && isStill(*person) ? faceSeen(*person) : std::nullopt;
         if (face && !holds(screen, *face)) {
             reportLasting(fmt::format("The face of {} was off the screen", person->name), frameMs);
+        }
+    }
+}
+
+void SightWatch::lookForCoveredNeeds(double frameMs) {
+    std::vector<std::pair<std::string, Rect>> needed;
+    std::vector<Rect> registers;
+    for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
+        if (!cashRegister->isShown() || cashRegister->payingPatients().empty()) continue;
+        registers.push_back(cashRegister->screenBounds());
+        needed.emplace_back("the register", registers.back());
+        for (const Object* object : level.objectsOf<Object>()) {
+            if (object->isShown() && cashRegister->hasAdditionalClick(*object)) {
+                needed.emplace_back("the " + object->name, object->screenBounds());
+            }
+        }
+    }
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        const std::optional<Rect> coin = badge->balloonBounds();
+        if (coin && patient->state() == Patient::State::Paying)
+            needed.emplace_back("the coin of " + patient->name, *coin);
+    }
+    const auto* scene = level.ancestor<LevelScene>();
+    const auto* hud = scene ? scene->getChild<ShiftHud>("shiftHud") : nullptr;
+    if (const std::optional<Rect> banner = hud ? hud->bannerOnScreen() : std::nullopt) {
+        needed.emplace_back("the banner of a star", *banner);
+    }
+    if (needed.empty()) return;
+
+    std::vector<std::pair<std::string, Rect>> bubbles;
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
+        if (!balloon || !balloon->isShown() || balloon->isHiding() || balloon->alpha < seenFrom || !balloon->owner) {
+            continue;
+        }
+        bubbles.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
+    }
+    if (scene) {
+        for (const GameNode* node : scene->children()) {
+            const auto* teacher = dynamic_cast<const Teacher*>(node);
+            if (const std::optional<Rect> panel = teacher ? teacher->panelOnScreen() : std::nullopt) {
+                bubbles.emplace_back("The lesson", *panel);
+            }
+        }
+    }
+    const auto tell = [&](const std::string& cover, const Rect& over, const std::string& target, const Rect& box) {
+        if (sharedArea(over, box) > needShare * box.width * box.height) {
+            reportLasting(fmt::format("{} lay over {}", cover, target), frameMs);
+        }
+    };
+    for (const auto& [bubble, over] : bubbles) {
+        for (const auto& [target, box] : needed) tell(bubble, over, target, box);
+    }
+    // One who waits in front of the register hides it as a bubble does.
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* patient = dynamic_cast<const Patient*>(node);
+        const std::optional<Rect> face = patient && isStill(*patient) ? faceSeen(*patient) : std::nullopt;
+        for (const Rect& box : face ? registers : std::vector<Rect>()) {
+            tell("The face of " + patient->name, *face, "the register", box);
         }
     }
 }

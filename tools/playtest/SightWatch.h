@@ -18,9 +18,11 @@ namespace cw::playtest {
 /// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays over
 /// the face of somebody who stands, sits or lies still (one that somebody walks or is carried past is no fault), two
 /// patients in sight who look the same where one of them came in while a look of the level's was in nobody's, the
-/// heads of two patients who keep still on each other, and a patient's balloon or coin, hearts or
-/// face, or the heroine's, that stays off the screen for longer than a glance. Those who walk past each other, and a
-/// window that changes its shape, move things for a frame or two, which is no fault.
+/// heads or the heart rows of two patients who keep still on each other, and a patient's balloon or coin, hearts or
+/// face, or the heroine's, that stays off the screen for longer than a glance; and a speech balloon or the lesson's
+/// panel that lies over much of the register or what else takes its taps while somebody waits to pay, over a coin, or
+/// over the banner of a star reached, and a still patient's face over the register, for longer than a glance. Those who
+/// walk past each other, and a window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
     explicit SightWatch(BaseLevel& watched) : level(watched) {}
@@ -34,6 +36,7 @@ private:
     void lookForCrowds(double frameMs);
     void lookForBalloonsOffScreen(double frameMs);
     void lookForOthersOffScreen(double frameMs);
+    void lookForCoveredNeeds(double frameMs);
     /// Whether a face in sight has kept its place since the last frame.
     bool isStill(const Character& person) const;
     /// Where the person's face is on the screen in this frame, as `look` found it.

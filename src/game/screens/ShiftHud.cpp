@@ -38,6 +38,8 @@ constexpr double msBetweenHearts = 70;
 constexpr double bannerY = 175;
 constexpr double bannerPopMs = 300;
 constexpr double bannerShowMs = starBannerMs - 2 * bannerPopMs;
+/// Of the banner's picture, the part that its ribbon and stars take.
+constexpr Rect bannerSeen{270, 40, 860, 354};
 
 }  // namespace
 
@@ -77,6 +79,14 @@ void ShiftHud::buildPanel() {
 void ShiftHud::layout() {
     panel->position.x = engine().getUnitWidth() / 2;
     pauseButton->position = Vec2{engine().getUnitWidth(), 0} + pauseMargin;
+}
+
+std::optional<Rect> ShiftHud::bannerOnScreen() const {
+    if (!banner || !isShown() || banner->scale.x < 0.5 || banner->alpha < 0.5) return std::nullopt;
+    const Vec2 corner = banner->localBounds().topLeft();
+    const Vec2 from = banner->toGlobal(corner + bannerSeen.topLeft());
+    const Vec2 to = banner->toGlobal(corner + Vec2{bannerSeen.right(), bannerSeen.bottom()});
+    return Rect::fromEdges(from.x, from.y, to.x, to.y);
 }
 
 double ShiftHud::barFraction(double score) const {

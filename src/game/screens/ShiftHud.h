@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/nodes/GameNode.h"
 #include "game/shift/ShiftObserver.h"
 
@@ -16,6 +18,8 @@ public:
     void init(const Table& desc) override;
     /// How far round the clock's hand stands, from 0 to 1: how far the day's arrivals are.
     double clockShows() const;
+    /// The ribbon and the stars of the banner of a star reached, where they are drawn; none while no banner shows.
+    std::optional<Rect> bannerOnScreen() const;
 
 protected:
     void tick(double ms) override;
