@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace cw {
@@ -47,6 +48,12 @@ struct Rect {
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
     constexpr bool overlaps(const Rect& other) const {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
+    /// The area that the two have in common; none where they do not overlap.
+    constexpr double sharedArea(const Rect& other) const {
+        const double across = std::min(right(), other.right()) - std::max(x, other.x);
+        const double down = std::min(bottom(), other.bottom()) - std::max(y, other.y);
+        return across > 0 && down > 0 ? across * down : 0;
     }
     constexpr Rect moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     constexpr Rect grown(double margin) const {

@@ -71,12 +71,6 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.topLeft()) && outer.contains({inner.right(), inner.bottom()});
 }
 
-double sharedArea(const Rect& one, const Rect& other) {
-    const double width = std::min(one.right(), other.right()) - std::max(one.x, other.x);
-    const double height = std::min(one.bottom(), other.bottom()) - std::max(one.y, other.y);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
 /// The badges in sight, by their owners.
 std::map<const Patient*, const PatientBadge*> badgesOf(const BaseLevel& level) {
     std::map<const Patient*, const PatientBadge*> badges;
@@ -194,7 +188,7 @@ void SightWatch::lookForCrowds(double frameMs) {
         for (auto other = std::next(one); other != still.end(); ++other) {
             const auto [first, second] = std::minmax(one->patient->name, other->patient->name);
             const double smaller = std::min(one->face.width * one->face.height, other->face.width * other->face.height);
-            if (sharedArea(one->face, other->face) > headsShare * smaller) {
+            if (one->face.sharedArea(other->face) > headsShare * smaller) {
                 reportLasting(fmt::format("The heads of {} and {} were on each other", first, second), frameMs);
             }
             if (one->hearts && other->hearts && one->hearts->grown(heartsApart).overlaps(*other->hearts)) {
@@ -281,7 +275,7 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
         }
     }
     const auto tell = [&](const std::string& cover, const Rect& over, const std::string& target, const Rect& box) {
-        if (sharedArea(over, box) > needShare * box.width * box.height) {
+        if (over.sharedArea(box) > needShare * box.width * box.height) {
             reportLasting(fmt::format("{} lay over {}", cover, target), frameMs);
         }
     };

@@ -40,11 +40,6 @@ double sideBand(const Engine& engine) {
     return (engine.getUnitWidth() - narrowScreenWidth) / 2;
 }
 
-double sharedArea(const Rect& a, const Rect& b) {
-    return std::max(0.0, std::min(a.right(), b.right()) - std::max(a.x, b.x)) *
-           std::max(0.0, std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y));
-}
-
 }  // namespace
 
 void Resident::describe(ClassInfo<Resident>& info) {
@@ -129,7 +124,7 @@ Vec2 Resident::clearestPlace() const {
         const Rect wordsBox{wordsLeft, tip.y - balloonTipLength - words.y, words.x, words.y};
         const Rect faceBox{place.x - face.x / 2, place.y, face.x, face.y};
         double hidden = 0;
-        for (const Rect& view : views) hidden += sharedArea(view, wordsBox) + sharedArea(view, faceBox);
+        for (const Rect& view : views) hidden += view.sharedArea(wordsBox) + view.sharedArea(faceBox);
         return hidden * unitsPerHiddenArea + math::distance(place, asked);
     };
 

@@ -215,17 +215,14 @@ std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level) {
 
 double BalloonDialog::hiddenArea(GameNode& room, const std::vector<Rect>& needed) const {
     const Rect box = bodyOnScreen();
-    const auto hidden = [&](Vec2 from, Vec2 to) {
-        return std::max(0.0, std::min(to.x, box.right()) - std::max(from.x, box.x)) *
-               std::max(0.0, std::min(to.y, box.bottom()) - std::max(from.y, box.y));
-    };
     double area = 0;
     room.forEachDescendant<Character>([&](const Character& person) {
         if (!person.isShown()) return;
-        area += hidden(person.toGlobal(person.headTop() + faceBox.topLeft()),
-                       person.toGlobal(person.headTop() + faceBox.topLeft() + faceBox.size()));
+        const Vec2 from = person.toGlobal(person.headTop() + faceBox.topLeft());
+        const Vec2 to = person.toGlobal(person.headTop() + faceBox.topLeft() + faceBox.size());
+        area += box.sharedArea(Rect::fromEdges(from.x, from.y, to.x, to.y));
     });
-    for (const Rect& each : needed) area += hidden(each.topLeft(), {each.right(), each.bottom()});
+    for (const Rect& each : needed) area += box.sharedArea(each);
     return area;
 }
 
