@@ -1,6 +1,7 @@
 #include "game/level/Floater.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Convert.h"
 #include "core/Curves.h"
@@ -39,6 +40,8 @@ constexpr double upStep = 90;
 constexpr double dodgeMs = 200;
 constexpr double dodgeEveryMs = 250;
 constexpr double coinMs = 360;
+/// Where a floater looks when somebody stops under it, in steps aside and down: either side first, then up and down.
+constexpr std::array<Vec2, 8> dodgeWays{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 
 }  // namespace
 
@@ -77,19 +80,29 @@ void Floater::dodgeStillFaces() {
         const Rect face = person->faceBounds();
         faces.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
     }
-    const auto isClear = [&](Vec2 from) {
-        return std::ranges::none_of(faces, [&](const Rect& face) { return path(from).overlaps(face); });
+    // What of the faces the floater's way up from a point covers.
+    const auto covered = [&](Vec2 from) {
+        double area = 0;
+        for (const Rect& face : faces) area += path(from).sharedArea(face);
+        return area;
     };
-    if (isClear(position)) return;
+    double least = covered(position);
+    if (least == 0) return;
+    // The nearest clear spot; where a crowd leaves none, the one that covers least of them.
     const double aside = linesWidth * fullScale / 2 + sideStep;
-    for (int steps = 1; steps <= 4; ++steps) {
-        for (const Vec2 way : {Vec2{aside, 0}, {-aside, 0}, {0, -upStep}, {0, upStep}}) {
-            const Vec2 spot = onScreen(position + way * steps);
-            if (!isClear(spot)) continue;
-            animate({{.dx = spot.x - position.x, .dy = spot.y - position.y, .duration = dodgeMs, .ease = Ease::Out}});
-            return;
+    Vec2 best = position;
+    for (int steps = 1; steps <= 4 && least > 0; ++steps) {
+        for (const Vec2 way : dodgeWays) {
+            const Vec2 spot = onScreen(position + Vec2{way.x * aside, way.y * upStep} * steps);
+            const double area = covered(spot);
+            if (area >= least) continue;
+            least = area;
+            best = spot;
+            if (area == 0) break;
         }
     }
+    if (best == position) return;
+    animate({{.dx = best.x - position.x, .dy = best.y - position.y, .duration = dodgeMs, .ease = Ease::Out}});
 }
 
 void Floater::addLines(const Table& style) {
