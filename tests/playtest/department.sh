@@ -1,5 +1,7 @@
 #!/bin/bash
 # Has one player play a department's levels, and checks its balance: department.sh PLAYTEST ROOM PLAYER
+# Every other level is played on a 4:3 screen, the expert's and the casual player's in turn, so that each level is
+# played at both shapes. The expert must reach the top without what the guinea pig gave.
 source "$(dirname "$0")/../support/checks.sh"
 playtest=$1
 room=$2
@@ -10,19 +12,26 @@ field() { grep -oP "\"$1\":\K[^,]*" <<<"$line"; }
 levels=$("$playtest" list levels | grep -oP "\"id\":\"\K${room}_\w+")
 [[ -n $levels ]] || fail "$room has no levels"
 three_star_days=0
+narrow=0
+[[ $player == casual ]] && narrow=1
 
 for level in $levels; do
-    line=$("$playtest" level "$level" --player "$player") || fail "$line"
-    [[ $(field finished) == true ]] || fail "$line"
+    size=1280x720
+    ((narrow++ % 2)) && size=1024x768
+    line=$("$playtest" level "$level" --player "$player" --size "$size") || fail "at $size: $line"
+    [[ $(field finished) == true ]] || fail "at $size: $line"
+    if [[ $player == expert ]] && (($(field score) - $(field guineaPigPoints) < $(field topThreshold))); then
+        fail "short of the target without the guinea pig at $size: $line"
+    fi
     case $player:$level in
-        expert:*_c* | expert:kitchen_*) (($(field score) >= $(field topThreshold))) || fail "short of the target: $line" ;;
-        expert:*) [[ $(field stars) == 3 && $(field diamond) == true ]] || fail "short of three stars and the diamond: $line" ;;
+        expert:*_c* | expert:kitchen_*) ;;
+        expert:*) [[ $(field stars) == 3 && $(field diamond) == true ]] || fail "short of three stars and the diamond at $size: $line" ;;
         casual:*_c* | casual:kitchen_*) ;;
         casual:*)
-            (($(field stars) > 0)) || fail "no star: $line"
+            (($(field stars) > 0)) || fail "no star at $size: $line"
             (($(field stars) < 3)) || ((++three_star_days))
             ;;
-        idle:*) (($(field stars) == 0)) || fail "a star for nothing: $line" ;;
+        idle:*) (($(field stars) == 0)) || fail "a star for nothing at $size: $line" ;;
     esac
 done
 ((three_star_days < 5)) || fail "casual got three stars on $three_star_days days"
