@@ -1,3 +1,4 @@
+#include "engine/Canvas.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/PaintSurface.h"
 #include "engine/nodes/ThresholdSprite.h"
@@ -160,6 +161,39 @@ TEST_F(DrawingTest, TintsPassOnOnlyWhenAskedAndAdditiveColoursAddUp) {
     parent.tintsChildren = true;
     scene().newChild(table(R"({draw = "color", color = 0x0000ff, blend = "additive", width = 99, height = 99})"));
     EXPECT_EQ(pixelAt({50, 50}), (Pixel{255, 0, 255, 255}));
+}
+
+/// Comes and goes as one picture, as a dialog does.
+struct OnePicture final : GameNode {
+    void applyEffects(Canvas& canvas) const override { canvas.fadeAsOne(); }
+};
+
+TEST_F(DrawingTest, APictureFadesAsOneWithItsLayersItsSeeThroughPartsAndItsLight) {
+    scene().newChild(table(R"({draw = "color", width = 1024, height = 1536})"));
+    scene().add<OnePicture>(table(R"({alpha = 0.5, children = {
+        {draw = "color", color = 0x00ff00, width = 200, height = 200, layer = 1},
+        {draw = "color", color = 0x0000ff, width = 200, height = 200},
+        {draw = "color", color = 0xff0000, alpha = 0.5, y = 300, width = 200, height = 200},
+        {draw = "color", blend = "additive", alpha = 0.5, x = 1200, width = 200, height = 200}}})"));
+    const Bitmap frame = engine.capture();
+
+    const struct {
+        Vec2 at;
+        Pixel expected;
+    } cases[] = {
+        // The layer below is covered within the picture, and only the room shows through.
+        {{100, 100}, {128, 255, 128, 255}},
+        // A part that is itself half see-through covers a quarter of the room, in its own colour and not darkened.
+        {{100, 400}, {255, 191, 191, 255}},
+        // Light that is added where the picture has nothing else still lights the room.
+        {{1300, 100}, {64, 64, 64, 255}},
+    };
+    for (const auto& [at, expected] : cases) {
+        const Pixel seen = pixelAt(frame, at);
+        const int off =
+            std::max({std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
+        EXPECT_LE(off, 3) << testing::PrintToString(at) << " shows " << testing::PrintToString(seen);
+    }
 }
 
 }  // namespace

@@ -168,8 +168,9 @@ void SdlDisplay::renderGroup(const DrawList& frame, std::span<const DrawList::Ba
     for (const DrawList::Batch& batch : batches) renderBatch(frame, batch);
 
     SDL_SetRenderTarget(renderer.get(), target);
-    SDL_SetTextureAlphaMod(sheet.get(),
-                           static_cast<Uint8>(std::lround(batches.front().group.alpha * SDL_ALPHA_OPAQUE)));
+    const auto opacity = static_cast<Uint8>(std::lround(batches.front().group.alpha * SDL_ALPHA_OPAQUE));
+    SDL_SetTextureAlphaMod(sheet.get(), opacity);
+    if (sheetIsPremultiplied) SDL_SetTextureColorMod(sheet.get(), opacity, opacity, opacity);
     SDL_RenderCopy(renderer.get(), sheet.get(), &area, &area);
 }
 
@@ -179,7 +180,15 @@ SDL_Texture* SdlDisplay::sheetOfSize(int width, int height) {
     if (size.x != width || size.y != height) {
         sheet.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
         check(sheet != nullptr, "Cannot make a texture");
-        SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
+        // Blending on to the clear sheet leaves its colours already multiplied by their coverage, so laying it on the
+        // frame as plain colours would take that coverage twice: a half-covered pixel came out half as bright, and one
+        // that something additive lit up, while the sheet was clear there, not at all. SDL's own renderer cannot lay
+        // it on so, and keeps that fault.
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        sheetIsPremultiplied = SDL_SetTextureBlendMode(sheet.get(), premultiplied) == 0;
+        if (!sheetIsPremultiplied) SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
     }
     return sheet.get();
 }

@@ -45,6 +45,8 @@ private:
     std::vector<SDL_Vertex> corners;
     /// What groups are drawn on.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> sheet{nullptr, SDL_DestroyTexture};
+    /// Whether the renderer lays the sheet on as colours that are already multiplied by their opacity.
+    bool sheetIsPremultiplied = false;
 };
 
 }  // namespace cw
