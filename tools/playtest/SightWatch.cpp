@@ -16,6 +16,7 @@
 #include "game/level/GameLevel.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/Station.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
 #include "game/shift/Teacher.h"
@@ -97,6 +98,7 @@ void SightWatch::look(double frameMs) {
     lookForBalloonsOffScreen(frameMs);
     lookForOthersOffScreen(frameMs);
     lookForCoveredNeeds(frameMs);
+    lookForCoveredPlaces(frameMs);
     lastFaces = faces;
     lastLasting = std::exchange(lasting, {});
 }
@@ -288,6 +290,35 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
         const std::optional<Rect> face = patient && isStill(*patient) ? faceSeen(*patient) : std::nullopt;
         for (const Rect& box : face ? registers : std::vector<Rect>()) {
             tell("The face of " + patient->name, *face, "the register", box);
+        }
+    }
+}
+
+void SightWatch::lookForCoveredPlaces(double frameMs) {
+    const auto& patients = level.objectsOf<Patient>();
+    const bool isSomebodyWaiting = std::ranges::any_of(
+        patients, [](const Patient* patient) { return patient->state() == Patient::State::Waiting; });
+    if (!isSomebodyWaiting) return;
+    std::vector<std::pair<std::string, Rect>> covers;
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        if (const std::optional<Rect> balloon = badge->balloonBounds()) {
+            covers.emplace_back("The balloon of " + patient->name, *balloon);
+        }
+    }
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
+        if (balloon && balloon->isShown() && !balloon->isHiding() && balloon->alpha >= seenFrom && balloon->owner) {
+            covers.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
+        }
+    }
+    // A place that somebody could be sent to has to show for the player to send them there.
+    for (const Station* station : level.objectsOf<Station>()) {
+        if (!station->isShown() || !station->isFree() || level.presenceAt(station->position) < seenFrom) continue;
+        const Rect box = station->screenBounds();
+        for (const auto& [cover, over] : covers) {
+            if (over.sharedArea(box) > needShare * box.width * box.height) {
+                reportLasting(fmt::format("{} lay over the free {}", cover, station->name), frameMs);
+            }
         }
     }
 }

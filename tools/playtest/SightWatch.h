@@ -37,6 +37,8 @@ private:
     void lookForBalloonsOffScreen(double frameMs);
     void lookForOthersOffScreen(double frameMs);
     void lookForCoveredNeeds(double frameMs);
+    /// A balloon over a free place while somebody waits to be sent to one.
+    void lookForCoveredPlaces(double frameMs);
     /// Whether a face in sight has kept its place since the last frame.
     bool isStill(const Character& person) const;
     /// Where the person's face is on the screen in this frame, as `look` found it.
