@@ -131,6 +131,35 @@ TEST_F(SightWatchTest, TellsOfASpeechBalloonOrAFaceOverTheRegisterWhileSomebodyW
     expectFault("lay over the register");
 }
 
+TEST_F(SightWatchTest, TellsOfABalloonOverAFreePlaceWhileSomebodyWaitsToBeSentToIt) {
+    startShift();
+    watch.emplace(level());
+    const Object& bed = object("bed");
+    const Handle<BalloonDialog> balloon = hero().balloons.showMessageDialog({{"textId", "BUTTON_OK"}});
+    const auto overTheBed = [&] {
+        balloon->position += bed.screenBounds().center() - balloon->bodyOnScreen().center();
+    };
+    watchFor(1000, overTheBed);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "nobody waits to be sent";
+
+    Patient& first = admit("todo = {'talk'}");
+    watchFor(300, overTheBed);
+    watchFor(300);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "there only for a moment";
+    watchFor(1000, overTheBed);
+    EXPECT_THAT(faults(), testing::ElementsAre("The balloon of ambrel lay over the free bed"));
+    balloon->onHide();
+
+    // The bed is taken, and the next one waits for it.
+    send(first, "bed");
+    Patient& second = admit("todo = {'talk'}");
+    PatientBadge& badge = badgeOf(second);
+    ASSERT_TRUE(badge.balloonBounds());
+    watchFor(1000, [&] { badge.position += bed.screenBounds().center() - badge.balloonBounds()->center(); });
+    EXPECT_THAT(faults(), testing::ElementsAre("The balloon of ambrel lay over the free bed"));
+    expectFault("lay over the free");
+}
+
 TEST_F(SightWatchTest, TwinsAreNoFaultWhereTheLevelHasNoOtherLookToDeal) {
     startShift();
     watch.emplace(level());

@@ -295,10 +295,13 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
 }
 
 void SightWatch::lookForCoveredPlaces(double frameMs) {
-    const auto& patients = level.objectsOf<Patient>();
-    const bool isSomebodyWaiting = std::ranges::any_of(
-        patients, [](const Patient* patient) { return patient->state() == Patient::State::Waiting; });
-    if (!isSomebodyWaiting) return;
+    // While a story has the screen the room takes no taps, so nobody can be sent anywhere.
+    if (level.isStoryOnScreen()) return;
+    std::vector<const Patient*> waiting;
+    for (const Patient* patient : level.objectsOf<Patient>()) {
+        if (patient->canBeSent()) waiting.push_back(patient);
+    }
+    if (waiting.empty()) return;
     std::vector<std::pair<std::string, Rect>> covers;
     for (const auto& [patient, badge] : badgesOf(level)) {
         if (const std::optional<Rect> balloon = badge->balloonBounds()) {
@@ -311,9 +314,12 @@ void SightWatch::lookForCoveredPlaces(double frameMs) {
             covers.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
         }
     }
-    // A place that somebody could be sent to has to show for the player to send them there.
+    // A place that somebody could be sent to now has to show for the player to send them there; one that takes none of
+    // those who wait may be covered.
     for (const Station* station : level.objectsOf<Station>()) {
-        if (!station->isShown() || !station->isFree() || level.presenceAt(station->position) < seenFrom) continue;
+        const auto takes = [station](const Patient* patient) { return station->invites(*patient); };
+        if (!station->isShown() || level.presenceAt(station->position) < seenFrom) continue;
+        if (!std::ranges::any_of(waiting, takes)) continue;
         const Rect box = station->screenBounds();
         for (const auto& [cover, over] : covers) {
             if (over.sharedArea(box) > needShare * box.width * box.height) {

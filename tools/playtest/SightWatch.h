@@ -21,7 +21,8 @@ namespace cw::playtest {
 /// heads or the heart rows of two patients who keep still on each other, and a patient's balloon or coin, hearts or
 /// face, or the heroine's, that stays off the screen for longer than a glance; and a speech balloon or the lesson's
 /// panel that lies over much of the register or what else takes its taps while somebody waits to pay, over a coin, or
-/// over the banner of a star reached, and a still patient's face over the register, for longer than a glance. Those who
+/// over the banner of a star reached, a still patient's face over the register, and a balloon over much of a free
+/// station that a patient who waits could be sent to while the room takes taps, for longer than a glance. Those who
 /// walk past each other, and a window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
@@ -37,7 +38,7 @@ private:
     void lookForBalloonsOffScreen(double frameMs);
     void lookForOthersOffScreen(double frameMs);
     void lookForCoveredNeeds(double frameMs);
-    /// A balloon over a free place while somebody waits to be sent to one.
+    /// A balloon over a free place that somebody who waits could be sent to, while the room takes taps.
     void lookForCoveredPlaces(double frameMs);
     /// Whether a face in sight has kept its place since the last frame.
     bool isStill(const Character& person) const;
