@@ -48,6 +48,15 @@ constexpr double asideScale = 0.56;
 constexpr double popMs = 220;
 constexpr double fadeMs = 200;
 constexpr double followMs = 60;
+/// How far a balloon may slide aside to keep clear of a free station, in its own widths; the tail still points at the
+/// head from the further of them.
+constexpr double asideShares[] = {-0.5, 0.5, -0.75, 0.75};
+
+Rect onScreen(const GameNode& node, const Rect& local) {
+    const Vec2 from = node.toGlobal(local.topLeft()), to = node.toGlobal({local.right(), local.bottom()});
+    return Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                           std::max(from.y, to.y));
+}
 
 }  // namespace
 
@@ -107,7 +116,8 @@ Vec2 PatientBadge::inwardOnScreen(const Rect& shown) const {
 void PatientBadge::follow(double ms) {
     const double share = std::min(ms / followMs, 1.0);
     position = math::lerp(share, position, patient->headPosition());
-    const Vec2 mount{0, isBalloonBelow ? balloonBelowHead : -balloonAboveHead};
+    dodge();
+    const Vec2 mount{aside, isBalloonBelow ? balloonBelowHead : -balloonAboveHead};
     balloonMount->position = math::lerp(share, balloonMount->position, mount);
     const bool isPassing = patient->isWalking() && !patient->selected;
     const bool isPaying = patient->state() == Patient::State::Paying;
@@ -119,6 +129,51 @@ void PatientBadge::follow(double ms) {
     keepBalloonOnScreen();
     keepHeartsOnScreen();
     layer = patient->selected ? 1 : 0;
+}
+
+void PatientBadge::dodge() {
+    const bool isStill = balloon && !patient->isWalking() && patient->state() != Patient::State::Paying;
+    const BaseLevel& level = patient->level();
+    std::vector<Rect> stations;
+    if (isStill) {
+        for (const Station* station : awaitedStations(level)) stations.push_back(station->screenBounds());
+    }
+    // Where the balloon rests when slid by `x`, kept on the screen as `keepBalloonOnScreen` keeps it.
+    const double scale = balloonScale * balloonMount->scale.x;
+    const Rect box = isBalloonBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
+    const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
+    const auto restingAt = [&](double x) {
+        const Rect rest = local.moved({x, isBalloonBelow ? balloonBelowHead : -balloonAboveHead});
+        return onScreen(*this, rest.moved(inwardOnScreen(onScreen(*this, rest))));
+    };
+    const auto hiddenStations = [&](const Rect& shown) {
+        double area = 0;
+        for (const Rect& station : stations) area += shown.sharedArea(station);
+        return area;
+    };
+    if (stations.empty() || hiddenStations(restingAt(0)) == 0) {
+        aside = 0;
+        return;
+    }
+    std::vector<Rect> faces;
+    for (const Character* person : level.objectsOf<Character>()) {
+        if (person->isShown() && person != patient.get()) faces.push_back(onScreen(level, person->faceBounds()));
+    }
+    const auto hidden = [&](double x) {
+        const Rect shown = restingAt(x);
+        double area = hiddenStations(shown);
+        for (const Rect& face : faces) area += shown.sharedArea(face);
+        return area;
+    };
+    // The balloon stays where it is unless another place hides less by a whole unit of area, so it never wavers.
+    double leastHidden = hidden(aside);
+    for (const double share : asideShares) {
+        const double x = share * balloonBox.width * scale;
+        if (const double area = hidden(x); area + 1 < leastHidden) {
+            leastHidden = area;
+            aside = x;
+        }
+    }
 }
 
 void PatientBadge::showHearts() {

@@ -34,6 +34,9 @@ protected:
 
 private:
     void follow(double ms);
+    /// Slides a still patient's balloon aside, where over their head it would hide much of a free station that
+    /// somebody waits to be sent to, to where it hides the least of those stations and of faces.
+    void dodge();
     /// Moves the balloon as far as it takes to keep it on the screen.
     void keepBalloonOnScreen();
     /// Moves the hearts as far as it takes to keep them on the screen, where their owner stands by its edge.
@@ -57,6 +60,8 @@ private:
     std::vector<std::string> shownIcons;
     std::size_t shownNeeds = 0;
     bool isBalloonBelow = false;
+    /// How far `dodge` has slid the balloon to the side.
+    double aside = 0;
     double age = 0;
 };
 

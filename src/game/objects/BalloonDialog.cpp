@@ -13,6 +13,7 @@
 #include "game/level/StoryMode.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Object.h"
+#include "game/objects/Station.h"
 
 namespace cw {
 namespace {
@@ -90,7 +91,7 @@ void BalloonDialog::init(const Table& desc) {
     buildTip();
     arrangeBody();
     followSpeaker();
-    if (tipSide == TipSide::Center && offset == Vec2()) dodge();
+    if (offset == Vec2()) dodge();
 }
 
 void BalloonDialog::onShow() {
@@ -179,6 +180,7 @@ void BalloonDialog::dodge() {
     BaseLevel* level = ancestor<BaseLevel>();
     if (!level) return;
     const std::vector<Rect> needed = neededOnScreen(*level);
+    if (tipSide != TipSide::Center) return turnAside(*level, needed);
     const double reach = body->size().x / 2 - tipInset;
     double leastHidden = hiddenArea(*level, needed);
     double bestShift = 0;
@@ -192,6 +194,19 @@ void BalloonDialog::dodge() {
         bestShift = offset.x;
     }
     offset.x = bestShift;
+    followSpeaker();
+}
+
+void BalloonDialog::turnAside(GameNode& room, const std::vector<Rect>& needed) {
+    const Rect box = bodyOnScreen();
+    const bool hidesNeeded = std::ranges::any_of(needed, [&](const Rect& each) { return box.sharedArea(each) > 0; });
+    if (!hidesNeeded) return;
+    const TipSide chosen = tipSide;
+    const double hidden = hiddenArea(room, needed);
+    tipSide = chosen == TipSide::Left ? TipSide::Right : TipSide::Left;
+    followSpeaker();
+    if (hiddenArea(room, needed) + 1 <= hidden) return;
+    tipSide = chosen;
     followSpeaker();
 }
 
@@ -210,6 +225,7 @@ std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level) {
         const bool isPaying = badge && badge->owner() && badge->owner()->state() == Patient::State::Paying;
         if (const std::optional<Rect> coin = isPaying ? badge->balloonBounds() : std::nullopt) needed.push_back(*coin);
     }
+    for (const Station* station : awaitedStations(level)) needed.push_back(station->screenBounds());
     return needed;
 }
 

@@ -46,10 +46,15 @@ private:
     void buildTip();
     void arrangeBody();
     void followSpeaker();
-    /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs
-    /// at the checkout: while somebody waits to pay, the register, what else takes its taps, and the coins.
+    /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs:
+    /// while somebody waits to pay, the register, what else takes its taps, and the coins; and the free stations that
+    /// somebody waits to be sent to. A balloon whose body lies to one side of its tip turns to the other instead.
     void dodge();
-    /// Where the checkout's register, what else takes its taps and the coins are on the screen, while they are needed.
+    /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides some of what the
+    /// player needs and on the other side it hides less.
+    void turnAside(GameNode& room, const std::vector<Rect>& needed);
+    /// Where the checkout's register, what else takes its taps, the coins and the awaited stations are on the screen,
+    /// while they are needed.
     static std::vector<Rect> neededOnScreen(const BaseLevel& level);
     double hiddenArea(GameNode& room, const std::vector<Rect>& needed) const;
     /// The part of the screen that balloons keep to, in the parent's space.

@@ -254,4 +254,16 @@ void Station::onRemove() {
     if (cover) cover->remove();
 }
 
+std::vector<const Station*> awaitedStations(const BaseLevel& level) {
+    std::vector<const Station*> awaited;
+    const std::vector<Patient*> patients = level.objectsOf<Patient>();
+    for (const Station* station : level.objectsOf<Station>()) {
+        const auto invites = [station](const Patient* patient) {
+            return patient->canBeSent() && station->invites(*patient);
+        };
+        if (station->isShown() && std::ranges::any_of(patients, invites)) awaited.push_back(station);
+    }
+    return awaited;
+}
+
 }  // namespace cw

@@ -5,6 +5,7 @@
 
 namespace cw {
 
+class BaseLevel;
 class Patient;
 
 /// A place where one character sits, lies or stands. One with a `kind` is where the treatments that name that kind are
@@ -113,5 +114,9 @@ private:
     double glow = 0;
     double glowAge = 0;
 };
+
+/// The shown free stations that a patient who waits could be sent to now, which balloons keep clear of, since the
+/// player has to see and tap one to send them there.
+std::vector<const Station*> awaitedStations(const BaseLevel& level);
 
 }  // namespace cw

@@ -240,6 +240,48 @@ TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebo
     EXPECT_FALSE(balloonOver().overlaps(registerBox));
 }
 
+TEST_F(VisitTest, BalloonsKeepClearOfAFreeStationThatSomebodyWaitsToBeSentTo) {
+    startShift();
+    const GameNode& room = *hero().parent();
+    Object& bed = object("bed");
+    const auto bedUnder = [&](Vec2 at) {
+        bed.position += room.toLocal(at) - room.toLocal(bed.screenBounds().center());
+    };
+    const auto hiddenShare = [&](const Rect& box) {
+        const Rect bedBox = bed.screenBounds();
+        return box.sharedArea(bedBox) / (bedBox.width * bedBox.height);
+    };
+    // The heroine's line lies to the left of her head, as a story may ask.
+    hero().position = {1100, 1300};
+    const auto line = [&] {
+        BalloonDialog& balloon =
+            hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}, {"tipSide", "right"}});
+        run(300);
+        const Rect body = balloon.bodyOnScreen();
+        balloon.onHide();
+        run(300);
+        return body;
+    };
+    const Rect first = line();
+    bedUnder({first.x + bed.screenBounds().width / 2, first.center().y});
+    ASSERT_GT(hiddenShare(first), 0.2);
+    EXPECT_EQ(line(), first) << "while nobody waits, the line keeps its side";
+
+    // One who waits on the seat for the bed, which lies where their balloon hangs.
+    Patient& patient = admit("todo = {'talk'}");
+    const PatientBadge& badge = dynamic_cast<const PatientBadge&>(*level().balloonLayer().children().back());
+    ASSERT_EQ(badge.owner(), &patient);
+    const Rect turned = line();
+    EXPECT_LT(hiddenShare(turned), 0.2) << "the line turns to the other side of its tip";
+
+    bedUnder(badge.balloonBounds()->center());
+    run(500);
+    EXPECT_LT(hiddenShare(*badge.balloonBounds()), 0.2) << "the balloon slides aside";
+    const Vec2 head = room.toGlobal(patient.headPosition());
+    EXPECT_LT(std::abs(badge.balloonBounds()->center().x - head.x), badge.balloonBounds()->width)
+        << "and still points at its owner";
+}
+
 TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItIsDone) {
     // The kitchen's own pictures, with its products on the tray.
     startShift(R"(
