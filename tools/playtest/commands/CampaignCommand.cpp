@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/scenes/SceneManager.h"
@@ -11,6 +12,8 @@
 #include "game/screens/MapScene.h"
 #include "game/shift/Shift.h"
 #include "playtest/PlayRun.h"
+#include "playtest/SightWatch.h"
+#include "playtest/WalkWatch.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/LevelCommand.h"
 #include "playtest/players/CampaignPlayer.h"
@@ -52,6 +55,7 @@ private:
         };
         const auto isDoneAfterLooking = [this, &isDone] {
             noteCredits();
+            watchTheRoom();
             return isDone();
         };
         return playRun.runUntil(isDoneAfterLooking, {progress, patienceMs});
@@ -68,6 +72,23 @@ private:
                 if (label && label->textId().starts_with("CREDITS")) creditsShown.insert(label->textId());
             }
         }
+    }
+
+    /// The room's people and what the player needs are watched in its stories as in its shift.
+    void watchTheRoom() {
+        BaseLevel* level = playRun.game.level();
+        if (level != watched) {
+            watched = level;
+            walks.reset();
+            sights.reset();
+            if (level) {
+                walks.emplace(*level);
+                sights.emplace(*level);
+            }
+        }
+        if (!level) return;
+        walks->look();
+        sights->look(playRun.options.frameMs);
     }
 
     bool isOnMap() {
@@ -122,6 +143,9 @@ private:
     Report& report;
     CampaignPlayer* player;
     std::size_t faultsReported = 0;
+    const BaseLevel* watched = nullptr;
+    std::optional<WalkWatch> walks;
+    std::optional<SightWatch> sights;
     /// Since the level's line was last printed, by text id.
     std::set<std::string> creditsShown;
 };
