@@ -191,6 +191,12 @@ std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
     return shapePath(plan->findPath(from, to), fieldOf<PathSettings>(engine().globals, "pathSettings"));
 }
 
+Vec2 BaseLevel::offTheFurniture(Vec2 point) {
+    const bool isIn = std::ranges::any_of(
+        furnitureFootprints, [point](const Rect& footprint) { return WalkMap::keptClear(footprint).contains(point); });
+    return isIn ? walkMap().nearestFreePoint(point) : point;
+}
+
 double BaseLevel::presenceAt(Vec2 point) const {
     const double beyondSide = std::max(-point.x, point.x - roomSize.x);
     return math::clamp(math::inv_lerp(beyondSide, fadeOutUntil, fadeOutFrom), 0, 1);

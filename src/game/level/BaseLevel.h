@@ -96,6 +96,8 @@ public:
 
     /// A shaped path round the furniture and those who sit, as they are now, both ends included.
     std::vector<Vec2> findPath(Vec2 from, Vec2 to);
+    /// The point, or where it lies on the floor kept clear round furniture, the nearest free point.
+    Vec2 offTheFurniture(Vec2 point);
     const WalkMap& walkMap();
     /// The floor round the feet of those who sit that a walk between the points keeps off: all but the feet that it
     /// sets out from or stops by, as at the next seat.

@@ -22,7 +22,11 @@ Vec2 WalkToTask::destination() {
     BaseLevel& level = actorAs<Character>().level();
     const Value place = target.isString() ? level.resolveActor(target) : target;
     const Object* object = place.objectAs<Object>();
-    return object ? object->getWorkPosition() : level.targetToWorldPos(place);
+    if (object) return object->getWorkPosition();
+    // A spot of a story's that lies on the floor kept clear round a piece of furniture would leave the walker standing
+    // in it; the nearest free spot is taken instead, unless the walk goes straight wherever it leads.
+    const Vec2 spot = level.targetToWorldPos(place);
+    return ignoreBlocking ? spot : level.offTheFurniture(spot);
 }
 
 bool WalkToTask::start() {
