@@ -101,6 +101,21 @@ TEST_F(SightWatchTest, TellsOfHeadsAndHeartRowsOnEachOtherAndOfAFaceOffTheScreen
     for (const char* part : {"heads of", "one row", "off the screen"}) expectFault(part);
 }
 
+TEST_F(SightWatchTest, InAStoryTheHeroineWhoWaitsMostlyBeyondTheEdgeHasLeftButOneCutOffByItIsAFault) {
+    startShift();
+    watch.emplace(level());
+    level().startStory(false);
+    const Rect face = level().hero->faceBounds();
+    // Views of the 4:3 test screen's shape, so that each edge stays where it is put.
+    level().camera.show({face.right() + 100, face.y - 200, 480, 360});
+    watchFor(1000);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "gone beyond the edge";
+    level().camera.show({face.x + face.width / 3, face.y - 200, 480, 360});
+    watchFor(1000);
+    EXPECT_THAT(faults(), testing::ElementsAre("The face of " + level().heroName + " was off the screen"));
+    expectFault("off the screen");
+}
+
 TEST_F(SightWatchTest, TellsOfASpeechBalloonOrAFaceOverTheRegisterWhileSomebodyWaitsToPay) {
     startShift();
     watch.emplace(level());

@@ -224,14 +224,14 @@ void SightWatch::lookForOthersOffScreen(double frameMs) {
         }
     }
     // Those who walk in come from beyond the edge; one who waits there, or works there, is cut off. In a story, told in
-    // the shift's room or in a room of its own, one who waits wholly beyond it has left, or is yet to come in.
+    // the shift's room or in a room of its own, one who waits mostly beyond it has left, or is yet to come in.
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         const auto* patient = dynamic_cast<const Patient*>(node);
         const bool isNeeded = person && (patient ? patient->isUnderCare() : person->name == level.heroName);
         const std::optional<Rect> face = isNeeded && isStill(*person) ? faceSeen(*person) : std::nullopt;
         const bool isStory = level.isStoryOnScreen() || !dynamic_cast<const GameLevel*>(&level);
-        if (face && isStory && !screen.overlaps(*face)) continue;
+        if (face && isStory && !screen.contains(face->center())) continue;
         if (face && !holds(screen, *face)) {
             reportLasting(fmt::format("The face of {} was off the screen", person->name), frameMs);
         }
