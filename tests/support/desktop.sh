@@ -1,7 +1,7 @@
 # Shared by the tests that run the game in a real window: a screen of Xvfb's, the game started on it, clicks, and a
 # look at its pixels. Source it after checks.sh, with `$game` set to the program.
-screen_width=1600
-screen_height=1000
+screen_width=${screen_width:-1600}
+screen_height=${screen_height:-1000}
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &

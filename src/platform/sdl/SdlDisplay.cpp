@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/Fault.h"
@@ -96,8 +97,17 @@ SdlDisplay::SdlDisplay(const std::string& drivers, const WindowSettings& setting
                        Uint32 rendererFlags)
     : video(drivers) {
     [[maybe_unused]] const DriverLeakPardon pardon{};
-    sdlWindow.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.width, settings.height, windowFlags));
+    // A window opens at its size, or shrunk to the shape it has until it fits where the desktop leaves room.
+    int width = settings.width;
+    int height = settings.height;
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0) {
+        const double fit = std::min({1.0, static_cast<double>(room.w) / width, static_cast<double>(room.h) / height});
+        width = static_cast<int>(std::floor(width * fit));
+        height = static_cast<int>(std::floor(height * fit));
+    }
+    sdlWindow.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, windowFlags));
     check(sdlWindow != nullptr, "Cannot open a window");
     renderer.reset(SDL_CreateRenderer(window(), -1, rendererFlags));
     check(renderer != nullptr, "Cannot draw in the window");
