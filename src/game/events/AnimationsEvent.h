@@ -15,6 +15,9 @@ public:
     Object* waitingVisitor() const { return eventObject && eventObject->clickable ? eventObject.get() : nullptr; }
     double getProgress() const override { return (currentCheckUpId - 1.0) / nrOfAnimations; }
     bool handleTrigger(std::string_view trigger, Table& meta) override;
+    bool isCalling() const override {
+        return isRunning() && !areAllItemsDone() && (waitingVisitor() || checkUpStatus == Status::Clicked);
+    }
 
     /// Serves a click on the visitor in place of the event.
     Handler<void(Object& visitor)> eventObject_onClick;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* markArrowId = "markedObject";
 constexpr const char* usualDirtyImage = "plate";
+/// How long an empty room stays open for a visitor who calls for the heroine.
+constexpr double answerCallMs = 10000;
 
 }  // namespace
 
@@ -148,7 +150,9 @@ void GameLevel::tick(double ms) {
 void GameLevel::closeWhenEmpty(double ms) {
     const bool isEmpty = spawner.hasSpawnedAll() && patients().empty();
     timeEmpty = isEmpty ? timeEmpty + ms : 0;
-    if (isEmpty && timeEmpty >= closeDelay) finishShift();
+    // One who calls for the heroine as the last patient leaves would otherwise go unanswered with the shift's close.
+    const double wait = event && event->isCalling() ? closeDelay + answerCallMs : closeDelay;
+    if (isEmpty && timeEmpty >= wait) finishShift();
 }
 
 bool GameLevel::shouldCreateTrigger(std::string_view, const Table& meta) const {

@@ -27,6 +27,9 @@ public:
     virtual std::optional<TrayRemoval> onRemoveProductFromTray(Tray&, const TrayProduct&) { return {}; }
     /// Products were handed to an order of that owner.
     virtual bool onDeliver(Order&, const std::vector<std::string>&, Object&) { return false; }
+    /// Whether somebody of the event's waits for the heroine now, so that an empty room gives the player time to
+    /// answer them before the shift closes.
+    virtual bool isCalling() const { return false; }
 };
 
 }  // namespace cw

@@ -453,6 +453,18 @@ TEST_F(VisitTest, APatientSentToAUsedPlaceIsToldThatItNeedsTidyingFirst) {
     EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
 }
 
+TEST_F(VisitTest, AVisitorWhoCallsAsTheLastPatientLeavesKeepsTheShiftOpenAWhileLonger) {
+    startShift(std::string(sofaVisit) + "\nlevelDesc.triggers = {{delay = 0, x = 300, todo = {'#pill1'}}}");
+    run(10'000);
+    const Handle<Patient> patient = level().patients().at(0);
+    patient->leaveRoom(2, 0);
+    ASSERT_TRUE(runUntil([&] { return !patient; }, 4000));
+    run(5000);
+    EXPECT_TRUE(level().isPlaying) << "the visitor on the sofa still calls";
+    run(9100);
+    EXPECT_EQ(level().phase(), GameLevel::Phase::Finished) << "nobody answered";
+}
+
 TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsSkippedScene) {
     startShift(sofaVisit);
     Patient& washed = admit("todo = {'wash'}");
