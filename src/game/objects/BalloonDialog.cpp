@@ -33,6 +33,8 @@ constexpr double speakerGap = 8;
 constexpr double screenMargin = 20;
 /// The most a tip leans towards a speaker whom it cannot reach, in units sideways per unit of length.
 constexpr double maxTipLean = 0.9;
+/// How often a balloon that is read looks again at what it may be hiding.
+constexpr double redodgeMs = 300;
 /// From the top of a head, in the character's own space.
 constexpr Rect faceBox{-70, 20, 140, 120};
 constexpr double popInMs = 220;
@@ -91,7 +93,8 @@ void BalloonDialog::init(const Table& desc) {
     buildTip();
     arrangeBody();
     followSpeaker();
-    if (offset == Vec2()) dodge();
+    dodges = offset == Vec2();
+    if (dodges) dodge();
 }
 
 void BalloonDialog::onShow() {
@@ -119,6 +122,11 @@ void BalloonDialog::tick(double ms) {
     // The text changes with the language.
     arrangeBody();
     followSpeaker();
+    // What the player needs changes while the balloon is read: somebody comes to pay, or waits for a place.
+    if (!dodges || hiding || (sinceDodge += ms) < redodgeMs) return;
+    sinceDodge = 0;
+    BaseLevel* level = ancestor<BaseLevel>();
+    if (level && hiddenArea(*level, neededOnScreen(*level)) > 0) dodge();
 }
 
 void BalloonDialog::buildTip() {
@@ -183,7 +191,7 @@ void BalloonDialog::dodge() {
     if (tipSide != TipSide::Center) return turnAside(*level, needed);
     const double reach = body->size().x / 2 - tipInset;
     double leastHidden = hiddenArea(*level, needed);
-    double bestShift = 0;
+    double bestShift = offset.x;
     for (const double share : {-0.5, 0.5, -1.0, 1.0}) {
         offset.x = share * reach;
         followSpeaker();

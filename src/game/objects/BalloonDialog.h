@@ -68,6 +68,9 @@ private:
     Vec2 offset;
     /// Below the speaker wherever there is room, for one that stands under what the balloon must not hide.
     bool hangsBelow = false;
+    /// Whether the balloon keeps clear of what the player needs: unless a story has placed it.
+    bool dodges = false;
+    double sinceDodge = 0;
     double topPadding = 0;
     double sidePadding = 0;
     double bottomPadding = 0;

@@ -214,16 +214,19 @@ TEST_F(VisitTest, TheTeachersPanelMakesWayForTheBannerOfAStar) {
     EXPECT_TRUE(teacher.panelOnScreen()) << "back with the same lesson once the banner has gone";
 }
 
-TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebodyWaitsToPay) {
+TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebodyWaitsToPayOrComesToWhileItIsRead) {
     startShift();
     Object& cashRegister = object("register");
     cashRegister.position = {1200, 1000};
     const Rect registerBox = cashRegister.screenBounds();
     // The heroine stands with her head a little below the register and left of it, and speaks.
-    const auto balloonOver = [&] {
+    const auto standBelow = [&] {
         const GameNode& room = *hero().parent();
         hero().position += room.toLocal({registerBox.x - 200, registerBox.bottom() + 20}) -
                            room.toLocal(hero().toGlobal(hero().headTop()));
+    };
+    const auto balloonOver = [&] {
+        standBelow();
         BalloonDialog& balloon = hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}});
         run(300);
         const Rect body = balloon.bodyOnScreen();
@@ -233,10 +236,17 @@ TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebo
     };
     ASSERT_TRUE(balloonOver().overlaps(registerBox)) << "while nobody pays, it stands over its speaker";
 
+    // One that is still being read when somebody comes to pay makes way then.
+    BalloonDialog& read = hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}});
     Patient& patient = admit("todo = {'talk'}");
     send(patient, "bed");
     workAt(patient);
     ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
+    standBelow();
+    run(400);
+    EXPECT_FALSE(read.bodyOnScreen().overlaps(registerBox));
+    read.onHide();
+    run(300);
     EXPECT_FALSE(balloonOver().overlaps(registerBox));
 }
 
