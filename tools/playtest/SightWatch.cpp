@@ -299,7 +299,7 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
 
 void SightWatch::lookForCoveredPlaces(double frameMs) {
     // While a story has the screen the room takes no taps, so nobody can be sent anywhere.
-    if (level.isStoryOnScreen()) return;
+    if (!watchesPlaces || level.isStoryOnScreen()) return;
     std::vector<const Patient*> waiting;
     for (const Patient* patient : level.objectsOf<Patient>()) {
         if (patient->canBeSent()) waiting.push_back(patient);

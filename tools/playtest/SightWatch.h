@@ -26,7 +26,10 @@ namespace cw::playtest {
 /// walk past each other, and a window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
-    explicit SightWatch(BaseLevel& watched) : level(watched) {}
+    /// The free places are watched only for a player who plans whom to send where: the idle player and the monkey
+    /// leave crowds waiting that no balloon could keep clear of, and want no place in particular.
+    explicit SightWatch(BaseLevel& watched, bool watchingPlaces = true)
+        : level(watched), watchesPlaces(watchingPlaces) {}
 
     /// Once a frame, of `frameMs`.
     void look(double frameMs);
@@ -49,6 +52,7 @@ private:
     void report(const std::string& fault);
 
     BaseLevel& level;
+    bool watchesPlaces;
     std::set<std::string> reported;
     /// The patients seen so far, and those who came in looking like somebody in the room while a look was free.
     std::set<std::string> met;

@@ -83,7 +83,8 @@ private:
             sights.reset();
             if (level) {
                 walks.emplace(*level);
-                sights.emplace(*level);
+                sights.emplace(*level, playRun.options.player == PlayerKind::Expert ||
+                                           playRun.options.player == PlayerKind::Casual);
             }
         }
         if (!level) return;

@@ -36,7 +36,7 @@ Line play(const Options& options, const std::string& name) {
     GameLevel& level = startShift(playRun, name, options.hasFlag("--upgrades"));
     playRun.player = std::make_unique<ShiftPlayer>(options.player, options.seed);
     WalkWatch walks(level);
-    SightWatch sights(level);
+    SightWatch sights(level, options.player == PlayerKind::Expert || options.player == PlayerKind::Casual);
 
     const ShiftResult& result = level.shift().result();
     const auto progress = [&] { return result.score + result.patients - 0.01 * level.patients().size(); };
