@@ -59,6 +59,22 @@ TEST(WalkWatch, TellsOnceOfFeetThatStandOnFurnitureButNotOfThoseHiddenBehindIt) 
     EXPECT_THAT(playRun.game.log.faults(), testing::ElementsAre("kid stood inside waiting-chair1 at 775, 1320"));
 }
 
+TEST(WalkWatch, TellsOfAWalkOverTheDrawnBaseOfFurnitureThatHasNoFootprintButNotOfOnePastIt) {
+    PlayRun playRun({}, "base");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    // As a decoration that stands on the floor with none given, so that walks do not go round it.
+    auto& trolley = dynamic_cast<SpriteExt&>(ward.gameLayer().child("instrument-trolley"));
+    trolley.footprint.reset();
+    Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 1200}, {"y", 1450}});
+    WalkWatch watch(ward);
+    // Straight over its wheels to the instruments, and down again past its side, near it but off its base.
+    for (const auto& [x, y] : {std::pair{1200.0, 1085.0}, {1300.0, 1085.0}, {1300.0, 1450.0}}) {
+        ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, y}, true));
+    }
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::StartsWith("ambrel walked through instrument-trolley at 1200, ")));
+}
+
 TEST(WalkWatch, TellsOfAWalkThroughTheFeetOfSomebodySeatedButNotOfOneToTheNextSeat) {
     PlayRun playRun({}, "feet");
     BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();

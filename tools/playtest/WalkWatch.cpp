@@ -19,19 +19,23 @@ constexpr double cornerCut = 12;
 constexpr double byFeet = 40;
 /// How far behind their feet somebody who sits takes the floor.
 constexpr double seatDepth = 40;
+/// The spacing of the points at which a picture is looked at for its base, and how high its base reaches.
+constexpr double baseStep = 4;
+constexpr double baseRows = 20;
 
 }  // namespace
 
 void WalkWatch::look() {
+    const std::vector<Piece> furniture = standingFurniture();
     std::erase_if(strolls, [&](const Stroll& stroll) {
         if (stroll.walker && stroll.walker->isWalking()) return false;
-        check(stroll);
+        check(stroll, furniture);
         return true;
     });
     const std::map<std::string, Rect> sitting = feetOfSitters();
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
-        if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker);
+        if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker, furniture);
         if (!walker || !walker->isWalking() || !walker->visible) continue;
         auto known = std::ranges::find(strolls, walker, [](const Stroll& stroll) { return stroll.walker.get(); });
         if (known == strolls.end()) {
@@ -45,6 +49,55 @@ void WalkWatch::look() {
             }
         }
     }
+}
+
+std::vector<WalkWatch::Piece> WalkWatch::standingFurniture() {
+    std::vector<Piece> furniture;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* piece = dynamic_cast<const SpriteExt*>(node);
+        if (!piece) continue;
+        if (const std::optional<Rect> footprint = piece->blockedFloor()) {
+            furniture.push_back({piece, *footprint, true});
+            continue;
+        }
+        // What stands on the floor is drawn by a point behind its foot, and what stands on it by one in front.
+        if (!piece->visible || piece->layer != 0 || piece->floor >= 0 || piece->z != 0) continue;
+        if (dynamic_cast<const Character*>(piece)) continue;
+        if (const std::optional<Rect> base = drawnBase(*piece)) furniture.push_back({piece, *base, false});
+    }
+    return furniture;
+}
+
+std::optional<Rect> WalkWatch::drawnBase(const SpriteExt& piece) {
+    const Rect box = piece.bounds();
+    const auto known = drawnBases.find(piece.name);
+    if (known != drawnBases.end() && known->second.bounds == box) return known->second.floor;
+    const auto paints = [&](double x, double y) {
+        return piece.pictureAt(piece.parent()->toGlobal({x, y}), &piece) != nullptr;
+    };
+    const auto paintsRow = [&](double y) {
+        for (double x = box.x + baseStep / 2; x < box.right(); x += baseStep) {
+            if (paints(x, y)) return true;
+        }
+        return false;
+    };
+    double front = box.bottom() - baseStep / 2;
+    while (front > box.y && !paintsRow(front)) front -= baseStep;
+    std::optional<Rect> floor;
+    double left = box.right(), right = box.x;
+    for (double y = front; y > std::max(box.y, front - baseRows); y -= baseStep) {
+        for (double x = box.x + baseStep / 2; x < box.right(); x += baseStep) {
+            if (!paints(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    const double back = piece.position.y + piece.floor;
+    if (left <= right && back < front) {
+        floor = Rect::fromEdges(left - baseStep / 2, back, right + baseStep / 2, front + baseStep / 2);
+    }
+    drawnBases[piece.name] = {box, floor};
+    return floor;
 }
 
 std::map<std::string, Rect> WalkWatch::feetOfSitters() const {
@@ -66,7 +119,7 @@ std::map<std::string, Rect> WalkWatch::feetOfSitters() const {
     return taken;
 }
 
-void WalkWatch::check(const Stroll& stroll) const {
+void WalkWatch::check(const Stroll& stroll, const std::vector<Piece>& furniture) const {
     for (const auto& [sitter, through] : stroll.throughFeet) {
         const auto& [feet, floor] = through;
         const Rect by = floor.grown(byFeet);
@@ -74,26 +127,23 @@ void WalkWatch::check(const Stroll& stroll) const {
         level.engine().log.fault(fmt::format("{} walked through the feet of {} at {:.0f}, {:.0f}",
                                              stroll.walker ? stroll.walker->name : "somebody", sitter, feet.x, feet.y));
     }
-    for (const GameNode* node : level.gameLayer().children()) {
-        const auto* piece = dynamic_cast<const SpriteExt*>(node);
-        const std::optional<Rect> footprint = piece ? piece->blockedFloor() : std::nullopt;
-        if (!footprint) continue;
-        const Rect kept = WalkMap::keptClear(*footprint).grown(-cornerCut);
+    for (const auto& [piece, floor, hasFootprint] : furniture) {
+        const Rect kept = WalkMap::keptClear(floor).grown(-cornerCut);
         if (kept.contains(stroll.feet.front()) || kept.contains(stroll.feet.back())) continue;
-        const auto through = std::ranges::find_if(stroll.feet, [&](Vec2 feet) { return kept.contains(feet); });
-        if (through == stroll.feet.end()) continue;
+        const Rect through = hasFootprint ? kept : floor.grown(-cornerCut);
+        const auto feet = std::ranges::find_if(stroll.feet, [&](Vec2 each) { return through.contains(each); });
+        if (feet == stroll.feet.end()) continue;
         level.engine().log.fault(fmt::format("{} walked through {} at {:.0f}, {:.0f}",
-                                             stroll.walker ? stroll.walker->name : "somebody", piece->name, through->x,
-                                             through->y));
+                                             stroll.walker ? stroll.walker->name : "somebody", piece->name, feet->x,
+                                             feet->y));
     }
 }
 
-void WalkWatch::checkStanding(const Character& stander) {
+void WalkWatch::checkStanding(const Character& stander, const std::vector<Piece>& furniture) {
     if (stander.station() || level.presenceAt(stander.position) < 1) return;
-    for (const GameNode* node : level.gameLayer().children()) {
-        const auto* piece = dynamic_cast<const SpriteExt*>(node);
-        const std::optional<Rect> footprint = piece ? piece->blockedFloor() : std::nullopt;
-        if (!footprint || piece == &stander || !footprint->grown(-cornerCut).contains(stander.position)) continue;
+    for (const Piece& each : furniture) {
+        const SpriteExt* piece = each.sprite;
+        if (piece == &stander || !each.floor.grown(-cornerCut).contains(stander.position)) continue;
         // Behind the piece the feet are hidden, as at a trolley that is worked from behind.
         const auto depth = [](const GameNode& node) { return std::pair(node.layer, node.position.y + node.floor); };
         if (depth(stander) < depth(*piece)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace cw {
 class BaseLevel;
+class SpriteExt;
 }  // namespace cw
 
 namespace cw::playtest {
@@ -17,8 +19,9 @@ namespace cw::playtest {
 /// Watches everybody who walks in a level, and logs a fault for each walk that comes through the floor that feet keep
 /// off round a piece of furniture, unless it starts or ends by that piece; and, once for each person and piece, for
 /// feet that stand inside the piece's footprint and are drawn over it, unless it is the seat or bed that they are in.
-/// Somebody who sits is furniture too: a walk that comes through the floor round their feet is a fault unless it starts
-/// or ends by them.
+/// A piece that stands on the floor without a footprint, as a decoration may, takes the floor under the foot of its
+/// picture, and only a walk over that is a fault, since walks do not keep clear of it. Somebody who sits is furniture
+/// too: a walk that comes through the floor round their feet is a fault unless it starts or ends by them.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
@@ -27,6 +30,18 @@ public:
     void look();
 
 private:
+    /// A piece of furniture in sight, and the floor that it takes.
+    struct Piece {
+        const SpriteExt* sprite;
+        Rect floor;
+        /// Walks keep clear of a footprint, and only of the drawn base of one that has none.
+        bool hasFootprint;
+    };
+    struct DrawnBase {
+        Rect bounds;
+        std::optional<Rect> floor;
+    };
+
     struct Stroll {
         Handle<Character> walker;
         std::vector<Vec2> feet;
@@ -37,12 +52,19 @@ private:
     /// The floor that feet keep off round those who sit, by name.
     std::map<std::string, Rect> feetOfSitters() const;
 
-    void check(const Stroll& stroll) const;
-    void checkStanding(const Character& stander);
+    /// The furniture that stands on the floor now.
+    std::vector<Piece> standingFurniture();
+    /// The floor under the lowest rows of the picture of a piece that stands on it.
+    std::optional<Rect> drawnBase(const SpriteExt& piece);
+
+    void check(const Stroll& stroll, const std::vector<Piece>& furniture) const;
+    void checkStanding(const Character& stander, const std::vector<Piece>& furniture);
 
     BaseLevel& level;
     std::vector<Stroll> strolls;
     std::set<std::pair<std::string, std::string>> standersReported;
+    /// By name, while the picture's bounds stay.
+    std::map<std::string, DrawnBase> drawnBases;
 };
 
 }  // namespace cw::playtest
