@@ -61,18 +61,21 @@ TEST(WalkWatch, TellsOnceOfFeetThatStandOnFurnitureButNotOfThoseHiddenBehindIt) 
 
 TEST(WalkWatch, TellsOfAWalkOverTheDrawnBaseOfFurnitureThatHasNoFootprintButNotOfOnePastIt) {
     PlayRun playRun({}, "base");
-    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    // In a room that is worked in; those between shifts have walls and doors that are walked through.
+    BaseLevel& ward = playRun.game.scenes()
+                          .showScene<LevelScene>({{"level", Table{{"name", "ward_1"}, {"room", "ward"}, {"day", 1}}}})
+                          .level();
     // As a decoration that stands on the floor with none given, so that walks do not go round it.
     auto& trolley = dynamic_cast<SpriteExt&>(ward.gameLayer().child("instrument-trolley"));
     trolley.footprint.reset();
-    Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 1200}, {"y", 1450}});
+    Character& walker = ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 1200}, {"y", 1450}});
     WalkWatch watch(ward);
     // Straight over its wheels to the instruments, and down again past its side, near it but off its base.
     for (const auto& [x, y] : {std::pair{1200.0, 1085.0}, {1300.0, 1085.0}, {1300.0, 1450.0}}) {
         ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, y}, true));
     }
     EXPECT_THAT(playRun.game.log.faults(),
-                testing::ElementsAre(testing::StartsWith("ambrel walked through instrument-trolley at 1200, ")));
+                testing::ElementsAre(testing::StartsWith("kid walked through instrument-trolley at 1200, ")));
 }
 
 TEST(WalkWatch, TellsOfAWalkThroughTheFeetOfSomebodySeatedButNotOfOneToTheNextSeat) {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "game/characters/rig/Figure.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/RoamingLevel.h"
 #include "game/level/WalkMap.h"
 #include "game/objects/Station.h"
 
@@ -53,6 +54,8 @@ void WalkWatch::look() {
 
 std::vector<WalkWatch::Piece> WalkWatch::standingFurniture() {
     std::vector<Piece> furniture;
+    // The rooms between shifts have walls and doors on the floor, which are walked through.
+    const bool isWorkedIn = dynamic_cast<const RoamingLevel*>(&level) == nullptr;
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* piece = dynamic_cast<const SpriteExt*>(node);
         if (!piece) continue;
@@ -61,7 +64,7 @@ std::vector<WalkWatch::Piece> WalkWatch::standingFurniture() {
             continue;
         }
         // What stands on the floor is drawn by a point behind its foot, and what stands on it by one in front.
-        if (!piece->visible || piece->layer != 0 || piece->floor >= 0 || piece->z != 0) continue;
+        if (!isWorkedIn || !piece->visible || piece->layer != 0 || piece->floor >= 0 || piece->z != 0) continue;
         if (dynamic_cast<const Character*>(piece)) continue;
         if (const std::optional<Rect> base = drawnBase(*piece)) furniture.push_back({piece, *base, false});
     }

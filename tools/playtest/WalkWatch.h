@@ -19,9 +19,10 @@ namespace cw::playtest {
 /// Watches everybody who walks in a level, and logs a fault for each walk that comes through the floor that feet keep
 /// off round a piece of furniture, unless it starts or ends by that piece; and, once for each person and piece, for
 /// feet that stand inside the piece's footprint and are drawn over it, unless it is the seat or bed that they are in.
-/// A piece that stands on the floor without a footprint, as a decoration may, takes the floor under the foot of its
-/// picture, and only a walk over that is a fault, since walks do not keep clear of it. Somebody who sits is furniture
-/// too: a walk that comes through the floor round their feet is a fault unless it starts or ends by them.
+/// In a room that is worked in, a piece that stands on the floor without a footprint, as a decoration may, takes the
+/// floor under the foot of its picture, and only a walk over that is a fault, since walks do not keep clear of it.
+/// Somebody who sits is furniture too: a walk that comes through the floor round their feet is a fault unless it starts
+/// or ends by them.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
