@@ -2,6 +2,7 @@
 
 #include "game/gestures/GestureTask.h"
 #include "playtest/Hand.h"
+#include "playtest/players/Perception.h"
 #include "support/LevelTest.h"
 
 namespace cw::playtest {
@@ -9,7 +10,7 @@ namespace {
 
 using GesturePlayerTest = LevelTest;
 
-TEST_F(GesturePlayerTest, TracesEveryShapeQuickly) {
+TEST_F(GesturePlayerTest, TracesEveryShapeQuicklyOnceItsHintHasBeenSeen) {
     openLevel();
     Hand hand(engine, {.tapIntervalMs = 250, .unitsPerSecond = 2500});
     GestureTask& task = tasks().queue<GestureTask>(hero());
@@ -21,13 +22,20 @@ TEST_F(GesturePlayerTest, TracesEveryShapeQuickly) {
     }})"));
     bool wasQuick = false;
     task.onTraced = [&](bool quick) { wasQuick = quick; };
+    Attention attention({.reactionMs = 300, .glanceMs = 150});
+    double playedMs = 0;
+    std::optional<double> firstDownMs;
 
     ASSERT_TRUE(runUntil([&] {
-        if (hand.isIdle()) GesturePlayer::trace(game, hand);
+        if (hand.isIdle()) GesturePlayer::trace(game, hand, attention);
         hand.update(frameMs);
+        playedMs += frameMs;
+        if (hand.isDown() && !firstDownMs) firstDownMs = playedMs;
         return !tasks().hasTasks(hero());
     }));
     EXPECT_TRUE(wasQuick);
+    ASSERT_TRUE(firstDownMs);
+    EXPECT_GE(*firstDownMs, attention.reflexes.reactionMs) << "the hint is taken in before it is traced";
 }
 
 }  // namespace

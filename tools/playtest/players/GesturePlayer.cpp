@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/gestures/Gestures.h"
 #include "playtest/Hand.h"
+#include "playtest/players/Perception.h"
 
 namespace cw::playtest {
 namespace {
@@ -28,10 +29,13 @@ std::vector<Vec2> pathOf(const Gesture& gesture) {
 
 }  // namespace
 
-bool GesturePlayer::trace(Game& game, Hand& hand) {
+bool GesturePlayer::trace(Game& game, Hand& hand, Attention& attention) {
     const Scene* scene = game.scenes().current();
     const auto* dialog = scene ? dynamic_cast<Gestures*>(scene->topDialog()) : nullptr;
     if (!dialog || dialog->isFinished()) return false;
+    // Each gesture's hint is a new thing to take in; the dialog stands over the room, so it is in sight while shown.
+    const auto look = reinterpret_cast<std::size_t>(dialog->currentGesture());
+    if (!attention.noticesLook(*dialog, look, dialog->isShown(), hand.clockMs())) return true;
     std::vector<Vec2> path = pathOf(*dialog->currentGesture());
     for (Vec2& point : path) point = dialog->toGlobal(point);
     hand.dragAlong(path);

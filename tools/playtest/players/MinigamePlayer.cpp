@@ -12,11 +12,17 @@ constexpr double casualSlipChance = 0.12;
 constexpr double readingMs = 700;
 
 /// Signs the run, if it has made the table, and leaves.
-void enterHighScore(const Minigame& container, Hand& hand) {
+void enterHighScore(const Minigame& container, Hand& hand, Attention& attention) {
     if (hand.isDown()) return hand.release();
-    if (container.child("continue").alpha < 1 || !container.child("continue").visible) return;
+    const GameNode& done = container.child("continue");
+    if (done.alpha < 1 || !done.visible) return;
+    // The table is taken in before anything is typed, and each key is looked for on the keyboard.
+    if (!attention.notices(done, isInSight(done), hand.clockMs())) return;
     if (container.getChild("keyboard")) {
-        for (const char* key : {"key_B", "key_O", "key_X", "backspace", "key_T"}) hand.tap(container.child(key));
+        for (const char* key : {"key_B", "key_O", "key_X", "backspace", "key_T"}) {
+            hand.wait(attention.reflexes.glanceMs);
+            hand.tap(container.child(key));
+        }
     }
     hand.tap(container.child("continue"));
     hand.wait(readingMs);
@@ -43,7 +49,7 @@ void MinigamePlayer::watch(Game& game, Hand& hand) {
 
 void MinigamePlayer::act(Game& game, Hand& hand) {
     Minigame* container = openContainer(game);
-    if (container && container->getChild("finale")) return enterHighScore(*container, hand);
+    if (container && container->getChild("finale")) return enterHighScore(*container, hand, attention);
     const GameNode* answer = container ? container->answerButton() : nullptr;
     if (!container || answer || container->finished()) {
         if (hand.isDown()) return hand.release();

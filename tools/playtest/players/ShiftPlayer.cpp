@@ -121,7 +121,7 @@ bool ShiftPlayer::answerInterruption(Game& game, Hand& hand) {
         minigames.act(game, hand);
         return true;
     }
-    if (GesturePlayer::trace(game, hand)) return true;
+    if (GesturePlayer::trace(game, hand, attention)) return true;
     const Scene* scene = game.scenes().current();
     if (hand.isDown()) {
         hand.release();

@@ -14,6 +14,7 @@ public:
     static void describe(ClassInfo<Anaesthetic>& info);
 
     const Button& pumpButton() const { return *button; }
+    const Sprite& ballPicture() const { return *ball; }
     double ballY() const { return ball->position.y; }
     /// In units per second, positive downwards.
     double ballSpeed() const { return speed; }

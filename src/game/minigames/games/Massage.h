@@ -13,6 +13,8 @@ public:
     const MassagePath& path() const { return *line; }
     /// The place of the front on the path.
     double progress() const { return front; }
+    /// The arrows that run along the path from the front, the first one leading.
+    const std::vector<Handle<Sprite>>& frontArrows() const { return arrows; }
 
     /// How far the front runs ahead of the finger.
     double pushDistance = 0;

@@ -17,10 +17,16 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
+        watch(turn);
         std::vector<Vec2> spots = bareSpots();
         if (spots.empty()) return;
         Hand& hand = turn.hand;
-        if (!hand.isDown()) return hand.press(spots.front());
+        if (!hand.isDown()) {
+            // The finger goes down on a patch that has been noticed.
+            const auto shape = std::ranges::find(game.shapes(), false, &ApplyCream::Shape::isCovered);
+            if (isNoticed(turn, *shape)) hand.press(spots.front());
+            return;
+        }
         // A stroke from one bare spot to the nearest one after it, for as long as a glance lasts.
         std::vector<Vec2> stroke;
         Vec2 at = hand.position();
@@ -36,7 +42,20 @@ public:
         turn.trace(stroke);
     }
 
+    void watch(const Turn& turn) override {
+        for (const ApplyCream::Shape& shape : game.shapes()) {
+            if (!shape.isCovered) isNoticed(turn, shape);
+        }
+    }
+
 private:
+    /// A patch is seen where its skin shows and where the cream over it does.
+    static bool isNoticed(const Turn& turn, const ApplyCream::Shape& shape) {
+        if (!shape.sprite || !shape.cream) return false;
+        const bool isSeen = isInSight(*shape.sprite) || isInSight(*shape.cream);
+        return turn.attention.notices(*shape.sprite, isSeen, turn.hand.clockMs());
+    }
+
     /// The screen points still to be covered of the first unfinished shape.
     std::vector<Vec2> bareSpots() const {
         const auto shape = std::ranges::find(game.shapes(), false, &ApplyCream::Shape::isCovered);

@@ -10,6 +10,8 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
+        // The bottle that is filling has to have been noticed; after that its level is followed.
+        if (!turn.notices(game.activeBottle())) return;
         if (!game.canStop() || game.level() == FillUp::Level::TooLow) return;
         // The level rises steadily, so the stop is timed to its reaching the zone, a little late or not.
         turn.hand.wait(turn.slips() ? lateMs : turn.random(0, turn.attention.reflexes.timingMs));

@@ -15,9 +15,21 @@ public:
     using SolverOf::SolverOf;
 
     void act(const Turn& turn) override {
+        watch(turn);
         const auto hole = std::ranges::find_if(game.holes(), &MakePills::Hole::isEmpty);
-        if (hole == game.holes().end()) return turn.hand.tap(game.pressButton());
+        if (hole == game.holes().end()) {
+            if (turn.notices(game.pressButton())) turn.hand.tap(game.pressButton());
+            return;
+        }
+        if (!hole->sprite || !turn.notices(*hole->sprite)) return;
         turn.hand.tapNearby(game.toGlobal(hole->centre + (turn.slips() ? slipOffset : Vec2())));
+    }
+
+    void watch(const Turn& turn) override {
+        for (const MakePills::Hole& hole : game.holes()) {
+            if (hole.sprite && hole.isEmpty()) turn.notices(*hole.sprite);
+        }
+        turn.notices(game.pressButton());
     }
 };
 

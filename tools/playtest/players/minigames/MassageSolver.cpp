@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/minigames/games/Massage.h"
 #include "playtest/players/minigames/Solver.h"
 
@@ -11,7 +13,11 @@ public:
 
     void act(const Turn& turn) override {
         const Vec2 front = pointAt(game.progress());
-        if (!turn.hand.isDown()) return turn.hand.press(front);
+        if (!turn.hand.isDown()) {
+            // The finger goes down where the arrows show the line to start, once they have been noticed.
+            if (isLineNoticed(turn)) turn.hand.press(front);
+            return;
+        }
         // The line ahead is drawn, so it is traced rather than looked for a step at a time.
         std::vector<Vec2> ahead;
         for (double place = game.progress() + step; place < 1 + step; place += step)
@@ -20,8 +26,15 @@ public:
         if (turn.slips() && turn.slips()) turn.hand.release();
     }
 
+    void watch(const Turn& turn) override { isLineNoticed(turn); }
+
 private:
     static constexpr double step = 0.01;
+
+    bool isLineNoticed(const Turn& turn) const {
+        return std::ranges::any_of(game.frontArrows(),
+                                   [&](const Handle<Sprite>& arrow) { return arrow && turn.notices(*arrow); });
+    }
 
     Vec2 pointAt(double place) const { return game.toGlobal(game.path().getPointAlongLines(place).position); }
 };

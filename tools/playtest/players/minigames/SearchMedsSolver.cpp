@@ -5,7 +5,7 @@
 namespace cw::playtest {
 namespace {
 
-/// Looks the shelves over and picks the right box, or any box when there is no right one.
+/// Looks the shelves over and picks the right box where it is seen, or any box in sight when there is no right one.
 class SearchMedsSolver : public SolverOf<SearchMeds> {
 public:
     using SolverOf::SolverOf;
@@ -13,7 +13,15 @@ public:
     void act(const Turn& turn) override {
         // The name is read, and the shelves are looked along for it.
         turn.scan(game.boxes().size());
-        turn.hand.tap(game.rightBox() && !turn.slips() ? *game.rightBox() : *turn.random.pick(game.boxes()));
+        std::vector<Vec2> inSight;
+        for (const Handle<Button>& box : game.boxes()) {
+            if (const std::optional<Vec2> point = box ? exposedPoint(*box) : std::nullopt) inSight.push_back(*point);
+        }
+        const std::optional<Vec2> right = game.rightBox() ? exposedPoint(*game.rightBox()) : std::nullopt;
+        // A right box that is not in sight is not found: the shelves are looked along again.
+        if (game.rightBox() && !right) return turn.glance();
+        if (right && !turn.slips()) return turn.hand.tap(*right);
+        if (!inSight.empty()) turn.hand.tap(turn.random.pick(inSight));
     }
 };
 
