@@ -4,10 +4,13 @@
 
 #include "core/Curves.h"
 #include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
 #include "game/characters/PatientBadge.h"
 #include "game/events/Event.h"
 #include "game/level/StoryMode.h"
 #include "game/minigames/games/UltrasoundClots.h"
+#include "game/objects/Mouse.h"
+#include "game/screens/LevelScene.h"
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
 #include "playtest/players/MinigamePlayer.h"
@@ -158,6 +161,25 @@ TEST_F(SearchTest, WhatTheStoryAsksToBeFoundIsTappedOnlyWhereItShowsAndAfterASea
     EXPECT_GE(*foundMs, expert.reactionMs + expert.searchMs);
 }
 
+TEST_F(SearchTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
+    game.levelScripts["pig"] = layer(
+        "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
+        "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
+    level().shiftStart();
+    run(500);
+    int caught = 0;
+    level().hooks.ZQ_mouseScore = [&](BaseLevel&, int) { ++caught; };
+    auto& pig = object<Mouse>("mouse");
+    if (!pig.visible) pig.doShow();
+    ASSERT_TRUE(runUntil([&] { return pig.isShowing(); }, 2000));
+    ShiftPlayer player(PlayerKind::Expert, 1);
+    const std::optional<double> caughtMs = playUntil(
+        player, [&] { return caught > 0; }, 5000);
+    ASSERT_TRUE(caughtMs) << "it shows long enough to be found";
+    EXPECT_GE(*caughtMs, expert.reactionMs + expert.searchMs);
+}
+
 using SeenPatientTest = ShiftTest;
 
 TEST_F(SeenPatientTest, WhoCanWaitLeastIsJudgedByTheHeartsAndTheirTrembleAlone) {
@@ -191,6 +213,13 @@ TEST_F(SeenPatientTest, OnlyTheNeedInTheBalloonIsSeenNotThoseBehindItsCount) {
     Patient& now = admit("todo = {'pills', 'talk'}");
     send(later, "bed");
     run(500);
+    Attention attention({.reactionMs = 300, .glanceMs = 100});
+    for (const double ms : {0, 300}) {
+        for (const Patient* each : {&later, &now}) {
+            attention.noticesLook(*each, lookOf(*each), isBalloonInSight(*each), ms);
+        }
+    }
+    const auto seenProducts = [&](const Patient& patient) { return playtest::seenProducts(patient, attention); };
     const auto iconsOf = [&](const Patient& patient) {
         for (const GameNode* node : level().balloonLayer().children()) {
             const auto* badge = dynamic_cast<const PatientBadge*>(node);
@@ -202,6 +231,64 @@ TEST_F(SeenPatientTest, OnlyTheNeedInTheBalloonIsSeenNotThoseBehindItsCount) {
     EXPECT_THAT(iconsOf(later), testing::Not(testing::Contains(testing::HasSubstr("pill"))));
     EXPECT_EQ(seenProducts(now), now.missingProducts());
     EXPECT_THAT(iconsOf(now), testing::Contains(testing::HasSubstr("pill1")));
+}
+
+TEST_F(SeenPatientTest, ANeedOrAHeartIsKnownOnlyOnceItsBalloonOrRowIsInSight) {
+    startShift();
+    Patient& patient = admit("todo = {'pills'}");
+    run(500);
+    ASSERT_TRUE(isBalloonInSight(patient));
+    const Rect balloon = *patient.badge()->balloonBounds();
+    const Rect hearts = *patient.badge()->heartsBounds();
+    Sprite& cover = coverAt(levelScene(), balloon.center(), 1.5 * std::max(balloon.width, balloon.height));
+    Sprite& heartsCover = coverAt(levelScene(), hearts.center(), 1.5 * hearts.width);
+    EXPECT_FALSE(isBalloonInSight(patient));
+    EXPECT_EQ(seenTimeUntilHeartLost(patient), INFINITY) << "the hearts that go are not seen";
+    heartsCover.remove();
+    run(20);
+    EXPECT_LT(seenTimeUntilHeartLost(patient), INFINITY);
+
+    Attention attention({.reactionMs = 300, .glanceMs = 100});
+    const auto readAt = [&](double ms) {
+        attention.noticesLook(patient, lookOf(patient), isBalloonInSight(patient), ms);
+        return seenProducts(patient, attention);
+    };
+    EXPECT_THAT(readAt(0), testing::IsEmpty());
+    EXPECT_THAT(readAt(1000), testing::IsEmpty()) << "a covered balloon is not read, though the patient is in sight";
+    cover.remove();
+    run(20);
+    EXPECT_THAT(readAt(1100), testing::IsEmpty());
+    EXPECT_THAT(readAt(1390), testing::IsEmpty());
+    EXPECT_EQ(readAt(1400), patient.missingProducts());
+}
+
+TEST_F(SeenPatientTest, APatientIsSeenToOnlyOnceWhatTheirBalloonAsksHasBeenSeen) {
+    startShift();
+    Patient& patient = admit("todo = {'pills'}");
+    run(500);
+    const Rect balloon = *patient.badge()->balloonBounds();
+    Sprite& cover = coverAt(levelScene(), balloon.center(), std::max(balloon.width, balloon.height));
+    ASSERT_FALSE(isBalloonInSight(patient));
+    const Object* source = nextSourceOf(level(), patient.missingProducts().front(), {});
+    ASSERT_TRUE(source && exposedPoint(*source) && exposedPoint(patient)) << "all else is in sight";
+    ShiftPlayer player(PlayerKind::Expert, 1);
+    Hand hand(game, Pace::of(PlayerKind::Expert));
+    double playedMs = 0;
+    const auto play = [&](double limitMs) {
+        playedMs = 0;
+        return runUntil(
+            [&] {
+                hand.isIdle() ? player.act(game, hand) : player.watch(game, hand);
+                hand.update(frameMs);
+                playedMs += frameMs;
+                return patient.selected || patient.isWalking() || tasks().hasTasks(hero());
+            },
+            limitMs);
+    };
+    EXPECT_FALSE(play(2000)) << "the patient is in sight, but not what they ask for";
+    cover.remove();
+    ASSERT_TRUE(play(3000));
+    EXPECT_GE(playedMs, Reflexes::of(PlayerKind::Expert).reactionMs);
 }
 
 struct LensTest : MinigameTest {

@@ -84,6 +84,8 @@ public:
 
     /// Draws the eye to what the patient asks for.
     void remind();
+    /// Their hearts and balloon, while the patient is in the room.
+    const PatientBadge* badge() const { return shownBadge.get(); }
     void onPointerDown(Vec2 global) override;
     void onPointerMove(Vec2 global) override;
     void onPointerUp(Vec2 global) override;

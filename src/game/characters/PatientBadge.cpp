@@ -282,6 +282,12 @@ std::optional<Rect> PatientBadge::balloonBounds() const {
     return balloon->children().front()->screenBounds();
 }
 
+const GameNode* PatientBadge::grownBalloon() const {
+    // It pops up past its size and back; what it shows can be read once it is nearly as big as it will be.
+    constexpr double readableShare = 0.9;
+    return balloon && balloon->scale.x >= readableShare * balloonScale ? balloon.get() : nullptr;
+}
+
 std::optional<Rect> PatientBadge::heartsBounds() const {
     if (heartSprites.empty()) return std::nullopt;
     Rect row = heartSprites.front()->screenBounds();

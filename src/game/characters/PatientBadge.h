@@ -22,6 +22,9 @@ public:
     std::optional<Rect> balloonBounds() const;
     /// The row of hearts on the screen, where the patient has any.
     std::optional<Rect> heartsBounds() const;
+    /// The balloon once it has popped up to its size, while it is shown; null while there is none or it still grows.
+    const GameNode* grownBalloon() const;
+    const GameNode& heartsRow() const { return *heartRow; }
 
     bool wantsPointer(Vec2 global) const override;
     void onPointerDown(Vec2 global) override;

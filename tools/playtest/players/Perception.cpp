@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/scenes/Scene.h"
 #include "game/characters/Patient.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/GameLevel.h"
 #include "game/objects/Shelf.h"
 #include "game/objects/Station.h"
@@ -51,8 +52,11 @@ bool isSeenAt(const GameNode& node, Vec2 point) {
 }
 
 bool isInSight(const GameNode& node) {
+    return isInSightWithin(node, node.screenBounds());
+}
+
+bool isInSightWithin(const GameNode& node, Rect box) {
     if (!node.isShown()) return false;
-    const Rect box = node.screenBounds();
     return std::ranges::any_of(shares, [&](double down) {
         return std::ranges::any_of(shares, [&](double across) {
             return isSeenAt(node, {box.x + across * box.width, box.y + down * box.height});
@@ -75,6 +79,9 @@ std::optional<Vec2> exposedPoint(const GameNode& node) {
 }
 
 double seenTimeUntilHeartLost(const Patient& patient) {
+    const PatientBadge* badge = patient.badge();
+    const std::optional<Rect> hearts = badge ? badge->heartsBounds() : std::nullopt;
+    if (!hearts || !isInSightWithin(badge->heartsRow(), *hearts)) return INFINITY;
     const double left = patient.timeUntilHeartLost();
     const double wear = std::max(patient.hearts.wear, 0.0);
     if (!std::isfinite(left) || wear >= 1) return left;
@@ -82,10 +89,19 @@ double seenTimeUntilHeartLost(const Patient& patient) {
     return heartMs * (patient.hearts.trembles() ? troubledShare : untroubledShare);
 }
 
-std::vector<std::string> seenProducts(const Patient& patient) {
+bool isBalloonInSight(const Patient& patient) {
+    const PatientBadge* badge = patient.badge();
+    const GameNode* balloon = badge ? badge->grownBalloon() : nullptr;
+    // What is asked for is read off the picture in the middle of the balloon.
+    const std::vector<GameNode*> parts = balloon ? balloon->children() : std::vector<GameNode*>{};
+    return parts.size() > 1 && isInSight(*parts[1]);
+}
+
+std::vector<std::string> seenProducts(const Patient& patient, const Attention& attention) {
     const bool showsNeed = patient.state() != Patient::State::Paying && patient.need() &&
                            patient.treatment.stage() == TreatmentFlow::Stage::None;
-    return showsNeed ? patient.missingProducts() : std::vector<std::string>{};
+    const bool isRead = isLookInBalloon(patient) && attention.knows(patient, lookOf(patient));
+    return showsNeed && isRead ? patient.missingProducts() : std::vector<std::string>{};
 }
 
 std::optional<double> seenDayProgress(const GameLevel& level) {
@@ -97,14 +113,25 @@ std::optional<double> seenDayProgress(const GameLevel& level) {
 
 std::size_t lookOf(const Object& object) {
     if (const auto* patient = dynamic_cast<const Patient*>(&object)) {
-        enum Look : std::size_t { Paying = 1, Walking, Asking, Quiet };
+        enum Look : std::size_t { Paying = 1, Walking, Quiet, Asking };
         if (patient->state() == Patient::State::Paying) return Paying;
         if (patient->isWalking()) return Walking;
-        return patient->need() && patient->treatment.stage() == TreatmentFlow::Stage::None ? Asking : Quiet;
+        if (!patient->need() || patient->treatment.stage() != TreatmentFlow::Stage::None) return Quiet;
+        // Each thing asked for is a new look of the balloon.
+        std::string asked = patient->need()->id;
+        for (const std::string& product : patient->missingProducts()) asked += "+" + product;
+        return std::max<std::size_t>(std::hash<std::string>{}(asked), Asking);
     }
     if (const auto* station = dynamic_cast<const Station*>(&object)) return station->isDirty() ? 2 : 1;
     if (const auto* shelf = dynamic_cast<const Shelf*>(&object)) return shelf->hasWorkTodo() ? 2 : 1;
     return 1;
+}
+
+bool isLookInBalloon(const Object& object) {
+    const auto* patient = dynamic_cast<const Patient*>(&object);
+    if (!patient || patient->isWalking()) return false;
+    return patient->state() == Patient::State::Paying ||
+           (patient->need() && patient->treatment.stage() == TreatmentFlow::Stage::None);
 }
 
 std::vector<Heard> Hearing::listen(const Engine& engine, double nowMs) {
@@ -157,19 +184,27 @@ bool Attention::noticesAfter(const GameNode& node, std::size_t look, bool inSigh
         return false;
     }
     if (found == sightings.end()) {
-        sightings.push_back({Handle<GameNode>(const_cast<GameNode&>(node)), nowMs, nowMs, look});
+        sightings.push_back({Handle<GameNode>(const_cast<GameNode&>(node)), nowMs, nowMs, look, reactionMs <= 0});
         return reactionMs <= 0;
     }
     if (found->look != look) {
         found->look = look;
         found->sinceMs = nowMs;
+        found->isNoticed = false;
     }
     found->lastMs = nowMs;
-    return nowMs - found->sinceMs >= reactionMs;
+    const bool isNoticed = nowMs - found->sinceMs >= reactionMs;
+    found->isNoticed = found->isNoticed || isNoticed;
+    return isNoticed;
 }
 
 bool Attention::noticesExposed(const GameNode& node, double nowMs) {
     return notices(node, exposedPoint(node).has_value(), nowMs);
+}
+
+bool Attention::knows(const GameNode& node, std::size_t look) const {
+    const auto found = std::ranges::find(sightings, &node, [](const Sighting& each) { return each.node.get(); });
+    return found != sightings.end() && found->look == look && found->isNoticed;
 }
 
 void Attention::forgetUnseen(double sinceMs) {

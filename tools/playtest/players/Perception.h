@@ -27,6 +27,8 @@ bool isSeenAt(const GameNode& node, Vec2 point);
 
 /// Whether some of the node is seen on the screen, uncovered.
 bool isInSight(const GameNode& node);
+/// The same, looking within a box of the screen, for a node whose parts lie outside its own box.
+bool isInSightWithin(const GameNode& node, Rect box);
 
 /// A point of the screen at which the node is seen uncovered and at which a press reaches it; none while it is
 /// covered, not drawn or off the screen.
@@ -34,19 +36,31 @@ std::optional<Vec2> exposedPoint(const GameNode& node);
 
 /// How long a waiting patient seems to have before the next heart goes, from what the badge shows: the last heart
 /// trembling or not. A player who has watched the room knows how long a heart lasts at each sort of place, but not how
-/// far the last one has worn before it trembles. Never while the patient is not losing hearts.
+/// far the last one has worn before it trembles. Never while the patient is not losing hearts, nor while their hearts
+/// are not in sight.
 double seenTimeUntilHeartLost(const Patient& patient);
 
-/// The products that the patient's balloon shows, those still to bring for the need at hand. The needs behind the
-/// "+N" and those of a patient being treated are not shown.
-std::vector<std::string> seenProducts(const Patient& patient);
+/// Whether the patient's balloon, with what they ask for or their coin, has popped up and is in sight, uncovered.
+bool isBalloonInSight(const Patient& patient);
+
+class Attention;
+
+/// The products that the patient's balloon shows, those still to bring for the need at hand, once the balloon has
+/// been noticed as it looks now (`lookOf`). The needs behind the "+N" and those of a patient being treated are not
+/// shown.
+std::vector<std::string> seenProducts(const Patient& patient, const Attention& attention);
 
 /// How far the day is, from 0 to 1, as the hand of the shift's clock shows it; none while the clock is not shown.
 std::optional<double> seenDayProgress(const GameLevel& level);
 
 /// What of the object a player acts on has to be noticed afresh when it changes: a patient sitting down, showing a
-/// balloon or a coin; a place left dirty; a shelf running short. The same number for the same look, and never 0.
+/// balloon or a coin, or what else the balloon asks for; a place left dirty; a shelf running short. The same number
+/// for the same look, and never 0.
 std::size_t lookOf(const Object& object);
+
+/// Whether the object's look is what a balloon shows, as it is for a patient who stays put and asks for something or
+/// waits to pay; it is seen only while the balloon is (`isBalloonInSight`).
+bool isLookInBalloon(const Object& object);
 
 /// How quickly a person takes in what changes.
 struct Reflexes {
@@ -109,6 +123,8 @@ public:
     bool noticesExposed(const GameNode& node, double nowMs);
     /// Drops what has not been looked at since `sinceMs`.
     void forgetUnseen(double sinceMs);
+    /// Whether the node has been noticed as it looks now, and not forgotten since.
+    bool knows(const GameNode& node, std::size_t look) const;
 
     Reflexes reflexes;
 
@@ -118,6 +134,7 @@ private:
         double sinceMs;
         double lastMs;
         std::size_t look = 0;
+        bool isNoticed = false;
     };
 
     bool noticesAfter(const GameNode& node, std::size_t look, bool inSight, double nowMs, double reactionMs);

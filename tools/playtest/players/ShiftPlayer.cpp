@@ -72,7 +72,10 @@ std::optional<Vec2> ShiftPlayer::tapPoint(const Object& object, const Hand& hand
 }
 
 bool ShiftPlayer::notices(const Object& object, const Hand& hand) {
-    return attention.noticesLook(object, lookOf(object), tapPoint(object, hand).has_value(), hand.clockMs());
+    // What a patient asks for, or that they wait to pay, is seen in their balloon.
+    const bool isSeen = isLookInBalloon(object) ? isBalloonInSight(static_cast<const Patient&>(object))
+                                                : tapPoint(object, hand).has_value();
+    return attention.noticesLook(object, lookOf(object), isSeen, hand.clockMs());
 }
 
 bool ShiftPlayer::tap(const Object& object, Hand& hand) {
@@ -153,7 +156,7 @@ void ShiftPlayer::playAsMonkey(Game& game, Hand& hand) {
 void ShiftPlayer::playAsExpert(GameLevel& level, Hand& hand) {
     if (catchGuineaPig(level, hand) || entertain(level, hand) || send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
-    playForChallenge(level, chores);
+    playForChallenge(level, attention, chores);
     while (const std::optional<Chore> next = planNextChore(level, chores)) {
         if (start(*next, hand)) return;
         std::erase_if(chores, [&](const Chore& each) { return each.object == next->object; });
@@ -189,7 +192,7 @@ void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
 }
 
 std::vector<Chore> ShiftPlayer::freshChores(GameLevel& level) const {
-    std::vector<Chore> chores = listChores(level);
+    std::vector<Chore> chores = listChores(level, attention);
     std::erase_if(chores, [&](const Chore& each) {
         const double rest = each.kind == Chore::Kind::FollowHint ? retapHintMs : retapMs;
         return lastTapped == each.object && level.shiftTime() - lastTapTime < rest;
@@ -254,7 +257,18 @@ bool ShiftPlayer::clearTray(GameLevel& level, Hand& hand) {
 bool ShiftPlayer::catchGuineaPig(GameLevel& level, Hand& hand) {
     return std::ranges::any_of(level.objectsOf<Mouse>(), [&](const Mouse* each) {
         const bool isSeen = each->isShowing() && tapPoint(*each, hand);
-        return attention.notices(*each, isSeen, hand.clockMs()) && slip(*each, hand);
+        if (!attention.notices(*each, isSeen, hand.clockMs())) {
+            if (foundGuineaPig == each) foundGuineaPig = nullptr;
+            return false;
+        }
+        // A small animal that peeks out somewhere in the room is found by searching the picture for it, and then
+        // tapped if it is still there.
+        if (foundGuineaPig != each) {
+            foundGuineaPig = const_cast<Mouse&>(*each);
+            hand.wait(attention.reflexes.searchMs);
+            return true;
+        }
+        return slip(*each, hand);
     });
 }
 

@@ -71,6 +71,8 @@ private:
         bool isReported = false;
     };
     std::vector<Covered> covered;
+    /// The guinea pig that has been searched for and found while it shows.
+    Handle<Object> foundGuineaPig;
     Handle<Object> lastTapped;
     /// On the shift's clock.
     double lastTapTime = 0;

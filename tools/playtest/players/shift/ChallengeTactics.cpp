@@ -40,10 +40,10 @@ bool canWait(const Patient* patient) {
 // Two from one tray.
 
 /// What each patient will next take from the tray, soonest first, as far as their balloons show it.
-std::vector<Products> comingOrders(const GameLevel& level) {
+std::vector<Products> comingOrders(const GameLevel& level, const Attention& attention) {
     std::vector<Products> orders;
     for (const Patient* patient : level.patients()) {
-        Products shown = seenProducts(*patient);
+        Products shown = seenProducts(*patient, attention);
         if (shown.empty()) continue;
         orders.insert(patient->wantsTreatment() ? orders.begin() : orders.end(), std::move(shown));
     }
@@ -57,10 +57,10 @@ struct Load {
     Object* nextSource = nullptr;
 };
 
-Load inspectLoad(GameLevel& level, const Tray& tray) {
+Load inspectLoad(GameLevel& level, const Tray& tray, const Attention& attention) {
     Load load;
     std::map<std::string, int> promised;
-    for (const Products& order : comingOrders(level)) {
+    for (const Products& order : comingOrders(level, attention)) {
         Products lacking;
         for (const std::string& product : order) {
             if (++promised[product] > tray.countProduct(product)) lacking.push_back(product);
@@ -74,9 +74,9 @@ Load inspectLoad(GameLevel& level, const Tray& tray) {
     return load;
 }
 
-void serveInPairs(GameLevel& level, std::vector<Chore>& chores) {
+void serveInPairs(GameLevel& level, const Attention& attention, std::vector<Chore>& chores) {
     const Tray& tray = *level.getTray(*level.hero);
-    const Load load = inspectLoad(level, tray);
+    const Load load = inspectLoad(level, tray, attention);
     const bool isHalfwayThroughPair = level.shift().scoring.servedFrom(tray.loadCount()) % 2 == 1;
     if (isHalfwayThroughPair && load.ordersMet > 0) {
         std::erase_if(chores, [](const Chore& each) { return each.kind == Kind::Fetch && canWait(each.patient); });
@@ -121,8 +121,8 @@ bool isNearlyMidday(const GameLevel& level) {
 
 }  // namespace
 
-void playForChallenge(GameLevel& level, std::vector<Chore>& chores) {
-    if (openChallenge<ServeTwoPatientsFromSingleTrayChallenge>(level)) serveInPairs(level, chores);
+void playForChallenge(GameLevel& level, const Attention& attention, std::vector<Chore>& chores) {
+    if (openChallenge<ServeTwoPatientsFromSingleTrayChallenge>(level)) serveInPairs(level, attention, chores);
     if (const auto* stock = openChallenge<MinimumStockChallenge>(level)) keepStock(stock->goalCount(), chores);
     for (Chore& chore : chores) {
         if (chore.kind != Kind::CheckOut) continue;

@@ -40,12 +40,12 @@ bool isAnybodyFetching(GameLevel& level) {
                                [](auto* each) { return each->workTaskCount() > 0; });
 }
 
-void addFetching(GameLevel& level, const Tray& tray, std::vector<Chore>& chores) {
+void addFetching(GameLevel& level, const Tray& tray, const Attention& attention, std::vector<Chore>& chores) {
     std::map<std::string, int> promised;
     std::vector<Chore> starting, continuing;
     int room = tray.capacity() - static_cast<int>(tray.products().size());
     for (Patient* patient : byUrgency(level)) {
-        for (const std::string& product : seenProducts(*patient)) {
+        for (const std::string& product : seenProducts(*patient, attention)) {
             if (++promised[product] <= tray.countProduct(product) || room-- <= 0) continue;
             if (Object* source = nextSourceOf(level, product, {})) starting.push_back({Kind::Fetch, source, patient});
             const std::string& compound = tray.getCurrentIngredients();
@@ -109,11 +109,11 @@ Object* nextSourceOf(GameLevel& level, const std::string& product, const std::st
     return level.getObjectThatCanMakeIngredient(next.substr(0, next.find('.')));
 }
 
-std::vector<Chore> listChores(GameLevel& level) {
+std::vector<Chore> listChores(GameLevel& level, const Attention& attention) {
     std::vector<Chore> chores;
     const Tray& tray = *level.getTray(*level.hero);
     addTreating(level, tray, chores);
-    if (!isAnybodyFetching(level)) addFetching(level, tray, chores);
+    if (!isAnybodyFetching(level)) addFetching(level, tray, attention, chores);
     addCleaning(level, chores);
     addUpkeep(level, chores);
     addEventChores(level, chores);

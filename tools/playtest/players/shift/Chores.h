@@ -13,6 +13,8 @@ class Tray;
 
 namespace cw::playtest {
 
+class Attention;
+
 /// Something that one tap on `object` would get done now.
 struct Chore {
     /// `Hurry` is for what the event or the challenge will not wait long for.
@@ -36,7 +38,8 @@ struct Transfer {
 Object* nextSourceOf(GameLevel& level, const std::string& product, const std::string& compound);
 
 /// What there is to do in any room. Chores whose worker is busy are left out, so the tray is as it will be found.
-std::vector<Chore> listChores(GameLevel& level);
+/// Products are fetched only for the needs that the player has read off the balloons.
+std::vector<Chore> listChores(GameLevel& level, const Attention& attention);
 /// To the stations that meet needs, those who can wait least first, and each to the handiest station first.
 std::vector<Transfer> listTransfers(GameLevel& level);
 /// To waiting places and detours, for those who stand in somebody's way or are about to lose a heart.
