@@ -11,7 +11,8 @@ namespace cw {
 namespace {
 
 // The syringe, in its own units.
-constexpr double barrelLeft = 150;
+/// The barrel's inside begins right of the glare down its left side, under which a bubble would hardly show.
+constexpr double barrelLeft = 181;
 constexpr double barrelRight = 476;
 constexpr Vec2 needle{315, 176};
 constexpr Vec2 topEdge[] = {{-9999, 284.79}, {165, 284.79}, {201, 258.24}, {263, 231.57}, {314, 176},    {315, 175},
@@ -27,7 +28,8 @@ constexpr int burstPieces = 10;
 constexpr Range unevenness{0.88, 1.12};
 
 constexpr Vec2 messagePosition{350.53, 497.15};
-constexpr Vec2 arrowOffset{0, 20};
+/// The arrow points at a bubble from just above it, since its tip on the bubble would hide what it points at.
+constexpr Vec2 arrowOffset{0, -45};
 enum TutorialStep { FirstTap = 1, TapLargest, TapSmallest, FreePlay, Closing };
 
 /// The height of the barrel's inner top edge.
