@@ -42,26 +42,12 @@ constexpr double needShare = 0.2;
 /// Two rows of hearts read as one unless there is at least this much room between them.
 constexpr double heartsApart = 6;
 
-Rect onScreen(const GameNode& node, const Rect& local) {
-    Rect box;
-    bool isFirst = true;
-    for (const Vec2 corner : {local.topLeft(), Vec2{local.right(), local.y}, Vec2{local.x, local.bottom()},
-                              Vec2{local.right(), local.bottom()}}) {
-        const Vec2 point = node.toGlobal(corner);
-        box = isFirst ? Rect{point.x, point.y, 0, 0}
-                      : Rect::fromEdges(std::min(box.x, point.x), std::min(box.y, point.y),
-                                        std::max(box.right(), point.x), std::max(box.bottom(), point.y));
-        isFirst = false;
-    }
-    return box;
-}
-
 /// A face that a person can see: its owner is drawn, in the room and not faded out at its side.
 std::optional<Rect> faceOf(const BaseLevel& level, const Character& person) {
     if (!person.isShown() || person.alpha < seenFrom || level.presenceAt(person.position) < seenFrom) {
         return std::nullopt;
     }
-    return onScreen(level, person.faceBounds());
+    return level.screenBoundsOf(person.faceBounds());
 }
 
 bool overlaps(const Rect& one, const Rect& other) {
@@ -201,7 +187,7 @@ void SightWatch::lookForCrowds(double frameMs) {
 }
 
 void SightWatch::lookForBalloonsOffScreen(double frameMs) {
-    const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
+    const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(tolerance);
     std::map<const GameNode*, double> stillOff;
     for (const auto& [patient, badge] : badgesOf(level)) {
         const std::optional<Rect> balloon = badge->balloonBounds();
@@ -216,7 +202,7 @@ void SightWatch::lookForBalloonsOffScreen(double frameMs) {
 }
 
 void SightWatch::lookForOthersOffScreen(double frameMs) {
-    const Rect screen = onScreen(level, level.camera.visibleRect()).grown(tolerance);
+    const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(tolerance);
     for (const auto& [patient, badge] : badgesOf(level)) {
         const std::optional<Rect> hearts = patient->isUnderCare() ? badge->heartsBounds() : std::nullopt;
         if (hearts && !holds(screen, *hearts)) {

@@ -140,6 +140,8 @@ public:
     /// The upright rectangle round the box, in the parent's space.
     Rect bounds() const;
     Rect screenBounds() const;
+    /// The upright rectangle on the screen round a box in the node's own space.
+    Rect screenBoundsOf(const Rect& local) const;
     /// From the node's own space to its parent's.
     Transform localTransform() const;
     Transform globalTransform() const;

@@ -47,7 +47,11 @@ Rect GameNode::bounds() const {
 }
 
 Rect GameNode::screenBounds() const {
-    return boundsAfter(globalTransform(), localBounds());
+    return screenBoundsOf(localBounds());
+}
+
+Rect GameNode::screenBoundsOf(const Rect& local) const {
+    return boundsAfter(globalTransform(), local);
 }
 
 Transform GameNode::localTransform() const {

@@ -52,12 +52,6 @@ constexpr double followMs = 60;
 /// head from the further of them.
 constexpr double asideShares[] = {-0.5, 0.5, -0.75, 0.75};
 
-Rect onScreen(const GameNode& node, const Rect& local) {
-    const Vec2 from = node.toGlobal(local.topLeft()), to = node.toGlobal({local.right(), local.bottom()});
-    return Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                           std::max(from.y, to.y));
-}
-
 }  // namespace
 
 void PatientBadge::init(const Table& desc) {
@@ -144,7 +138,7 @@ void PatientBadge::dodge() {
     const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
     const auto restingAt = [&](double x) {
         const Rect rest = local.moved({x, isBalloonBelow ? balloonBelowHead : -balloonAboveHead});
-        return onScreen(*this, rest.moved(inwardOnScreen(onScreen(*this, rest))));
+        return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest))));
     };
     const auto hiddenStations = [&](const Rect& shown) {
         double area = 0;
@@ -157,7 +151,7 @@ void PatientBadge::dodge() {
     }
     std::vector<Rect> faces;
     for (const Character* person : level.objectsOf<Character>()) {
-        if (person->isShown() && person != patient.get()) faces.push_back(onScreen(level, person->faceBounds()));
+        if (person->isShown() && person != patient.get()) faces.push_back(level.screenBoundsOf(person->faceBounds()));
     }
     const auto hidden = [&](double x) {
         const Rect shown = restingAt(x);

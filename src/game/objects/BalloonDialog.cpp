@@ -94,7 +94,8 @@ void BalloonDialog::init(const Table& desc) {
     arrangeBody();
     followSpeaker();
     dodges = offset == Vec2();
-    if (dodges) dodge();
+    BaseLevel* level = ancestor<BaseLevel>();
+    if (dodges && level) dodge(*level, neededOnScreen(*level));
 }
 
 void BalloonDialog::onShow() {
@@ -126,7 +127,9 @@ void BalloonDialog::tick(double ms) {
     if (!dodges || hiding || (sinceDodge += ms) < redodgeMs) return;
     sinceDodge = 0;
     BaseLevel* level = ancestor<BaseLevel>();
-    if (level && hiddenArea(*level, neededOnScreen(*level)) > 0) dodge();
+    if (!level) return;
+    const std::vector<Rect> needed = neededOnScreen(*level);
+    if (hiddenArea(*level, needed) > 0) dodge(*level, needed);
 }
 
 void BalloonDialog::buildTip() {
@@ -184,18 +187,15 @@ void BalloonDialog::followSpeaker() {
     tip->frame = isBelow ? 1 : 0;
 }
 
-void BalloonDialog::dodge() {
-    BaseLevel* level = ancestor<BaseLevel>();
-    if (!level) return;
-    const std::vector<Rect> needed = neededOnScreen(*level);
-    if (tipSide != TipSide::Center) return turnAside(*level, needed);
+void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
+    if (tipSide != TipSide::Center) return turnAside(level, needed);
     const double reach = body->size().x / 2 - tipInset;
-    double leastHidden = hiddenArea(*level, needed);
+    double leastHidden = hiddenArea(level, needed);
     double bestShift = offset.x;
     for (const double share : {-0.5, 0.5, -1.0, 1.0}) {
         offset.x = share * reach;
         followSpeaker();
-        const double hidden = hiddenArea(*level, needed);
+        const double hidden = hiddenArea(level, needed);
         // By a whole unit of area, so that rounding never decides.
         if (hidden + 1 > leastHidden) continue;
         leastHidden = hidden;

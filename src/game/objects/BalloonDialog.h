@@ -49,7 +49,7 @@ private:
     /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs:
     /// while somebody waits to pay, the register, what else takes its taps, and the coins; and the free stations that
     /// somebody waits to be sent to. A balloon whose body lies to one side of its tip turns to the other instead.
-    void dodge();
+    void dodge(BaseLevel& level, const std::vector<Rect>& needed);
     /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides some of what the
     /// player needs and on the other side it hides less.
     void turnAside(GameNode& room, const std::vector<Rect>& needed);
