@@ -128,17 +128,33 @@ TEST_F(EndlessModeTest, GamesAreDrawnFromTheEpisodesReachedWithoutAVariationAndB
     }
 }
 
-TEST_F(EndlessModeTest, TheLastOfTenRowsIsOnScreen) {
+TEST_F(EndlessModeTest, TheLastOfTenRowsStandsOnScreenInsideThePanelOnAWideScreenAndASquarerOne) {
     HighScores full(saveFolder.path(), 10, 8, engine.log);
     for (int i = 0; i < 9; ++i) full.add({"BEST", 100});
     full.save(engine.log);
-    open({"RandomGame"});
-    winGame();
-    loseRun();
-    ASSERT_TRUE(container->getChild("keyboard"));
-    container->child("finale").forEachDescendant<GameNode>([&](const GameNode& part) {
-        EXPECT_LE(part.screenBounds().bottom(), engine.getUnitHeight() + 1) << part.toString();
-    });
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        resizeWindow(width, height);
+        open({"RandomGame"});
+        winGame();
+        loseRun();
+        ASSERT_TRUE(container->getChild("keyboard"));
+        // The panel's bottom border is drawn this high; a row on it would stand on the frame.
+        const double panelBottom = container->child("panel").screenBounds().bottom() - 100;
+        container->child("finale").forEachDescendant<GameNode>([&](const GameNode& part) {
+            EXPECT_LE(part.screenBounds().bottom(), engine.getUnitHeight() + 1) << part.toString();
+        });
+        int rowParts = 0;
+        container->child("finale").forEachDescendant<HighScoreBoard>([&](HighScoreBoard& board) {
+            board.forEachDescendant<Label>([&](const Label& label) {
+                if (label.ancestor<NameKeyboard>()) return;
+                ++rowParts;
+                EXPECT_LE(label.screenBounds().bottom(), panelBottom) << width << "x" << height << " " << label.text();
+            });
+        });
+        EXPECT_GE(rowParts, 20);
+        container->remove();
+        run(100);
+    }
 }
 
 TEST_F(EndlessModeTest, TheLongestWidestNameStaysInsideItsFieldAndEveryKeyShowsWhatItTypes) {

@@ -13,7 +13,8 @@ namespace {
 
 constexpr Vec2 listPosition{280, 350};
 constexpr double rowPitch = 200;
-/// A longer list is scaled down, so that its last row is no further than this below its first.
+/// A longer list is scaled down, so that its last row is no further than this below its first, and less on a screen
+/// too short for that.
 constexpr double maxListHeight = 1080;
 constexpr double rowDelayMs = 100;
 constexpr double highlightColor = 0x356eb9;
@@ -58,7 +59,10 @@ void HighScoreBoard::init(const Table& desc) {
                     {"layout", "screenCenter"}});
         return;
     }
-    const double listScale = maxListHeight / std::max(maxListHeight, (count - 1) * rowPitch);
+    // The panel may reach down no further than the screen's margin, and its last row keeps its distance from that.
+    const double roomBelowFirstRow = engine().unitSize().y - panelMargin - panelBelowRows - listPosition.y;
+    const double listHeight = std::min(maxListHeight, roomBelowFirstRow);
+    const double listScale = listHeight / std::max(listHeight, (count - 1) * rowPitch);
     addPanel(listPosition.y + (count - 1) * rowPitch * listScale + panelBelowRows);
     GameNode& list = add<GameNode>();
     list.position = listPosition;
