@@ -1,7 +1,7 @@
 #include "game/shift/QueueMarks.h"
 
 #include <algorithm>
-#include <map>
+#include <cmath>
 
 #include "engine/tasks/TaskSystem.h"
 #include "engine/text/Label.h"
@@ -14,17 +14,25 @@ namespace cw {
 namespace {
 
 constexpr double popMs = 160;
-/// From the top of an object, and from one mark to the next on the same object.
+/// From the top of an object to its first mark, which stands left of the middle.
 constexpr Vec2 markOffset{-48, 22};
 constexpr Vec2 personMarkOffset{-78, 50};
-constexpr Vec2 markStep{44, 0};
+/// Between two marks, which must not touch: numbers that touch read as one.
+constexpr double markGap = 6;
+/// How often a mark that lies on another's moves up a row before it gives up.
+constexpr int mostRowsUp = 12;
+
+Rect discAt(Vec2 place, Vec2 size) {
+    return {place.x - size.x / 2, place.y - size.y / 2, size.x, size.y};
+}
 
 }  // namespace
 
 void QueueMarks::tick(double) {
     dropFinishedMarks();
     visible = level.isPlaying && !level.isStoryOnScreen();
-    std::map<const Object*, int> marksOn;
+    // The marks of each object in the order of the work, the objects in the order in which they were first marked.
+    std::vector<std::pair<const Object*, std::vector<GameNode*>>> lines;
     for (GameNode* node : level.gameLayer().children()) {
         if (!dynamic_cast<Character*>(node)) continue;
         int number = 0;
@@ -32,26 +40,53 @@ void QueueMarks::tick(double) {
             const Object* object = task->workObject();
             if (!object) continue;
             const Mark& mark = markFor(*task, level.hero.get() == node);
-            mark.node->position = markPosition(*object, marksOn[object]++, mark.node->size());
             const std::string text = std::to_string(++number);
             if (mark.number && mark.number->text() != text) mark.number->setText(text);
+            auto line = std::ranges::find(lines, object, &decltype(lines)::value_type::first);
+            if (line == lines.end()) line = lines.insert(line, {object, {}});
+            line->second.push_back(mark.node.get());
+        }
+    }
+    // Each object keeps its marks over itself; where those of two objects still meet, the later ones move up a row.
+    std::vector<Rect> taken;
+    for (const auto& [object, line] : lines) {
+        for (int index = 0; index < std::ssize(line); ++index) {
+            GameNode& disc = *line[index];
+            const Vec2 size = disc.size();
+            Vec2 place = markPosition(*object, index, size);
+            for (int up = 0; up < mostRowsUp; ++up) {
+                const Rect spaced = discAt(place, size).grown(markGap / 2);
+                if (std::ranges::none_of(taken, [&](const Rect& other) { return spaced.overlaps(other); })) break;
+                place.y -= size.y + markGap;
+            }
+            taken.push_back(discAt(place, size).grown(markGap / 2));
+            disc.position = place;
         }
     }
 }
 
 Vec2 QueueMarks::markPosition(const Object& object, int index, Vec2 markSize) const {
-    if (dynamic_cast<const Character*>(&object)) return object.headPosition() + personMarkOffset + markStep * index;
-    const Vec2 place = object.headPosition() + markOffset + markStep * index;
+    const double step = markSize.x + markGap;
+    if (dynamic_cast<const Character*>(&object))
+        return object.headPosition() + personMarkOffset + Vec2{step * index, 0};
+    // The marks fill rows that stay within the object's width, so that they never reach over a neighbour's, and
+    // further rows stack upwards.
+    const Rect box = object.localBounds();
+    const double left = level.toRoom(object, box.topLeft()).x, right = level.toRoom(object, {box.right(), box.y}).x;
+    const Vec2 head = object.headPosition();
+    const double first = std::min(std::max(head.x + markOffset.x, left + markSize.x / 2), head.x);
+    const int perRow = std::max(1, 1 + static_cast<int>(std::floor((right - markSize.x / 2 - first) / step)));
+    const int column = index % perRow, row = index / perRow;
+    const Vec2 place{first + step * column, head.y + markOffset.y - (markSize.y + markGap) * row};
     const Overhead* sponge = object.overhead();
     if (!sponge) return place;
     // A low station's sponge reaches up over its top, and a mark on it would hide it: the marks then line up beside
     // the sponge, on the side away from the one who will clean, whom they would hide as well.
     const Rect icon = sponge->icon().bounds().moved(sponge->position);
-    const Rect disc{place.x - markSize.x / 2, place.y - markSize.y / 2, markSize.x, markSize.y};
-    if (!disc.overlaps(icon)) return place;
-    const double beside = markSize.x / 2 + markStep.x * index;
-    const bool isWorkedFromLeft = object.getWorkPosition().x < object.headPosition().x;
-    return {isWorkedFromLeft ? icon.right() + beside : icon.x - beside, place.y};
+    if (!discAt(place, markSize).overlaps(icon)) return place;
+    const double beside = markSize.x / 2 + step * index;
+    const bool isWorkedFromLeft = object.getWorkPosition().x < head.x;
+    return {isWorkedFromLeft ? icon.right() + beside : icon.x - beside, head.y + markOffset.y};
 }
 
 QueueMarks::Mark& QueueMarks::markFor(WorkTask& task, bool isNumbered) {

@@ -564,6 +564,31 @@ TEST_F(VisitTest, TheHelpersTickOnALowStationStandsBesideItsSpongeAwayFromTheHel
     EXPECT_GE(marks.front().x, sponge.center().x) << "the cleaner comes from the left";
 }
 
+TEST_F(VisitTest, TheQueueMarksOfNeighbouringSuppliesNeitherTouchNorLeaveTheirSupply) {
+    // Three tools side by side, as on the ward's table, and the heroine sent to them five times.
+    startShift(R"(levelDesc.extraObjects = {
+        {name = "thermo", class = "IngredientButton", image = "button#thermo", x = 982, y = 1126},
+        {name = "gauge", class = "IngredientButton", image = "button#bloodpressure", x = 1110, y = 1126},
+        {name = "cream", class = "IngredientButton", image = "button#cream", x = 1238, y = 1126},
+    })");
+    const std::vector<std::string_view> sentTo{"thermo", "gauge", "gauge", "cream", "cream"};
+    for (const std::string_view tool : sentTo) tap(object(tool));
+    run(300);
+
+    std::vector<Rect> marks;
+    level().balloonLayer().forEachDescendant<QueueMarks>([&](QueueMarks& all) {
+        for (const GameNode* mark : all.children()) marks.push_back(mark->screenBounds());
+    });
+    ASSERT_EQ(marks.size(), sentTo.size());
+    for (std::size_t one = 0; one < marks.size(); ++one) {
+        const Rect tool = object(sentTo[one]).screenBounds();
+        EXPECT_TRUE(marks[one].center().x > tool.x && marks[one].center().x < tool.right()) << sentTo[one];
+        for (std::size_t other = one + 1; other < marks.size(); ++other) {
+            EXPECT_FALSE(marks[one].overlaps(marks[other])) << one + 1 << " and " << other + 1;
+        }
+    }
+}
+
 TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     startShift();
     pressKey(Key::Escape);
