@@ -122,7 +122,9 @@ void Floater::addLines(const Table& style) {
 void Floater::addLine(const std::string& text, const Value& colors, double textSize) {
     if (text.empty()) return;
     const auto align = fieldOf<std::string>(look, "align", "center");
-    Label& line = add<Label>({{"text", text}, {"textSize", textSize}, {"anchor", align}, {"y", linesHeight}});
+    const Value& setup = engine().globals["floaters"]["generic"]["setup"];
+    Label& line =
+        add<Label>({{"setup", setup}, {"text", text}, {"textSize", textSize}, {"anchor", align}, {"y", linesHeight}});
     line.letters.color = toColor(colors.table().at(1));
     line.outline.color = toColor(colors.table().at(2));
     if (linesHeight == 0) firstLineHeight = line.size().y;
