@@ -44,6 +44,15 @@ void Overhead::popOut() {
     animate({{.scale = 0, .duration = popMs, .ease = Ease::Back, .remove = true}});
 }
 
+bool Overhead::wantsPointer(Vec2 global) const {
+    return owner && owner->clickable && owner->isShown() && alpha > 0.5 && iconSprite && icon().isInside(global);
+}
+
+bool Overhead::onClick() {
+    if (owner) owner->click();
+    return true;
+}
+
 void Overhead::tick(double ms) {
     if (!owner) return remove();
     age += ms;

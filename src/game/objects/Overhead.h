@@ -9,7 +9,8 @@ class Object;
 /// An icon that bobs over an object, on the level's balloon layer. It follows its owner and goes with it.
 ///
 /// The description gives `image`, and may give `balloon` (the icon stands in a small balloon), `offset`, `frameTime`,
-/// `soundId` and `showDuringStory` (the icon's frames also play in story mode).
+/// `soundId` and `showDuringStory` (the icon's frames also play in story mode). A tap on the icon is a tap on its
+/// owner, where the owner takes taps: what a courier holds up over their head is what the player reaches for.
 class Overhead : public GameNode {
 public:
     Overhead(Object& over, const Table& look);
@@ -18,6 +19,9 @@ public:
     Sprite& icon() const { return *iconSprite; }
     /// Shrinks away and removes itself.
     void popOut();
+
+    bool wantsPointer(Vec2 global) const override;
+    bool onClick() override;
 
 protected:
     void tick(double ms) override;

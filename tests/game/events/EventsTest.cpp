@@ -9,6 +9,7 @@
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/PackageDeliveryEvent.h"
 #include "game/level/Order.h"
+#include "game/objects/Overhead.h"
 #include "game/objects/ProgressBar.h"
 #include "game/shift/Shift.h"
 #include "game/tasks/WorkTask.h"
@@ -285,6 +286,18 @@ TEST_F(EventsTest, AWaitingCourierShowsTheTimeLeftBeforeTakingThePackageAway) {
     ASSERT_TRUE(runUntil([&] { return !event.waitingCourier(); }, 2000));
     run(500);
     EXPECT_FALSE(patience()) << "it goes with the package";
+}
+
+TEST_F(EventsTest, ATapOnThePackageOverTheCouriersHeadTakesIt) {
+    auto& event = start<PackageDeliveryEvent>(std::string(packages) + ", numDeliveriesNeeded = 1");
+    ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+    run(500);
+    const Rect package = event.waitingCourier()->overhead()->icon().screenBounds();
+    const Vec2 top{package.center().x, package.y + package.height / 4};
+    ASSERT_FALSE(event.waitingCourier()->isInside(top));
+    tap(top);
+    ASSERT_TRUE(runQueueOf(hero()));
+    EXPECT_TRUE(event.isWon());
 }
 
 TEST_F(EventsTest, AStepStillQueuedAtTheShiftsEndChangesNothing) {
