@@ -10,6 +10,7 @@
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Mouse.h"
 #include "game/tasks/MessageTasks.h"
+#include "game/tasks/WorkTask.h"
 #include "support/LevelTest.h"
 
 namespace cw {
@@ -239,6 +240,25 @@ TEST_F(SuppliesTest, ADishThatTheHeroineIsComingForDoesNotBurnBeforeSheGetsThere
     EXPECT_NE(button("stove-pot2").state(), State::Available) << "the other burns as before";
     ASSERT_TRUE(runQueueOf(hero()));
     EXPECT_EQ(onTray(), Names{"#soup.ready"});
+}
+
+TEST_F(SuppliesTest, ATapOnADishStillCookingSaysItIsNotReadyAndSendsNobody) {
+    open("kitchen", R"("#soup.ready")");
+    fetch({"soup"});
+    ASSERT_TRUE(runUntil([&] { return button("stove-pot1").state() == State::Prepare; }));
+    const auto saysSo = [&] {
+        bool found = false;
+        level().floaterLayer().forEachDescendant<Label>(
+            [&](const Label& label) { found |= label.text() == game.texts().getText("COOKING_NOT_READY"); });
+        return found;
+    };
+    tap(object("stove-pot1"));
+    EXPECT_TRUE(saysSo());
+    EXPECT_TRUE(tasks().tasksOf<WorkTask>(hero()).empty());
+
+    ASSERT_TRUE(runUntil([&] { return button("stove-pot1").state() == State::Available; }));
+    fetch({"stove-pot1"});
+    EXPECT_EQ(onTray(), Names{"#soup.ready"}) << "once cooked, a tap takes it";
 }
 
 TEST_F(SuppliesTest, AStagedDialLeavesAStageForDecayAndWaitsForAStory) {

@@ -56,6 +56,8 @@ public:
     // Work.
 
     bool onClick() override;
+    /// A dish that is still cooking is not clickable, but it takes a tap to say that it is not ready.
+    bool wantsPointer(Vec2 global) const override;
     bool allowWork(Character& actor) override;
     int workTaskCount() const;
     void onAddWorkTaskOn(Task& task) override;
@@ -149,6 +151,8 @@ private:
     bool offerToStatusObjects(bool (StatusListener::*report)(IngredientButton&));
     void updateStatusObjects(double fraction);
     bool isBeingTaken() const;
+    /// A cooker's dish that has landed and is not done yet.
+    bool isCooking() const { return isOvenProduct && currentState == State::Prepare; }
 
     std::string nameFor(Name (NotifyObject::*ask)(const IngredientButton&) const) const;
     /// Returns false, the answer to a work start that is refused.

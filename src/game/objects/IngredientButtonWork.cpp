@@ -16,7 +16,16 @@ Tray* IngredientButton::trayOf(const Character& actor) const {
     return shift ? &shift->requireTray(&actor) : nullptr;
 }
 
+bool IngredientButton::wantsPointer(Vec2 global) const {
+    return Object::wantsPointer(global) || (isCooking() && isShown() && isInside(global));
+}
+
 bool IngredientButton::onClick() {
+    if (isCooking()) {
+        Object::refuse();
+        level().createGenericFloater("COOKING_NOT_READY", floaterPosition(), name);
+        return true;
+    }
     playSample("product_clicked:sound");
     NotifyObject* fed = getNotifyObject();
     if (!fed || !fed->notify_onClick(*this).has_value()) onClickAddWorkTask();
