@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -154,6 +155,40 @@ TEST_F(EndlessModeTest, TheLastOfTenRowsStandsOnScreenInsideThePanelOnAWideScree
         EXPECT_GE(rowParts, 20);
         container->remove();
         run(100);
+    }
+}
+
+TEST_F(EndlessModeTest, EveryRowIsDrawnAtOneSizeAndAPanelWithoutKeyboardIsAsWideAsItsRows) {
+    HighScores shown(saveFolder.path(), 10, 8, engine.log);
+    for (const auto& [name, score] : std::vector<std::pair<std::string, int>>{
+             {"WWWWWWWW", 2500}, {"MARGOT", 1200}, {"ZED", 120}, {"KIT", 12}, {"Q", 5}})
+        shown.add({name, score});
+    shown.save(engine.log);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        for (const bool listed : {true, false}) {
+            resizeWindow(width, height);
+            open({"RandomGame"});
+            if (listed) winGame();
+            loseRun();
+            ASSERT_EQ(container->getChild("keyboard") != nullptr, listed);
+            for (int i = 0; listed && i < 8; ++i) tap(container->child("key_W"));
+            std::set<double> sizes;
+            double rowsRight = 0;
+            container->child("finale").forEachDescendant<Label>([&](const Label& label) {
+                if (!label.ancestor<HighScoreBoard>() || label.ancestor<NameKeyboard>() || label.name == "heading" ||
+                    label.name == "underscore")
+                    return;
+                sizes.insert(std::round(label.textLayout().size * 100) / 100);
+                rowsRight = std::max(rowsRight, label.screenBounds().right());
+            });
+            EXPECT_EQ(sizes.size(), 1u) << width << "x" << height << " listed " << listed << ": every score and name";
+            if (!listed) {
+                EXPECT_LT(container->child("panel").screenBounds().right() - rowsRight, 0.1 * engine.getUnitHeight())
+                    << width << "x" << height;
+            }
+            container->remove();
+            run(100);
+        }
     }
 }
 

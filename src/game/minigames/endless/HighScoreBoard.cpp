@@ -11,28 +11,40 @@
 namespace cw {
 namespace {
 
-constexpr Vec2 listPosition{280, 350};
-constexpr double rowPitch = 200;
-/// A longer list is scaled down, so that its last row is no further than this below its first, and less on a screen
-/// too short for that.
-constexpr double maxListHeight = 1080;
+/// The middle of the first row, in screen units; the heading stands above it.
+constexpr double firstRowY = 350;
+/// A row's parts are laid out in units of their own, which the list scales to fit the panel. Its middle is at 0.
+constexpr double rowPitch = 130;
+/// The rows are never drawn larger than their own units.
+constexpr double maxListScale = 1;
+constexpr double heartScale = 0.7;
+/// Half the heart's picture, which is 140 wide.
+constexpr double heartHalfWidth = 70 * heartScale;
+/// Between the heart and the score's column.
+constexpr double heartGap = 40;
+/// Between the score's column and the name field.
+constexpr double scoreGap = 20;
 constexpr double rowDelayMs = 100;
 constexpr double highlightColor = 0x356eb9;
 /// The board's panel stands clear of the screen's edges and of the keyboard by this much.
 constexpr double panelMargin = 24;
 constexpr double panelTop = 150;
+/// Between the panel's sides and the rows, clear of its border.
+constexpr double panelPadding = 90;
 /// Below the middle of the last row.
 constexpr double panelBelowRows = 150;
 constexpr double headingY = 245;
+/// Room the heading keeps on either side within the panel.
+constexpr double headingPadding = 80;
 /// The keyboard's width in its own units: five keys of 84.
 constexpr double keyboardWidth = 5 * 84;
 constexpr double keyboardUnitsHigh = 10 * 84 + 70 + 100;
 constexpr double keyboardRightMargin = 50;
-/// The field the name is typed into, around the name label of the run's row; its picture is 620 by 124. The name
-/// typed into it is drawn smaller than the other rows' names, so that the longest fits inside it with a margin.
-constexpr Vec2 fieldPosition{270, -62};
-constexpr double typedNameScale = 72;
-constexpr double typedNameWidth = 540;
+/// The field the name is typed into reaches this far beyond the widest name on either side; its picture is 620 by
+/// 124 and is stretched to the widest name and to `fieldHeight`.
+constexpr Vec2 fieldPicture{620, 124};
+constexpr double fieldPadding = 30;
+constexpr double fieldHeight = 116;
 
 /// "SCORE" also stands alone before a score of its own, so a wording without a placeholder takes the number after it.
 std::string scoreText(Texts& texts, double score) {
@@ -59,13 +71,30 @@ void HighScoreBoard::init(const Table& desc) {
                     {"layout", "screenCenter"}});
         return;
     }
-    // The panel may reach down no further than the screen's margin, and its last row keeps its distance from that.
-    const double roomBelowFirstRow = engine().unitSize().y - panelMargin - panelBelowRows - listPosition.y;
-    const double listHeight = std::min(maxListHeight, roomBelowFirstRow);
-    const double listScale = listHeight / std::max(listHeight, (count - 1) * rowPitch);
-    addPanel(listPosition.y + (count - 1) * rowPitch * listScale + panelBelowRows);
+    measureColumns();
+    const Vec2 screen = engine().unitSize();
+    // The list takes the screen's left side, up to the keyboard where there is one, and reaches down no further than
+    // the screen's margin; its last row keeps its distance from that.
+    const double keyboardLeft = screen.x - keyboardRightMargin - keyboardWidth * screen.y / keyboardUnitsHigh;
+    const double roomAcross = (ownPlace ? keyboardLeft : screen.x) - 2 * panelMargin - 2 * panelPadding;
+    const double roomBelowFirstRow = screen.y - panelMargin - panelBelowRows - firstRowY;
+    const double rowsHeight = (count - 1) * rowPitch;
+    const double listScale = std::min(
+        {maxListScale, roomAcross / rowWidth(), rowsHeight > 0 ? roomBelowFirstRow / rowsHeight : maxListScale});
+
+    // A run that made the list has its panel reach to the keyboard, with the rows in its middle; otherwise the panel
+    // is as wide as the rows or the heading.
+    Label& heading = addHeading();
+    const double rowsWidth = rowWidth() * listScale + 2 * panelPadding;
+    const double panelWidth =
+        ownPlace ? keyboardLeft - 2 * panelMargin : std::max(rowsWidth, heading.size().x + 2 * headingPadding);
+    addPanel(
+        {panelWidth, std::min(firstRowY + rowsHeight * listScale + panelBelowRows, screen.y - panelMargin) - panelTop});
+    heading.maxWidth = panelWidth - 2 * headingPadding;
+    heading.position.x = panelMargin + panelWidth / 2;
+
     GameNode& list = add<GameNode>();
-    list.position = listPosition;
+    list.position = {panelMargin + (panelWidth - rowWidth() * listScale) / 2 + heartHalfWidth * listScale, firstRowY};
     list.setScale(listScale);
     for (std::size_t place = 0; place < count; ++place) addRow(list, place);
     if (!ownPlace) return;
@@ -74,26 +103,52 @@ void HighScoreBoard::init(const Table& desc) {
     showName("");
 }
 
-void HighScoreBoard::addPanel(double bottom) {
-    // The list's place is fixed; the panel behind it reaches to the keyboard, which takes the screen's right side.
-    const Vec2 screen = engine().unitSize();
-    const double keyboardLeft = screen.x - keyboardRightMargin - keyboardWidth * screen.y / keyboardUnitsHigh;
+void HighScoreBoard::measureColumns() {
+    Label& probe = add<Label>(rowLabel("", 0, "left"));
+    const auto widthOf = [&](std::string text) {
+        probe.setText(std::move(text));
+        return probe.size().x;
+    };
+    scoreWidth = 0;
+    for (const HighScores::Entry& entry : scores.entries())
+        scoreWidth = std::max(scoreWidth, widthOf(scoreText(engine().texts(), entry.score.value_or(1))));
+    // A name being typed may be as long as the keyboard lets it be, of its widest letter; otherwise the names are
+    // known.
+    nameWidth = 0;
+    for (const HighScores::Entry& entry : scores.entries()) nameWidth = std::max(nameWidth, widthOf(entry.name));
+    if (ownPlace) {
+        for (const char letter : NameKeyboard::characters)
+            nameWidth = std::max(nameWidth, widthOf(std::string(maxLength, letter)));
+    }
+    probe.remove();
+}
+
+double HighScoreBoard::nameLeft() const {
+    return heartHalfWidth + heartGap + scoreWidth + scoreGap + fieldPadding;
+}
+
+double HighScoreBoard::rowWidth() const {
+    return heartHalfWidth + nameLeft() + nameWidth + fieldPadding;
+}
+
+Label& HighScoreBoard::addHeading() {
+    // A run that made the list is asked for its name; otherwise the heading says what the list is.
+    return add<Label>({{"name", "heading"},
+                       {"setup", "outline"},
+                       {"textId", ownPlace ? "HIGHSCORE_NAME_PROMPT" : "HIGHSCORES_HEADING"},
+                       {"textScale", 70},
+                       {"anchor", "center"},
+                       {"y", headingY}});
+}
+
+void HighScoreBoard::addPanel(Vec2 size) {
     GameNode& panel = newChild(engine().globals["blueprints"]["default_painter"].table());
     panel.name = "panel";
     panel.position = {panelMargin, panelTop};
-    panel.setSize({keyboardLeft - 2 * panelMargin, std::min(bottom, screen.y - panelMargin) - panelTop});
+    panel.setSize(size);
     panel.alpha = 0;
     panel.animate({{.alpha = 1, .duration = 200}});
-
-    // A run that made the list is asked for its name; otherwise the heading says what the list is.
-    add<Label>({{"name", "heading"},
-                {"setup", "outline"},
-                {"textId", ownPlace ? "HIGHSCORE_NAME_PROMPT" : "HIGHSCORES_HEADING"},
-                {"textScale", 70},
-                {"anchor", "center"},
-                {"maxWidth", panel.size().x - 160},
-                {"x", panel.position.x + panel.size().x / 2},
-                {"y", headingY}});
+    panel.sendToBack();
 }
 
 void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
@@ -101,22 +156,20 @@ void HighScoreBoard::addRow(GameNode& list, std::size_t place) {
     const double delayMs = place * rowDelayMs;
     GameNode& row = list.add<GameNode>({{"y", place * rowPitch}, {"alpha", 0}});
     row.animate({{.delay = delayMs, .alpha = 1, .duration = 200}});
-    row.addSprite(
-        {{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", 0.8}, {"anchor", "center"}, {"x", -180}});
+    row.addSprite({{"image", "golden_heart:game"}, {"frameTime", 80}, {"scale", heartScale}, {"anchor", "center"}});
 
-    Table scoreDesc = rowLabel(scoreText(engine().texts(), entry.score.value_or(1)), 250, "right");
-    scoreDesc.set("maxWidth", 350);
-    Table nameDesc = rowLabel(entry.name, 300, "left");
-    if (place == ownPlace) {
-        nameDesc.set("textScale", typedNameScale);
-        nameDesc.set("maxWidth", typedNameWidth);
-    }
+    // Every score is drawn at the one size, right-aligned in a column as wide as the widest, and every name likewise.
+    const double scoreRight = heartHalfWidth + heartGap + scoreWidth;
+    Table scoreDesc = rowLabel(scoreText(engine().texts(), entry.score.value_or(1)), scoreRight, "right");
+    Table nameDesc = rowLabel(entry.name, nameLeft(), "left");
+    nameDesc.set("maxWidth", nameWidth);
     row.add<Label>(scoreDesc);
     Label& nameLabel = row.add<Label>(nameDesc);
     if (place != ownPlace) return;
-    row.addSprite(
-           {{"name", "name_field"}, {"image", "name_field:secret"}, {"x", fieldPosition.x}, {"y", fieldPosition.y}})
-        .moveBehind(nameLabel);
+    Sprite& field = row.addSprite(
+        {{"name", "name_field"}, {"image", "name_field:secret"}, {"anchor", "left"}, {"x", nameLeft() - fieldPadding}});
+    field.scale = {(nameWidth + 2 * fieldPadding) / fieldPicture.x, fieldHeight / fieldPicture.y};
+    field.moveBehind(nameLabel);
     nameLabels.emplace_back(nameLabel);
     highlight(row, scoreDesc, nameDesc, delayMs);
 }
@@ -131,7 +184,6 @@ void HighScoreBoard::highlight(GameNode& row, const Table& scoreDesc, const Tabl
 
     Table cursor = rowLabel("_", 0, "left");
     cursor.set("name", "underscore");
-    cursor.set("textScale", typedNameScale);
     underscore = row.add<Label>(cursor);
     underscore->animate({{.blink = Blink{0, 1, {.fade = 100}}}});
 }
@@ -140,7 +192,8 @@ void HighScoreBoard::showName(const std::string& typed) {
     scores.rename(*ownPlace, typed);
     for (const auto& label : nameLabels) label->setText(typed);
     const Label& nameLabel = *nameLabels.front();
-    underscore->position.x = nameLabel.position.x + (typed.empty() ? 0 : nameLabel.size().x - 0.2 * typedNameScale);
+    underscore->position.x =
+        nameLabel.position.x + (typed.empty() ? 0 : nameLabel.size().x - 0.2 * underscore->textScale);
     underscore->visible = typed.size() < maxLength;
 }
 

@@ -16,8 +16,14 @@ public:
     void init(const Table& desc) override;
 
 private:
-    /// Behind the list, down to `bottom`.
-    void addPanel(double bottom);
+    /// How wide the widest score and the widest name a player can type are, in the rows' own units.
+    void measureColumns();
+    /// Where the rows' names begin, from the middle of their hearts.
+    double nameLeft() const;
+    double rowWidth() const;
+    Label& addHeading();
+    /// Behind the list.
+    void addPanel(Vec2 size);
     void addRow(GameNode& list, std::size_t place);
     void highlight(GameNode& row, const Table& scoreDesc, const Table& nameDesc, double delayMs);
     void showName(const std::string& typed);
@@ -25,6 +31,8 @@ private:
     HighScores& scores;
     std::optional<std::size_t> ownPlace;
     std::size_t maxLength;
+    double scoreWidth = 0;
+    double nameWidth = 0;
     /// The run's name and its highlight.
     std::vector<Handle<Label>> nameLabels;
     Handle<Label> underscore;
