@@ -192,8 +192,9 @@ void HighScoreBoard::showName(const std::string& typed) {
     scores.rename(*ownPlace, typed);
     for (const auto& label : nameLabels) label->setText(typed);
     const Label& nameLabel = *nameLabels.front();
+    // It follows the last letter with a little gap, clear of that letter's outline.
     underscore->position.x =
-        nameLabel.position.x + (typed.empty() ? 0 : nameLabel.size().x - 0.2 * underscore->textScale);
+        nameLabel.position.x + (typed.empty() ? 0 : nameLabel.size().x + 0.05 * nameLabel.textLayout().size);
     underscore->visible = typed.size() < maxLength;
 }
 
