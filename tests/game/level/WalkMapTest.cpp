@@ -97,12 +97,12 @@ TEST_F(WardWalksTest, ThoseWhoLeaveKeepOffTheFurnitureFromEveryPlaceTheyLeaveFro
 }
 
 TEST_F(WardWalksTest, WalksGoRoundTheFeetOfSomebodySeatedButStraightPastAFreeSeat) {
-    // Between the kitchen's first two waiting stools a way runs down from the tables, which the legs of one who sits on
+    // Between the kitchen's first two waiting stools a way runs down from the counter, which the legs of one who sits on
     // either stool take.
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
     auto& stool = object<Station>("waiting-chair1");
-    const Vec2 above{1657, 950}, below{1657, 1250};
+    const Vec2 above{1659.5, 1300}, below{1659.5, 1530};
     EXPECT_EQ(kitchen.findPath(above, below), (Path{above, below}));
 
     stool.place(kitchen.createCharacter({{"traits", "room1_curvy_male"}, {"name", "guest"}}));
@@ -120,10 +120,10 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
     Character& walker = hero();
-    walker.position = {1657, 900};
-    tasks().queue<WalkToTask>(walker).setTarget({1657, 1250});
+    walker.position = {1659.5, 1300};
+    tasks().queue<WalkToTask>(walker).setTarget({1659.5, 1530});
     // Once she is on her way down the free gap between the stools, a guest sits down beside it.
-    ASSERT_TRUE(runUntil([&] { return walker.position.y > 960; }));
+    ASSERT_TRUE(runUntil([&] { return walker.position.y > 1360; }));
     auto& stool = object<Station>("waiting-chair1");
     stool.place(kitchen.createCharacter({{"traits", "room1_curvy_male"}, {"name", "guest"}}));
     const Rect feet = WalkMap::keptClear(stool.seatedFloor().value()).grown(-12);
@@ -133,7 +133,7 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
         return !tasks().hasTasks(walker);
     }));
     EXPECT_FALSE(isThroughFeet);
-    EXPECT_EQ(walker.position, (Vec2{1657, 1250}));
+    EXPECT_EQ(walker.position, (Vec2{1659.5, 1530}));
 }
 
 TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
