@@ -97,12 +97,12 @@ TEST_F(WardWalksTest, ThoseWhoLeaveKeepOffTheFurnitureFromEveryPlaceTheyLeaveFro
 }
 
 TEST_F(WardWalksTest, WalksGoRoundTheFeetOfSomebodySeatedButStraightPastAFreeSeat) {
-    // Between the kitchen's first two waiting stools a way runs down from the counter, which the legs of one who sits on
-    // either stool take.
+    // Between the kitchen's first two waiting stools a way runs down from the counter, which the legs of one who sits
+    // on either stool take.
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
     auto& stool = object<Station>("waiting-chair1");
-    const Vec2 above{1659.5, 1300}, below{1659.5, 1530};
+    const Vec2 above{1530, 1300}, below{1530, 1570};
     EXPECT_EQ(kitchen.findPath(above, below), (Path{above, below}));
 
     stool.place(kitchen.createCharacter({{"traits", "room1_curvy_male"}, {"name", "guest"}}));
@@ -120,8 +120,8 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
     Character& walker = hero();
-    walker.position = {1659.5, 1300};
-    tasks().queue<WalkToTask>(walker).setTarget({1659.5, 1530});
+    walker.position = {1530, 1300};
+    tasks().queue<WalkToTask>(walker).setTarget({1530, 1570});
     // Once she is on her way down the free gap between the stools, a guest sits down beside it.
     ASSERT_TRUE(runUntil([&] { return walker.position.y > 1360; }));
     auto& stool = object<Station>("waiting-chair1");
@@ -133,7 +133,7 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
         return !tasks().hasTasks(walker);
     }));
     EXPECT_FALSE(isThroughFeet);
-    EXPECT_EQ(walker.position, (Vec2{1659.5, 1530}));
+    EXPECT_EQ(walker.position, (Vec2{1530, 1570}));
 }
 
 TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
@@ -196,6 +196,36 @@ TEST_F(WardWalksTest, TheShortestPayersKeepTheirCoinsInSightAlongTheWholeCheckou
             EXPECT_GT(math::distance(payers[i]->position, payers[j]->position), 100) << i << " and " << j;
     }
     EXPECT_LE(lowestDrawn(level().balloonLayer()), game.unitSize().y);
+}
+
+TEST_F(WardWalksTest, TheCookServesAndRingsUpClearOfThoseOnTheKitchensStools) {
+    // Their balloons hang over their bodies, so the cook must keep off the whole of them, not just their faces.
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
+    BaseLevel& kitchen = *game.level();
+    const auto inRoom = [&](const Figure& figure, const Rect& box) {
+        const Vec2 one = kitchen.toRoom(figure, box.topLeft()),
+                   other = kitchen.toRoom(figure, {box.right(), box.bottom()});
+        return Rect::fromEdges(std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x),
+                               std::max(one.y, other.y));
+    };
+    std::vector<Rect> guests;
+    for (const char* name : {"waiting-chair1", "waiting-chair2", "waiting-chair3"}) {
+        auto& stool = object<Station>(name);
+        stool.place(
+            kitchen.createCharacter({{"traits", "room1_business_male"}, {"name", std::string("guest ") + name}}));
+        const Figure& guest = stool.occupant()->figure();
+        guests.push_back(inRoom(guest, guest.bodyBounds()));
+    }
+    const Counter& counter = object<Counter>("queue");
+    std::vector<Vec2> spots = counter.workSpots;
+    spots.push_back(object<Object>("register").getWorkPosition());
+    Character& cook = hero();
+    for (const Vec2 spot : spots) {
+        cook.position = spot;
+        run(50);
+        const Rect body = inRoom(cook.figure(), cook.figure().bodyBounds());
+        for (const Rect& guest : guests) EXPECT_FALSE(body.overlaps(guest)) << "from " << spot.x << ", " << spot.y;
+    }
 }
 
 TEST(PathShaping, SlantsSlightCornersAwayAndRoundsTheRest) {
