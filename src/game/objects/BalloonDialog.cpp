@@ -33,6 +33,10 @@ constexpr double speakerGap = 8;
 constexpr double screenMargin = 20;
 /// The most a tip leans towards a speaker whom it cannot reach, in units sideways per unit of length.
 constexpr double maxTipLean = 0.9;
+/// The tips of the usual shape, from the shortest. A balloon given one of them may take a longer one to rise over what
+/// it would hide.
+constexpr std::array<std::string_view, 5> tipLengths{"point", "mediumPoint", "longPoint", "longerPoint",
+                                                     "longestPoint"};
 /// How often a balloon that is read looks again at what it may be hiding.
 constexpr double redodgeMs = 300;
 /// From the top of a head, in the character's own space.
@@ -135,6 +139,14 @@ void BalloonDialog::tick(double ms) {
 void BalloonDialog::buildTip() {
     const bool isCustom = tipType == "custom" && !customTip.empty();
     tip = addSprite(isCustom ? customTip : "balloon_" + (tipType == "custom" ? "point" : tipType) + ":game");
+    const auto standard = std::ranges::find(tipLengths, tipType);
+    if (standard != tipLengths.end()) shownTip = *standard;
+}
+
+void BalloonDialog::showTip(std::string_view length) {
+    if (length.empty() || length == shownTip) return;
+    shownTip = length;
+    tip->setImage("balloon_" + std::string(length) + ":game");
 }
 
 void BalloonDialog::arrangeBody() {
@@ -188,34 +200,53 @@ void BalloonDialog::followSpeaker() {
 }
 
 void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
-    if (tipSide != TipSide::Center) return turnAside(level, needed);
-    const double reach = body->size().x / 2 - tipInset;
-    double leastHidden = hiddenArea(level, needed);
-    double bestShift = offset.x;
-    for (const double share : {-0.5, 0.5, -1.0, 1.0}) {
-        offset.x = share * reach;
-        followSpeaker();
-        const double hidden = hiddenArea(level, needed);
-        // By a whole unit of area, so that rounding never decides.
-        if (hidden + 1 > leastHidden) continue;
-        leastHidden = hidden;
-        bestShift = offset.x;
-    }
-    offset.x = bestShift;
-    followSpeaker();
-}
+    const auto hidesNeeded = [&] {
+        const Rect box = bodyOnScreen();
+        return std::ranges::any_of(needed, [&](const Rect& each) { return box.sharedArea(each) > 0; });
+    };
+    // One that a story puts to one side of its tip moves only where it hides some of what the player needs.
+    const bool isAside = tipSide != TipSide::Center;
+    if (isAside && !hidesNeeded()) return;
 
-void BalloonDialog::turnAside(GameNode& room, const std::vector<Rect>& needed) {
-    const Rect box = bodyOnScreen();
-    const bool hidesNeeded = std::ranges::any_of(needed, [&](const Rect& each) { return box.sharedArea(each) > 0; });
-    if (!hidesNeeded) return;
-    const TipSide chosen = tipSide;
-    const double hidden = hiddenArea(room, needed);
-    tipSide = chosen == TipSide::Left ? TipSide::Right : TipSide::Left;
-    followSpeaker();
-    if (hiddenArea(room, needed) + 1 <= hidden) return;
-    tipSide = chosen;
-    followSpeaker();
+    struct Placement {
+        TipSide side;
+        double shift;
+        std::string_view tip;
+    };
+    const auto place = [&](const Placement& placement) {
+        tipSide = placement.side;
+        offset.x = placement.shift;
+        showTip(placement.tip);
+        followSpeaker();
+    };
+    const double reach = body->size().x / 2 - tipInset;
+    // The balloon stays where it is unless another place hides less by a whole unit of area, so that rounding never
+    // decides and it never wavers.
+    Placement best{tipSide, offset.x, shownTip};
+    double leastHidden = hiddenArea(level, needed);
+    const auto tryWith = [&](std::string_view tip) {
+        std::vector<Placement> placements{{best.side, best.shift, tip}};
+        if (isAside) {
+            placements.push_back({best.side == TipSide::Left ? TipSide::Right : TipSide::Left, best.shift, tip});
+        } else {
+            // A lifted balloon may as well stand in the middle.
+            if (tip != tipType) placements.push_back({best.side, 0, tip});
+            for (const double share : {-0.5, 0.5, -1.0, 1.0}) placements.push_back({best.side, share * reach, tip});
+        }
+        for (const Placement& placement : placements) {
+            place(placement);
+            if (const double hidden = hiddenArea(level, needed); hidden + 1 <= leastHidden) {
+                leastHidden = hidden;
+                best = placement;
+            }
+        }
+        place(best);
+    };
+    // Only where no place beside the speaker clears what the player needs does a longer tip lift the body.
+    const auto given = std::ranges::find(tipLengths, tipType);
+    if (given == tipLengths.end()) return tryWith(shownTip);
+    for (auto length = given; length != tipLengths.end() && (length == given || hidesNeeded()); ++length)
+        tryWith(*length);
 }
 
 std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level) {

@@ -44,15 +44,17 @@ protected:
 
 private:
     void buildTip();
+    /// Shows the tip of the usual shape of that length; one of another shape, or none named, stays.
+    void showTip(std::string_view length);
     void arrangeBody();
     void followSpeaker();
     /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs:
     /// while somebody waits to pay, the register, what else takes its taps, and the coins; and the free stations that
-    /// somebody waits to be sent to. A balloon whose body lies to one side of its tip turns to the other instead.
-    void dodge(BaseLevel& level, const std::vector<Rect>& needed);
+    /// somebody waits to be sent to. Where that lies just above the speaker, a longer tip lifts the body over it.
+    ///
     /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides some of what the
-    /// player needs and on the other side it hides less.
-    void turnAside(GameNode& room, const std::vector<Rect>& needed);
+    /// player needs and on the other side, or higher up, it hides less.
+    void dodge(BaseLevel& level, const std::vector<Rect>& needed);
     /// Where the checkout's register, what else takes its taps, the coins and the awaited stations are on the screen,
     /// while they are needed.
     static std::vector<Rect> neededOnScreen(const BaseLevel& level);
@@ -60,9 +62,11 @@ private:
     /// The part of the screen that balloons keep to, in the parent's space.
     Rect allowedArea() const;
 
-    /// "point", "mediumPoint", "longPoint", or "custom" for the image `customTip`.
+    /// "point", "mediumPoint", "longPoint", "longerPoint", "longestPoint", or "custom" for the image `customTip`.
     std::string tipType = "point";
     std::string customTip;
+    /// Which of the usual tips shows, where it is one of them.
+    std::string_view shownTip;
     TipSide tipSide = TipSide::Center;
     /// Moves the body; the tip keeps to the speaker as far as the body reaches.
     Vec2 offset;

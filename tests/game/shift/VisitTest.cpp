@@ -292,6 +292,39 @@ TEST_F(VisitTest, BalloonsKeepClearOfAFreeStationThatSomebodyWaitsToBeSentTo) {
         << "and still points at its owner";
 }
 
+TEST_F(VisitTest, ASpeechBalloonRisesOnALongerTipOverAFreeStationJustAboveItsSpeaker) {
+    startShift();
+    const GameNode& room = *hero().parent();
+    Object& bed = object("bed");
+    hero().position = {1100, 1300};
+    // A low bed stands just above the heroine's head, where a balloon that only slides aside still lies over it.
+    bed.setScale(0.6);
+    const Vec2 head = hero().toGlobal(hero().headTop());
+    const Rect bedBox = bed.screenBounds();
+    bed.position += room.toLocal({head.x, head.y - 40 - bedBox.height / 2}) - room.toLocal(bedBox.center());
+    const auto line = [&] {
+        BalloonDialog& balloon = hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}});
+        run(300);
+        const std::pair shown(balloon.bodyOnScreen(), balloon.toGlobal({}));
+        balloon.onHide();
+        run(300);
+        return shown;
+    };
+    const auto hiddenShare = [&](const Rect& box) {
+        const Rect free = bed.screenBounds();
+        return box.sharedArea(free) / (free.width * free.height);
+    };
+    const Rect first = line().first;
+    ASSERT_GT(hiddenShare(first), 0.2) << "while nobody waits, it stands over its speaker";
+
+    admit("todo = {'talk'}");
+    const auto [body, tipEnd] = line();
+    EXPECT_LT(hiddenShare(body), 0.2);
+    EXPECT_LT(body.bottom(), first.y) << "it rises over the bed";
+    EXPECT_LT(std::abs(tipEnd.x - head.x), 100) << "and its tip still ends over her head";
+    EXPECT_NEAR(tipEnd.y, head.y, 40);
+}
+
 TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItIsDone) {
     // The kitchen's own pictures, with its products on the tray.
     startShift(R"(
