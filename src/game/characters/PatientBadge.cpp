@@ -130,7 +130,7 @@ void PatientBadge::dodge() {
     const BaseLevel& level = patient->level();
     std::vector<Rect> stations;
     if (isStill) {
-        for (const Station* station : awaitedStations(level)) stations.push_back(station->screenBounds());
+        for (const Station* station : level.awaitedStations()) stations.push_back(station->screenBounds());
     }
     // Where the balloon rests when slid by `x`, kept on the screen as `keepBalloonOnScreen` keeps it.
     const double scale = balloonScale * balloonMount->scale.x;

@@ -84,6 +84,10 @@ void BaseLevel::buildRoom() {
     layers.top = add<GameNode>({{"name", "topLayer"}});
     layers.floaters = add<GameNode>({{"name", "floaterLayer"}});
     layers.balloons = add<GameNode>({{"name", "balloonLayer"}});
+    layers.balloons->handlers.onTick = [this](double) {
+        const std::vector<Station*> found = findAwaitedStations(*this);
+        awaited.assign(found.begin(), found.end());
+    };
     floorPlan.setFloor(walkable, roomSize);
     seatedPlan.setFloor(walkable, roomSize);
 
@@ -207,6 +211,14 @@ bool BaseLevel::isBehindForeground(Vec2 point) const {
         const auto* piece = dynamic_cast<const SpriteExt*>(node);
         return piece && piece->layer > 0 && piece->blockedFloor() && piece->bounds().contains(point);
     });
+}
+
+std::vector<const Station*> BaseLevel::awaitedStations() const {
+    std::vector<const Station*> stations;
+    for (const Handle<Station>& station : awaited) {
+        if (station) stations.push_back(station.get());
+    }
+    return stations;
 }
 
 void BaseLevel::startStory(bool barsAnimated, bool showBars) {

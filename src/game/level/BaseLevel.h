@@ -20,6 +20,7 @@ class LevelEvent;
 class RoomScene;
 class Object;
 class SpriteExt;
+class Station;
 class TaskSystem;
 
 /// A room with everything in it. Its own space is the room's, and so is that of its layers. It lives in a `RoomScene`.
@@ -109,6 +110,10 @@ public:
     double presenceAt(Vec2 point) const;
     /// Whether a piece of furniture drawn in front of everybody, as the ward's entrance wall is, stands over the point.
     bool isBehindForeground(Vec2 point) const;
+    /// The free stations that somebody waits to be sent to (see `findAwaitedStations`), as they stood when the balloon
+    /// layer's turn came this frame: after everything else in the room has moved, and before the badges and speech
+    /// balloons on it, which each ask, keep clear of them.
+    std::vector<const Station*> awaitedStations() const;
 
     // Stories.
 
@@ -219,6 +224,7 @@ private:
     WalkMap floorPlan;
     std::vector<Rect> furnitureFootprints;
     std::uint64_t seatings = 0;
+    std::vector<Handle<Station>> awaited;
     /// The floor plan with those who sit in the way as well.
     WalkMap seatedPlan;
     std::string musicName;

@@ -99,7 +99,10 @@ void BalloonDialog::init(const Table& desc) {
     followSpeaker();
     dodges = offset == Vec2();
     BaseLevel* level = ancestor<BaseLevel>();
-    if (dodges && level) dodge(*level, neededOnScreen(*level));
+    if (!dodges || !level) return;
+    // It may come between frames, after a tap has sent somebody on, so the awaited stations are looked for afresh.
+    const std::vector<Station*> awaited = findAwaitedStations(*level);
+    dodge(*level, neededOnScreen(*level, {awaited.begin(), awaited.end()}));
 }
 
 void BalloonDialog::onShow() {
@@ -132,7 +135,7 @@ void BalloonDialog::tick(double ms) {
     sinceDodge = 0;
     BaseLevel* level = ancestor<BaseLevel>();
     if (!level) return;
-    const std::vector<Rect> needed = neededOnScreen(*level);
+    const std::vector<Rect> needed = neededOnScreen(*level, level->awaitedStations());
     if (hiddenArea(*level, needed) > 0) dodge(*level, needed);
 }
 
@@ -249,7 +252,7 @@ void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
         tryWith(*length);
 }
 
-std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level) {
+std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited) {
     std::vector<Rect> needed;
     for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
         if (!cashRegister->isShown() || cashRegister->payingPatients().empty()) continue;
@@ -264,7 +267,7 @@ std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level) {
         const bool isPaying = badge && badge->owner() && badge->owner()->state() == Patient::State::Paying;
         if (const std::optional<Rect> coin = isPaying ? badge->balloonBounds() : std::nullopt) needed.push_back(*coin);
     }
-    for (const Station* station : awaitedStations(level)) needed.push_back(station->screenBounds());
+    for (const Station* station : awaited) needed.push_back(station->screenBounds());
     return needed;
 }
 

@@ -9,6 +9,7 @@ namespace cw {
 
 class BaseLevel;
 class Object;
+class Station;
 
 /// A speech balloon: a text, perhaps buttons below it, and a tip that points at the speaker. `SpeechBalloons` makes
 /// them.
@@ -57,7 +58,7 @@ private:
     void dodge(BaseLevel& level, const std::vector<Rect>& needed);
     /// Where the checkout's register, what else takes its taps, the coins and the awaited stations are on the screen,
     /// while they are needed.
-    static std::vector<Rect> neededOnScreen(const BaseLevel& level);
+    static std::vector<Rect> neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited);
     double hiddenArea(GameNode& room, const std::vector<Rect>& needed) const;
     /// The part of the screen that balloons keep to, in the parent's space.
     Rect allowedArea() const;

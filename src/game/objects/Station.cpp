@@ -254,10 +254,10 @@ void Station::onRemove() {
     if (cover) cover->remove();
 }
 
-std::vector<const Station*> awaitedStations(const BaseLevel& level) {
-    std::vector<const Station*> awaited;
+std::vector<Station*> findAwaitedStations(const BaseLevel& level) {
+    std::vector<Station*> awaited;
     const std::vector<Patient*> patients = level.objectsOf<Patient>();
-    for (const Station* station : level.objectsOf<Station>()) {
+    for (Station* station : level.objectsOf<Station>()) {
         const auto invites = [station](const Patient* patient) {
             return patient->canBeSent() && station->invites(*patient);
         };

@@ -116,7 +116,7 @@ private:
 };
 
 /// The shown free stations that a patient who waits could be sent to now, which balloons keep clear of, since the
-/// player has to see and tap one to send them there.
-std::vector<const Station*> awaitedStations(const BaseLevel& level);
+/// player has to see and tap one to send them there. `BaseLevel::awaitedStations` keeps them once a frame.
+std::vector<Station*> findAwaitedStations(const BaseLevel& level);
 
 }  // namespace cw
