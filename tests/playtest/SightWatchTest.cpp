@@ -101,6 +101,37 @@ TEST_F(SightWatchTest, TellsOfHeadsAndHeartRowsOnEachOtherAndOfAFaceOffTheScreen
     for (const char* part : {"heads of", "one row", "off the screen"}) expectFault(part);
 }
 
+TEST_F(SightWatchTest, TellsOfAStillFaceLongUnderAnothersHeartsBalloonOrHead) {
+    startShift();
+    watch.emplace(level());
+    Patient& patient = admit("todo = {'talk'}");
+    PatientBadge& badge = badgeOf(patient);
+    ASSERT_TRUE(badge.heartsBounds() && badge.balloonBounds());
+    const Rect face = level().screenBoundsOf(hero().faceBounds());
+    // Holds the patient's hearts or balloon with its middle on her face, raised by `up` of the face's height.
+    const auto onHerFace = [&](std::optional<Rect> (PatientBadge::*part)() const, double up = 0) {
+        return [&, part, up] {
+            badge.position += face.center() - Vec2{0, up * face.height} - (badge.*part)()->center();
+        };
+    };
+    watchFor(800, onHerFace(&PatientBadge::heartsBounds));
+    watchFor(100);
+    watchFor(1500, onHerFace(&PatientBadge::heartsBounds, 0.5));
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "under the hearts for less than a second, and then only her hair";
+    watchFor(1200, onHerFace(&PatientBadge::heartsBounds));
+    EXPECT_THAT(faults(), testing::ElementsAre("The hearts of " + patient.name + " lay over the face of ambrel"));
+    watchFor(1200, onHerFace(&PatientBadge::balloonBounds));
+    EXPECT_THAT(faults().back(), testing::Eq("The balloon of " + patient.name + " lay over the face of ambrel"));
+
+    // She stands still just behind, or in front of, the patient.
+    const Vec2 faceToFace = patient.faceBounds().center() - hero().faceBounds().center() + Vec2{20, 6};
+    const Vec2 apart = hero().position;
+    watchFor(1200, [&] { hero().position = apart + faceToFace; });
+    EXPECT_THAT(faults().back(), testing::AnyOf("The head of ambrel lay over the face of " + patient.name,
+                                                "The head of " + patient.name + " lay over the face of ambrel"));
+    expectFault("lay over the face of");
+}
+
 TEST_F(SightWatchTest, InAStoryTheHeroineWhoWaitsMostlyBeyondTheEdgeHasLeftButOneCutOffByItIsAFault) {
     startShift();
     watch.emplace(level());

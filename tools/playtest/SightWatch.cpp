@@ -39,6 +39,12 @@ constexpr double stillWithin = 2;
 constexpr double headsShare = 0.3;
 /// Of what the player needs, the share that a bubble may cover before it hides it, as a corner does not.
 constexpr double needShare = 0.2;
+/// Of a face, the share that another's hearts, balloon or head may cover before it hides the face, or of a row of
+/// hearts, lower than a third of a face, the share that may lie on it; and for how long. Those who wait in a line, or
+/// work beside one, stand there for seconds, and a face as much hidden for as long is missed.
+constexpr double faceShare = 1.0 / 3;
+constexpr double coverShare = 0.5;
+constexpr double faceCoveredMs = 1000;
 /// Two rows of hearts read as one unless there is at least this much room between them.
 constexpr double heartsApart = 6;
 
@@ -52,6 +58,11 @@ std::optional<Rect> faceOf(const BaseLevel& level, const Character& person) {
 
 bool overlaps(const Rect& one, const Rect& other) {
     return one.grown(-tolerance).overlaps(other.grown(-tolerance));
+}
+
+bool hidesFace(const Rect& over, const Rect& face) {
+    return over.sharedArea(face) >
+           std::min(faceShare * face.width * face.height, coverShare * over.width * over.height);
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -81,6 +92,7 @@ void SightWatch::look(double frameMs) {
     lookForFloatersOverFaces(frameMs);
     lookForTwins();
     lookForCrowds(frameMs);
+    lookForCoveredFaces(frameMs);
     lookForBalloonsOffScreen(frameMs);
     lookForOthersOffScreen(frameMs);
     lookForCoveredNeeds(frameMs);
@@ -183,6 +195,44 @@ void SightWatch::lookForCrowds(double frameMs) {
                 reportLasting(fmt::format("The hearts of {} and {} ran into one row", first, second), frameMs);
             }
         }
+    }
+}
+
+void SightWatch::lookForCoveredFaces(double frameMs) {
+    struct Cover {
+        const Patient* owner;
+        std::string what;
+        Rect box;
+    };
+    std::vector<Cover> covers;
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        if (const std::optional<Rect> hearts = badge->heartsBounds()) covers.push_back({patient, "hearts", *hearts});
+        if (const std::optional<Rect> balloon = badge->balloonBounds())
+            covers.push_back({patient, "balloon", *balloon});
+    }
+    // Back to front, so that each head covers those before it. The faces are those of the patients and the heroine, who
+    // keep still where they wait in line and where she works; two patients' heads are told of as a crowd.
+    std::vector<std::pair<const Character*, Rect>> still;
+    for (const GameNode* node : level.gameLayer().drawOrder()) {
+        const auto* person = dynamic_cast<const Character*>(node);
+        const bool isPatient = dynamic_cast<const Patient*>(node) != nullptr;
+        const bool isWatched = person && (isPatient || person->name == level.heroName);
+        const std::optional<Rect> face = isWatched && isStill(*person) ? faceSeen(*person) : std::nullopt;
+        if (!face) continue;
+        for (const Cover& cover : covers) {
+            if (cover.owner != person && hidesFace(cover.box, *face)) {
+                reportLasting(
+                    fmt::format("The {} of {} lay over the face of {}", cover.what, cover.owner->name, person->name),
+                    frameMs, faceCoveredMs);
+            }
+        }
+        for (const auto& [behind, itsFace] : still) {
+            if ((!isPatient || !dynamic_cast<const Patient*>(behind)) && hidesFace(*face, itsFace)) {
+                reportLasting(fmt::format("The head of {} lay over the face of {}", person->name, behind->name),
+                              frameMs, faceCoveredMs);
+            }
+        }
+        still.emplace_back(person, *face);
     }
 }
 
@@ -319,8 +369,12 @@ void SightWatch::lookForCoveredPlaces(double frameMs) {
 }
 
 void SightWatch::reportLasting(const std::string& fault, double frameMs) {
+    reportLasting(fault, frameMs, glanceMs);
+}
+
+void SightWatch::reportLasting(const std::string& fault, double frameMs, double forMs) {
     const double ms = lasting[fault] = lastLasting[fault] + frameMs;
-    if (ms > glanceMs) report(fault);
+    if (ms > forMs) report(fault);
 }
 
 void SightWatch::report(const std::string& fault) {

@@ -18,12 +18,14 @@ namespace cw::playtest {
 /// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays over
 /// the face of somebody who stands, sits or lies still (one that somebody walks or is carried past is no fault), two
 /// patients in sight who look the same where one of them came in while a look of the level's was in nobody's, the
-/// heads or the heart rows of two patients who keep still on each other, and a patient's balloon or coin, hearts or
-/// face, or the heroine's, that stays off the screen for longer than a glance; and a speech balloon or the lesson's
-/// panel that lies over much of the register or what else takes its taps while somebody waits to pay, over a coin, or
-/// over the banner of a star reached, a still patient's face over the register, and a balloon over much of a free
-/// station that a patient who waits could be sent to while the room takes taps, for longer than a glance. Those who
-/// walk past each other, and a window that changes its shape, move things for a frame or two, which is no fault.
+/// heads or the heart rows of two patients who keep still on each other, much of the face of a patient or the heroine
+/// who keeps still under another patient's hearts or balloon, or behind the other's still head, for long, a patient's
+/// balloon or coin, hearts or face, or the heroine's, that stays off the screen for longer than a glance; and a speech
+/// balloon or the lesson's panel that lies over much of the register or what else takes its taps while somebody waits
+/// to pay, over a coin, or over the banner of a star reached, a still patient's face over the register, and a balloon
+/// over much of a free station that a patient who waits could be sent to while the room takes taps, for longer than a
+/// glance. Those who walk past each other, and a window that changes its shape, move things for a frame or two, which
+/// is no fault.
 class SightWatch {
 public:
     /// The free places are watched only for a player who plans whom to send where: the idle player and the monkey
@@ -38,6 +40,9 @@ private:
     void lookForFloatersOverFaces(double frameMs);
     void lookForTwins();
     void lookForCrowds(double frameMs);
+    /// A patient's or the heroine's face that keeps still under another patient's hearts or balloon, or behind the
+    /// still head of the other.
+    void lookForCoveredFaces(double frameMs);
     void lookForBalloonsOffScreen(double frameMs);
     void lookForOthersOffScreen(double frameMs);
     void lookForCoveredNeeds(double frameMs);
@@ -47,8 +52,9 @@ private:
     bool isStill(const Character& person) const;
     /// Where the person's face is on the screen in this frame, as `look` found it.
     std::optional<Rect> faceSeen(const Character& person) const;
-    /// Reports `fault` once it has been seen in every frame for longer than a glance.
+    /// Reports `fault` once it has been seen in every frame for longer than a glance, or than `forMs`.
     void reportLasting(const std::string& fault, double frameMs);
+    void reportLasting(const std::string& fault, double frameMs, double forMs);
     void report(const std::string& fault);
 
     BaseLevel& level;
