@@ -216,7 +216,7 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
     for (const GameNode* node : level.gameLayer().drawOrder()) {
         const auto* person = dynamic_cast<const Character*>(node);
         const bool isPatient = dynamic_cast<const Patient*>(node) != nullptr;
-        const bool isWatched = person && (isPatient || person->name == level.heroName);
+        const bool isWatched = person && (isPatient || (isPlanned && person->name == level.heroName));
         const std::optional<Rect> face = isWatched && isStill(*person) ? faceSeen(*person) : std::nullopt;
         if (!face) continue;
         for (const Cover& cover : covers) {
@@ -335,7 +335,7 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
 
 void SightWatch::lookForCoveredPlaces(double frameMs) {
     // While a story has the screen the room takes no taps, so nobody can be sent anywhere.
-    if (!watchesPlaces || level.isStoryOnScreen()) return;
+    if (!isPlanned || level.isStoryOnScreen()) return;
     std::vector<const Patient*> waiting;
     for (const Patient* patient : level.objectsOf<Patient>()) {
         if (patient->canBeSent()) waiting.push_back(patient);

@@ -28,10 +28,10 @@ namespace cw::playtest {
 /// is no fault.
 class SightWatch {
 public:
-    /// The free places are watched only for a player who plans whom to send where: the idle player and the monkey
-    /// leave crowds waiting that no balloon could keep clear of, and want no place in particular.
-    explicit SightWatch(BaseLevel& watched, bool watchingPlaces = true)
-        : level(watched), watchesPlaces(watchingPlaces) {}
+    /// The free places, and the heroine's face, are watched only for a player who plans whom to send where and where
+    /// she goes: the idle player and the monkey leave crowds waiting that no balloon could keep clear of and want no
+    /// place in particular, and the monkey leaves her standing wherever its random taps took her.
+    explicit SightWatch(BaseLevel& watched, bool isPlayPlanned = true) : level(watched), isPlanned(isPlayPlanned) {}
 
     /// Once a frame, of `frameMs`.
     void look(double frameMs);
@@ -40,8 +40,8 @@ private:
     void lookForFloatersOverFaces(double frameMs);
     void lookForTwins();
     void lookForCrowds(double frameMs);
-    /// A patient's or the heroine's face that keeps still under another patient's hearts or balloon, or behind the
-    /// still head of the other.
+    /// A patient's face, or for planned play the heroine's, that keeps still under another patient's hearts or
+    /// balloon, or behind the still head of the other.
     void lookForCoveredFaces(double frameMs);
     void lookForBalloonsOffScreen(double frameMs);
     void lookForOthersOffScreen(double frameMs);
@@ -58,7 +58,7 @@ private:
     void report(const std::string& fault);
 
     BaseLevel& level;
-    bool watchesPlaces;
+    bool isPlanned;
     std::set<std::string> reported;
     /// The patients seen so far, and those who came in looking like somebody in the room while a look was free.
     std::set<std::string> met;
