@@ -240,7 +240,11 @@ TEST_F(SeenPatientTest, ANeedOrAHeartIsKnownOnlyOnceItsBalloonOrRowIsInSight) {
     ASSERT_TRUE(isBalloonInSight(patient));
     const Rect balloon = *patient.badge()->balloonBounds();
     const Rect hearts = *patient.badge()->heartsBounds();
-    Sprite& cover = coverAt(levelScene(), balloon.center(), 1.5 * std::max(balloon.width, balloon.height));
+    Sprite& cover = coverAt(levelScene(), {balloon.x, balloon.center().y}, 1.3 * balloon.width);
+    EXPECT_FALSE(isBalloonInSight(patient)) << "with only the right of its picture showing, the need is not made out";
+    const double side = 1.5 * std::max(balloon.width, balloon.height);
+    cover.setSize({side, side});
+    cover.position = levelScene().toLocal(balloon.center());
     Sprite& heartsCover = coverAt(levelScene(), hearts.center(), 1.5 * hearts.width);
     EXPECT_FALSE(isBalloonInSight(patient));
     EXPECT_EQ(seenTimeUntilHeartLost(patient), INFINITY) << "the hearts that go are not seen";

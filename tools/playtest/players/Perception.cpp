@@ -64,6 +64,19 @@ bool isInSightWithin(const GameNode& node, Rect box) {
     });
 }
 
+bool isMostlyInSight(const GameNode& node) {
+    if (!node.isShown()) return false;
+    const Rect box = node.screenBounds();
+    // The middle nine of the points looked at, which a picture of a thing covers whole.
+    constexpr std::array middle{0.5, 0.3, 0.7};
+    int seen = 0;
+    for (const double down : middle) {
+        for (const double across : middle)
+            seen += isSeenAt(node, {box.x + across * box.width, box.y + down * box.height});
+    }
+    return 2 * seen > std::ssize(middle) * std::ssize(middle);
+}
+
 std::optional<Vec2> exposedPoint(const GameNode& node) {
     Scene* scene = node.scene();
     if (!scene || !node.isShown()) return std::nullopt;
@@ -92,9 +105,9 @@ double seenTimeUntilHeartLost(const Patient& patient) {
 bool isBalloonInSight(const Patient& patient) {
     const PatientBadge* badge = patient.badge();
     const GameNode* balloon = badge ? badge->grownBalloon() : nullptr;
-    // What is asked for is read off the picture in the middle of the balloon.
+    // What is asked for is read off the picture in the middle of the balloon, once most of it shows.
     const std::vector<GameNode*> parts = balloon ? balloon->children() : std::vector<GameNode*>{};
-    return parts.size() > 1 && isInSight(*parts[1]);
+    return parts.size() > 1 && isMostlyInSight(*parts[1]);
 }
 
 std::vector<std::string> seenProducts(const Patient& patient, const Attention& attention) {

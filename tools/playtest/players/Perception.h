@@ -29,6 +29,8 @@ bool isSeenAt(const GameNode& node, Vec2 point);
 bool isInSight(const GameNode& node);
 /// The same, looking within a box of the screen, for a node whose parts lie outside its own box.
 bool isInSightWithin(const GameNode& node, Rect box);
+/// Whether most of the middle of the node is seen on the screen, uncovered: enough to make out a small picture.
+bool isMostlyInSight(const GameNode& node);
 
 /// A point of the screen at which the node is seen uncovered and at which a press reaches it; none while it is
 /// covered, not drawn or off the screen.
@@ -40,7 +42,8 @@ std::optional<Vec2> exposedPoint(const GameNode& node);
 /// are not in sight.
 double seenTimeUntilHeartLost(const Patient& patient);
 
-/// Whether the patient's balloon, with what they ask for or their coin, has popped up and is in sight, uncovered.
+/// Whether the patient's balloon, with what they ask for or their coin, has popped up and most of its picture is in
+/// sight, uncovered.
 bool isBalloonInSight(const Patient& patient);
 
 class Attention;
