@@ -67,14 +67,18 @@ bool isInSightWithin(const GameNode& node, Rect box) {
 bool isMostlyInSight(const GameNode& node) {
     if (!node.isShown()) return false;
     const Rect box = node.screenBounds();
-    // The middle nine of the points looked at, which a picture of a thing covers whole.
-    constexpr std::array middle{0.5, 0.3, 0.7};
+    // Of the points looked at where the node has a picture of its own, more than half are seen uncovered.
+    int drawn = 0;
     int seen = 0;
-    for (const double down : middle) {
-        for (const double across : middle)
-            seen += isSeenAt(node, {box.x + across * box.width, box.y + down * box.height});
+    for (const double down : shares) {
+        for (const double across : shares) {
+            const Vec2 point{box.x + across * box.width, box.y + down * box.height};
+            if (!node.pictureAt(point, &node)) continue;
+            ++drawn;
+            seen += isSeenAt(node, point);
+        }
     }
-    return 2 * seen > std::ssize(middle) * std::ssize(middle);
+    return 2 * seen > drawn;
 }
 
 std::optional<Vec2> exposedPoint(const GameNode& node) {
@@ -113,7 +117,7 @@ bool isBalloonInSight(const Patient& patient) {
 std::vector<std::string> seenProducts(const Patient& patient, const Attention& attention) {
     const bool showsNeed = patient.state() != Patient::State::Paying && patient.need() &&
                            patient.treatment.stage() == TreatmentFlow::Stage::None;
-    const bool isRead = isLookInBalloon(patient) && attention.knows(patient, lookOf(patient));
+    const bool isRead = isLookInBalloon(patient) && isBalloonRead(patient, attention);
     return showsNeed && isRead ? patient.missingProducts() : std::vector<std::string>{};
 }
 
@@ -138,6 +142,10 @@ std::size_t lookOf(const Object& object) {
     if (const auto* station = dynamic_cast<const Station*>(&object)) return station->isDirty() ? 2 : 1;
     if (const auto* shelf = dynamic_cast<const Shelf*>(&object)) return shelf->hasWorkTodo() ? 2 : 1;
     return 1;
+}
+
+bool isBalloonRead(const Patient& patient, const Attention& attention) {
+    return !isLookInBalloon(patient) || attention.knows(patient, lookOf(patient));
 }
 
 bool isLookInBalloon(const Object& object) {

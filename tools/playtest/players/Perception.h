@@ -29,7 +29,7 @@ bool isSeenAt(const GameNode& node, Vec2 point);
 bool isInSight(const GameNode& node);
 /// The same, looking within a box of the screen, for a node whose parts lie outside its own box.
 bool isInSightWithin(const GameNode& node, Rect box);
-/// Whether most of the middle of the node is seen on the screen, uncovered: enough to make out a small picture.
+/// Whether most of the node's picture is seen on the screen, uncovered: enough to make out what it shows.
 bool isMostlyInSight(const GameNode& node);
 
 /// A point of the screen at which the node is seen uncovered and at which a press reaches it; none while it is
@@ -52,6 +52,8 @@ class Attention;
 /// been noticed as it looks now (`lookOf`). The needs behind the "+N" and those of a patient being treated are not
 /// shown.
 std::vector<std::string> seenProducts(const Patient& patient, const Attention& attention);
+/// Whether what the patient's balloon shows, if it shows anything, has been noticed as it looks now.
+bool isBalloonRead(const Patient& patient, const Attention& attention);
 
 /// How far the day is, from 0 to 1, as the hand of the shift's clock shows it; none while the clock is not shown.
 std::optional<double> seenDayProgress(const GameLevel& level);

@@ -161,7 +161,7 @@ void ShiftPlayer::playAsExpert(GameLevel& level, Hand& hand) {
         if (start(*next, hand)) return;
         std::erase_if(chores, [&](const Chore& each) { return each.object == next->object; });
     }
-    if (!clearTray(level, hand) && listTransfers(level).empty()) send(listSidesteps(level), hand);
+    if (!clearTray(level, hand) && listTransfers(level).empty()) send(listSidesteps(level, attention), hand);
 }
 
 void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
@@ -249,7 +249,7 @@ bool ShiftPlayer::send(const std::vector<Transfer>& transfers, Hand& hand) {
 }
 
 bool ShiftPlayer::clearTray(GameLevel& level, Hand& hand) {
-    const int place = placeToClear(level);
+    const int place = placeToClear(level, attention);
     if (place >= 0) hand.tap(level.getTray(*level.hero)->placeCenter(place));
     return place >= 0;
 }

@@ -56,8 +56,9 @@ void addFetching(GameLevel& level, const Tray& tray, const Attention& attention,
     std::ranges::copy(continuing.empty() ? starting : continuing, std::back_inserter(chores));
 }
 
-void addTreating(GameLevel& level, const Tray& tray, std::vector<Chore>& chores) {
+void addTreating(GameLevel& level, const Tray& tray, const Attention& attention, std::vector<Chore>& chores) {
     for (Patient* patient : byUrgency(level)) {
+        if (!isBalloonRead(*patient, attention)) continue;
         const std::vector<std::string>& missing = patient->missingProducts();
         const auto isHeld = [&](const std::string& product) { return tray.countProduct(product) > 0; };
         const bool canGive = tray.hasProducts(missing) || (tray.isFull() && std::ranges::any_of(missing, isHeld));
@@ -112,7 +113,7 @@ Object* nextSourceOf(GameLevel& level, const std::string& product, const std::st
 std::vector<Chore> listChores(GameLevel& level, const Attention& attention) {
     std::vector<Chore> chores;
     const Tray& tray = *level.getTray(*level.hero);
-    addTreating(level, tray, chores);
+    addTreating(level, tray, attention, chores);
     if (!isAnybodyFetching(level)) addFetching(level, tray, attention, chores);
     addCleaning(level, chores);
     addUpkeep(level, chores);
@@ -139,14 +140,15 @@ std::vector<Transfer> listTransfers(GameLevel& level) {
     return transfers;
 }
 
-std::vector<Transfer> listSidesteps(GameLevel& level) {
+std::vector<Transfer> listSidesteps(GameLevel& level, const Attention& attention) {
     std::vector<Transfer> transfers;
     const std::vector<Patient*> patients = byUrgency(level);
     for (Patient* patient : patients) {
         const Station* at = patient->station();
         if (!patient->canBeSent() || !at || at != patient->place()) continue;
-        const bool isInTheWay = std::ranges::any_of(
-            patients, [&](const Patient* other) { return other->canBeSent() && other->need()->isGivenAt(at->kind); });
+        const bool isInTheWay = std::ranges::any_of(patients, [&](const Patient* other) {
+            return other->canBeSent() && isBalloonRead(*other, attention) && other->need()->isGivenAt(at->kind);
+        });
         for (Station* station : level.objectsOf<Station>()) {
             const bool isDetour = dynamic_cast<DetourStation*>(station) != nullptr;
             const bool helps = isInTheWay || (isDetour && seenTimeUntilHeartLost(*patient) < detourWithinMs);
@@ -157,12 +159,12 @@ std::vector<Transfer> listSidesteps(GameLevel& level) {
     return transfers;
 }
 
-int placeToClear(GameLevel& level) {
+int placeToClear(GameLevel& level, const Attention& attention) {
     const Tray& tray = *level.getTray(*level.hero);
     if (!tray.isFull() || level.taskSystem().hasTasks(*level.hero)) return -1;
     bool isAnyMissing = false;
     for (const Patient* patient : byUrgency(level)) {
-        if (!patient->wantsTreatment()) continue;
+        if (!patient->wantsTreatment() || !isBalloonRead(*patient, attention)) continue;
         for (const std::string& product : patient->missingProducts()) {
             if (tray.countProduct(product) > 0) return -1;
             isAnyMissing = true;

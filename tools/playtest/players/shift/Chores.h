@@ -42,9 +42,11 @@ Object* nextSourceOf(GameLevel& level, const std::string& product, const std::st
 std::vector<Chore> listChores(GameLevel& level, const Attention& attention);
 /// To the stations that meet needs, those who can wait least first, and each to the handiest station first.
 std::vector<Transfer> listTransfers(GameLevel& level);
-/// To waiting places and detours, for those who stand in somebody's way or are about to lose a heart.
-std::vector<Transfer> listSidesteps(GameLevel& level);
-/// The place of the heroine's tray to clear, when it is full of what nobody can take; negative otherwise.
-int placeToClear(GameLevel& level);
+/// To waiting places and detours, for those who stand in the way of somebody whose balloon was read, or are about to
+/// lose a heart.
+std::vector<Transfer> listSidesteps(GameLevel& level, const Attention& attention);
+/// The place of the heroine's tray to clear, when it is full of what nobody whose balloon was read can take; negative
+/// otherwise.
+int placeToClear(GameLevel& level, const Attention& attention);
 
 }  // namespace cw::playtest
