@@ -107,24 +107,25 @@ void Floater::dodgeStillFaces() {
 
 void Floater::addLines(const Table& style) {
     Texts& texts = engine().texts();
-    const auto textSize = fieldOf<double>(style, "textSize");
     const Value& score = look.has("score") ? look["score"] : look["bonusScore"];
     const Value& colors =
         score == Value(0) ? engine().globals["floaters"]["zeroScoreFloaterColor"] : style["fontColor"];
     const auto textId = fieldOf<std::string>(look, "textId");
-    addLine(textId.empty() ? fieldOf<std::string>(look, "text") : texts.format(textId, {score}), colors, textSize);
+    addLine(textId.empty() ? fieldOf<std::string>(look, "text") : texts.format(textId, {score}), colors, style);
 
     if (!look.has("bonusScore")) return;
     const Value& bonusId = look["bonus"]["textId"].isString() ? look["bonus"]["textId"] : style["bonus"]["textId"];
-    addLine(texts.format(bonusId.string(), {look["bonusScore"]}), style["bonus"]["fontColor"], textSize);
+    addLine(texts.format(bonusId.string(), {look["bonusScore"]}), style["bonus"]["fontColor"], style);
 }
 
-void Floater::addLine(const std::string& text, const Value& colors, double textSize) {
+void Floater::addLine(const std::string& text, const Value& colors, const Table& style) {
     if (text.empty()) return;
     const auto align = fieldOf<std::string>(look, "align", "center");
-    const Value& setup = engine().globals["floaters"]["generic"]["setup"];
-    Label& line =
-        add<Label>({{"setup", setup}, {"text", text}, {"textSize", textSize}, {"anchor", align}, {"y", linesHeight}});
+    Label& line = add<Label>({{"setup", style["setup"]},
+                              {"text", text},
+                              {"textSize", style["textSize"]},
+                              {"anchor", align},
+                              {"y", linesHeight}});
     line.letters.color = toColor(colors.table().at(1));
     line.outline.color = toColor(colors.table().at(2));
     if (linesHeight == 0) firstLineHeight = line.size().y;

@@ -23,7 +23,8 @@ protected:
 
 private:
     void addLines(const Table& style);
-    void addLine(const std::string& text, const Value& colors, double textSize);
+    /// A line in the style's label setup and text size.
+    void addLine(const std::string& text, const Value& colors, const Table& style);
     /// The point nearest to `wanted` from which the floater rises on the screen and clear of faces, hearts, balloons
     /// and other floaters, if there is one.
     Vec2 clearSpot(Vec2 wanted) const;
