@@ -34,6 +34,16 @@ constexpr double pitchStep = 1.01;
 /// Where in a node's box to look, the middle first.
 constexpr std::array shares{0.5, 0.3, 0.7, 0.12, 0.88};
 
+/// The points of a box on the screen that are looked at, row by row from the middle one.
+std::array<Vec2, shares.size() * shares.size()> lookedAt(Rect box) {
+    std::array<Vec2, shares.size() * shares.size()> points;
+    std::size_t next = 0;
+    for (const double down : shares) {
+        for (const double across : shares) points[next++] = {box.x + across * box.width, box.y + down * box.height};
+    }
+    return points;
+}
+
 bool isWithin(const GameNode* part, const GameNode& whole) {
     for (; part; part = part->parent()) {
         if (part == &whole) return true;
@@ -57,26 +67,18 @@ bool isInSight(const GameNode& node) {
 
 bool isInSightWithin(const GameNode& node, Rect box) {
     if (!node.isShown()) return false;
-    return std::ranges::any_of(shares, [&](double down) {
-        return std::ranges::any_of(shares, [&](double across) {
-            return isSeenAt(node, {box.x + across * box.width, box.y + down * box.height});
-        });
-    });
+    return std::ranges::any_of(lookedAt(box), [&](Vec2 point) { return isSeenAt(node, point); });
 }
 
 bool isMostlyInSight(const GameNode& node) {
     if (!node.isShown()) return false;
-    const Rect box = node.screenBounds();
     // Of the points looked at where the node has a picture of its own, more than half are seen uncovered.
     int drawn = 0;
     int seen = 0;
-    for (const double down : shares) {
-        for (const double across : shares) {
-            const Vec2 point{box.x + across * box.width, box.y + down * box.height};
-            if (!node.pictureAt(point, &node)) continue;
-            ++drawn;
-            seen += isSeenAt(node, point);
-        }
+    for (const Vec2 point : lookedAt(node.screenBounds())) {
+        if (!node.pictureAt(point, &node)) continue;
+        ++drawn;
+        seen += isSeenAt(node, point);
     }
     return 2 * seen > drawn;
 }
@@ -84,13 +86,8 @@ bool isMostlyInSight(const GameNode& node) {
 std::optional<Vec2> exposedPoint(const GameNode& node) {
     Scene* scene = node.scene();
     if (!scene || !node.isShown()) return std::nullopt;
-    const Rect box = node.screenBounds();
-    for (const double down : shares) {
-        for (const double across : shares) {
-            const Vec2 point{box.x + across * box.width, box.y + down * box.height};
-            if (scene->localBounds().contains(point) && scene->pick(point) == &node && isSeenAt(node, point))
-                return point;
-        }
+    for (const Vec2 point : lookedAt(node.screenBounds())) {
+        if (scene->localBounds().contains(point) && scene->pick(point) == &node && isSeenAt(node, point)) return point;
     }
     return std::nullopt;
 }
