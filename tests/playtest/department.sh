@@ -2,6 +2,8 @@
 # Has one player play a department's levels, and checks its balance: department.sh PLAYTEST ROOM PLAYER
 # Every other level is played on a 4:3 screen, the expert's and the casual player's in turn, so that each level is
 # played at both shapes. The expert must reach the top without what the guinea pig gave.
+# The casual player must get a star on every day but the challenges, the kitchen's among them, and three stars on
+# fewer than half of those days.
 source "$(dirname "$0")/../support/checks.sh"
 playtest=$1
 room=$2
@@ -11,6 +13,7 @@ field() { grep -oP "\"$1\":\K[^,]*" <<<"$line"; }
 
 levels=$("$playtest" list levels | grep -oP "\"id\":\"\K${room}_\w+")
 [[ -n $levels ]] || fail "$room has no levels"
+days=0
 three_star_days=0
 narrow=0
 [[ $player == casual ]] && narrow=1
@@ -26,12 +29,13 @@ for level in $levels; do
     case $player:$level in
         expert:*_c* | expert:kitchen_*) ;;
         expert:*) [[ $(field stars) == 3 && $(field diamond) == true ]] || fail "short of three stars and the diamond at $size: $line" ;;
-        casual:*_c* | casual:kitchen_*) ;;
+        casual:*_c*) ;;
         casual:*)
+            ((++days))
             (($(field stars) > 0)) || fail "no star at $size: $line"
             (($(field stars) < 3)) || ((++three_star_days))
             ;;
         idle:*) (($(field stars) == 0)) || fail "a star for nothing at $size: $line" ;;
     esac
 done
-((three_star_days < 5)) || fail "casual got three stars on $three_star_days days"
+((2 * three_star_days < days)) || fail "casual got three stars on $three_star_days of $days days"
