@@ -89,7 +89,7 @@ TEST_F(ShopTest, RowsAddMultiplyOrDivideAndKeepToTheirObjectsAndRoom) {
 
     openShift("pharmacy_9");
     EXPECT_DOUBLE_EQ(object("printer").calcValue("prepareDuration"), 250);
-    EXPECT_DOUBLE_EQ(fanned, 1.3 * level().calcValue("queueHealthDurationMultiplier")) << "the fans work in the ward";
+    EXPECT_DOUBLE_EQ(fanned, 3.0 * level().calcValue("queueHealthDurationMultiplier")) << "the fans work in the ward";
 }
 
 TEST_F(ShopTest, AnUpgradeMayChangeSeveralValuesObjectsOrTheCleaner) {
