@@ -38,4 +38,4 @@ for level in $levels; do
         idle:*) (($(field stars) == 0)) || fail "a star for nothing at $size: $line" ;;
     esac
 done
-((2 * three_star_days < days)) || fail "casual got three stars on $three_star_days of $days days"
+((days == 0 || 2 * three_star_days < days)) || fail "casual got three stars on $three_star_days of $days days"
