@@ -94,8 +94,13 @@ TEST_F(PerceptionTest, AttentionTakesTheReactionTimeAndForgetsWhatGoesOutOfSight
     // What changes its look is new again.
     EXPECT_TRUE(attention.noticesLook(jar, 0, true, 2500));
     EXPECT_FALSE(attention.noticesLook(jar, 1, true, 2600));
+    EXPECT_TRUE(attention.remembers(jar)) << "what is not yet noticed as it looks now is still remembered";
     EXPECT_FALSE(attention.noticesLook(jar, 1, true, 2890));
     EXPECT_TRUE(attention.noticesLook(jar, 1, true, 2900));
+    attention.forgetUnseen(3000);
+    EXPECT_FALSE(attention.remembers(jar));
+    EXPECT_FALSE(attention.noticesLook(jar, 1, true, 3100));
+    EXPECT_FALSE(attention.remembers(jar)) << "until it has been noticed";
 }
 
 struct SearchTest : LevelTest {
@@ -173,9 +178,16 @@ TEST_F(SearchTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
     auto& pig = object<Mouse>("mouse");
     if (!pig.visible) pig.doShow();
     ASSERT_TRUE(runUntil([&] { return pig.isShowing(); }, 2000));
+    // With only a strip of it showing, it does not catch the eye, though a tap there would reach it.
+    const Rect box = pig.screenBounds();
+    Sprite& cover = coverAt(levelScene(), box.center() + Vec2{box.width * 0.2, 0}, std::max(box.width, box.height));
+    ASSERT_TRUE(exposedPoint(pig));
     ShiftPlayer player(PlayerKind::Expert, 1);
+    EXPECT_FALSE(playUntil(
+        player, [&] { return caught > 0; }, 1500));
+    cover.remove();
     const std::optional<double> caughtMs = playUntil(
-        player, [&] { return caught > 0; }, 5000);
+        player, [&] { return caught > 0; }, 3000);
     ASSERT_TRUE(caughtMs) << "it shows long enough to be found";
     EXPECT_GE(*caughtMs, expert.reactionMs + expert.searchMs);
 }
@@ -248,9 +260,11 @@ TEST_F(SeenPatientTest, ANeedOrAHeartIsKnownOnlyOnceItsBalloonOrRowIsInSight) {
     Sprite& heartsCover = coverAt(levelScene(), hearts.center(), 1.5 * hearts.width);
     EXPECT_FALSE(isBalloonInSight(patient));
     EXPECT_EQ(seenTimeUntilHeartLost(patient), INFINITY) << "the hearts that go are not seen";
+    EXPECT_FALSE(seenHeartCount(patient)) << "nor how many there are";
     heartsCover.remove();
     run(20);
     EXPECT_LT(seenTimeUntilHeartLost(patient), INFINITY);
+    EXPECT_FALSE(seenHeartCount(patient)) << "the hearts are counted only where most of the row shows";
 
     Attention attention({.reactionMs = 300, .glanceMs = 100});
     const auto readAt = [&](double ms) {
@@ -261,6 +275,7 @@ TEST_F(SeenPatientTest, ANeedOrAHeartIsKnownOnlyOnceItsBalloonOrRowIsInSight) {
     EXPECT_THAT(readAt(1000), testing::IsEmpty()) << "a covered balloon is not read, though the patient is in sight";
     cover.remove();
     run(20);
+    EXPECT_EQ(seenHeartCount(patient), patient.hearts.count);
     EXPECT_THAT(readAt(1100), testing::IsEmpty());
     EXPECT_THAT(readAt(1390), testing::IsEmpty());
     EXPECT_EQ(readAt(1400), patient.missingProducts());

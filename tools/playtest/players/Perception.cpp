@@ -71,16 +71,20 @@ bool isInSightWithin(const GameNode& node, Rect box) {
 }
 
 bool isMostlyInSight(const GameNode& node) {
-    if (!node.isShown()) return false;
-    // Of the points looked at where the node has a picture of its own, more than half are seen uncovered.
+    return shareInSightWithin(node, node.screenBounds()) > 0.5;
+}
+
+double shareInSightWithin(const GameNode& node, Rect box) {
+    if (!node.isShown()) return 0;
+    // Of the points looked at where the node has a picture of its own, those that are seen uncovered.
     int drawn = 0;
     int seen = 0;
-    for (const Vec2 point : lookedAt(node.screenBounds())) {
+    for (const Vec2 point : lookedAt(box)) {
         if (!node.pictureAt(point, &node)) continue;
         ++drawn;
         seen += isSeenAt(node, point);
     }
-    return 2 * seen > drawn;
+    return drawn > 0 ? static_cast<double>(seen) / drawn : 0;
 }
 
 std::optional<Vec2> exposedPoint(const GameNode& node) {
@@ -101,6 +105,14 @@ double seenTimeUntilHeartLost(const Patient& patient) {
     if (!std::isfinite(left) || wear >= 1) return left;
     const double heartMs = left / (1 - wear);
     return heartMs * (patient.hearts.trembles() ? troubledShare : untroubledShare);
+}
+
+std::optional<int> seenHeartCount(const Patient& patient) {
+    const PatientBadge* badge = patient.badge();
+    const std::optional<Rect> hearts = badge ? badge->heartsBounds() : std::nullopt;
+    // Hearts are counted once most of the row shows: full ones and lost ones look alike under a cover.
+    if (!hearts || shareInSightWithin(badge->heartsRow(), *hearts) <= 0.5) return std::nullopt;
+    return patient.hearts.count;
 }
 
 bool isBalloonInSight(const Patient& patient) {
@@ -202,7 +214,8 @@ bool Attention::noticesAfter(const GameNode& node, std::size_t look, bool inSigh
         return false;
     }
     if (found == sightings.end()) {
-        sightings.push_back({Handle<GameNode>(const_cast<GameNode&>(node)), nowMs, nowMs, look, reactionMs <= 0});
+        sightings.push_back(
+            {Handle<GameNode>(const_cast<GameNode&>(node)), nowMs, nowMs, look, reactionMs <= 0, reactionMs <= 0});
         return reactionMs <= 0;
     }
     if (found->look != look) {
@@ -213,6 +226,7 @@ bool Attention::noticesAfter(const GameNode& node, std::size_t look, bool inSigh
     found->lastMs = nowMs;
     const bool isNoticed = nowMs - found->sinceMs >= reactionMs;
     found->isNoticed = found->isNoticed || isNoticed;
+    found->wasNoticed = found->wasNoticed || found->isNoticed;
     return isNoticed;
 }
 
@@ -223,6 +237,11 @@ bool Attention::noticesExposed(const GameNode& node, double nowMs) {
 bool Attention::knows(const GameNode& node, std::size_t look) const {
     const auto found = std::ranges::find(sightings, &node, [](const Sighting& each) { return each.node.get(); });
     return found != sightings.end() && found->look == look && found->isNoticed;
+}
+
+bool Attention::remembers(const GameNode& node) const {
+    const auto found = std::ranges::find(sightings, &node, [](const Sighting& each) { return each.node.get(); });
+    return found != sightings.end() && found->wasNoticed;
 }
 
 void Attention::forgetUnseen(double sinceMs) {

@@ -31,6 +31,9 @@ bool isInSight(const GameNode& node);
 bool isInSightWithin(const GameNode& node, Rect box);
 /// Whether most of the node's picture is seen on the screen, uncovered: enough to make out what it shows.
 bool isMostlyInSight(const GameNode& node);
+/// How much of the node's picture is seen on the screen, uncovered, from 0 to 1: the share of the points looked at
+/// within the box where it has pixels. 0 where it has none.
+double shareInSightWithin(const GameNode& node, Rect box);
 
 /// A point of the screen at which the node is seen uncovered and at which a press reaches it; none while it is
 /// covered, not drawn or off the screen.
@@ -41,6 +44,8 @@ std::optional<Vec2> exposedPoint(const GameNode& node);
 /// far the last one has worn before it trembles. Never while the patient is not losing hearts, nor while their hearts
 /// are not in sight.
 double seenTimeUntilHeartLost(const Patient& patient);
+/// How many hearts the patient's badge shows; none while most of the row is not in sight, uncovered.
+std::optional<int> seenHeartCount(const Patient& patient);
 
 /// Whether the patient's balloon, with what they ask for or their coin, has popped up and most of its picture is in
 /// sight, uncovered.
@@ -130,6 +135,8 @@ public:
     void forgetUnseen(double sinceMs);
     /// Whether the node has been noticed as it looks now, and not forgotten since.
     bool knows(const GameNode& node, std::size_t look) const;
+    /// Whether the node has been noticed, in any look, and not forgotten since.
+    bool remembers(const GameNode& node) const;
 
     Reflexes reflexes;
 
@@ -140,6 +147,8 @@ private:
         double lastMs;
         std::size_t look = 0;
         bool isNoticed = false;
+        /// In this look or an earlier one.
+        bool wasNoticed = false;
     };
 
     bool noticesAfter(const GameNode& node, std::size_t look, bool inSight, double nowMs, double reactionMs);

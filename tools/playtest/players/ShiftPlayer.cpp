@@ -42,6 +42,8 @@ constexpr double forgetAfterMs = 5000;
 constexpr double coveredTooLongMs = 6000;
 /// A target not wanted for this long is no longer watched for cover.
 constexpr double coverWatchGapMs = 1000;
+/// The guinea pig catches the eye once this much of its picture shows.
+constexpr double guineaPigNoticedShare = 1.0 / 3;
 
 }  // namespace
 
@@ -78,6 +80,11 @@ bool ShiftPlayer::notices(const Object& object, const Hand& hand) {
     return attention.noticesLook(object, lookOf(object), isSeen, hand.clockMs());
 }
 
+bool ShiftPlayer::isGuineaPigSeen(const Mouse& mouse, const Hand& hand) {
+    return mouse.isShowing() && shareInSightWithin(mouse, mouse.screenBounds()) > guineaPigNoticedShare &&
+           tapPoint(mouse, hand);
+}
+
 bool ShiftPlayer::tap(const Object& object, Hand& hand) {
     return notices(object, hand) && slip(object, hand);
 }
@@ -110,7 +117,7 @@ void ShiftPlayer::lookRound(GameLevel& level, const Hand& hand) {
     if (nowMs - lastWatchMs < attention.reflexes.glanceMs) return;
     lastWatchMs = nowMs;
     for (const Mouse* mouse : level.objectsOf<Mouse>()) {
-        if (mouse->isShowing()) attention.notices(*mouse, tapPoint(*mouse, hand).has_value(), nowMs);
+        if (mouse->isShowing()) attention.notices(*mouse, isGuineaPigSeen(*mouse, hand), nowMs);
     }
     // Patients, and what can be tapped: the room's furniture stays in mind as long as it is in sight.
     for (const Object* each : level.objectsOf<Object>()) {
@@ -157,7 +164,7 @@ void ShiftPlayer::playAsExpert(GameLevel& level, Hand& hand) {
     if (catchGuineaPig(level, hand) || entertain(level, hand) || send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
     playForChallenge(level, attention, chores);
-    while (const std::optional<Chore> next = planNextChore(level, chores)) {
+    while (const std::optional<Chore> next = planNextChore(level, chores, attention)) {
         if (start(*next, hand)) return;
         std::erase_if(chores, [&](const Chore& each) { return each.object == next->object; });
     }
@@ -256,8 +263,7 @@ bool ShiftPlayer::clearTray(GameLevel& level, Hand& hand) {
 
 bool ShiftPlayer::catchGuineaPig(GameLevel& level, Hand& hand) {
     return std::ranges::any_of(level.objectsOf<Mouse>(), [&](const Mouse* each) {
-        const bool isSeen = each->isShowing() && tapPoint(*each, hand);
-        if (!attention.notices(*each, isSeen, hand.clockMs())) {
+        if (!attention.notices(*each, isGuineaPigSeen(*each, hand), hand.clockMs())) {
             if (foundGuineaPig == each) foundGuineaPig = nullptr;
             return false;
         }
@@ -276,7 +282,9 @@ bool ShiftPlayer::entertain(GameLevel& level, Hand& hand) {
     Character* entertainer = level.entertainer.get();
     if (!entertainer || !level.taskSystem().tasksOf<WorkTask>(*entertainer).empty()) return false;
     for (const Patient* patient : level.patients()) {
-        if (!patient->isUnderCare() || patient->isWalking() || patient->hearts.count > fewHearts ||
+        // Only the hearts that the badge shows are counted.
+        const std::optional<int> hearts = seenHeartCount(*patient);
+        if (!patient->isUnderCare() || patient->isWalking() || !hearts || *hearts > fewHearts ||
             !tapPoint(*patient, hand))
             continue;
         return entertainer->selected ? tap(*patient, hand) : tap(*entertainer, hand);

@@ -11,7 +11,8 @@
 
 namespace cw {
 class GameNode;
-}
+class Mouse;
+}  // namespace cw
 
 namespace cw::playtest {
 
@@ -41,6 +42,8 @@ private:
     std::optional<Vec2> tapPoint(const Object& object, const Hand& hand);
     /// Whether the object, as it looks now, has been in sight for the reaction time.
     bool notices(const Object& object, const Hand& hand);
+    /// Whether the guinea pig is out and enough of it shows, uncovered, to catch the eye.
+    bool isGuineaPigSeen(const Mouse& mouse, const Hand& hand);
     /// Taps the object where it is seen uncovered, once it has been noticed.
     bool tap(const Object& object, Hand& hand);
     /// Taps the object where it is seen uncovered, noticed or not, as a slip of the hand does.

@@ -28,7 +28,7 @@ constexpr double hintCost = 1500;
 /// The heroine does not set off for somebody whom she would have to wait for longer.
 constexpr double longestWaitMs = 500;
 
-constexpr std::size_t fullCombo = 4;
+constexpr std::ptrdiff_t fullCombo = 4;
 constexpr double checkOutWithinMs = 7000;
 
 double walkMs(const Character& walker, Vec2 to) {
@@ -37,17 +37,21 @@ double walkMs(const Character& walker, Vec2 to) {
 }
 
 /// Payments are saved up for a combo as long as that costs no heart and keeps nobody from a counter. Once the clock
-/// has gone round, nobody else comes, and those in the room who wait to pay are the last.
-bool isTimeToCheckOut(const GameLevel& level, const CashRegister& till, const Patient& leastPatient) {
-    const std::size_t paying = till.payingPatients().size();
-    const auto underCare = std::ranges::count_if(level.patients(), &Patient::isUnderCare);
-    const bool isLastRound = seenDayProgress(level).value_or(0) >= 1 && static_cast<std::size_t>(underCare) == paying;
+/// has gone round, nobody else comes, and those in the room who wait to pay are the last, as far as the player has
+/// seen who is in the room.
+bool isTimeToCheckOut(const GameLevel& level, const CashRegister& till, const Patient& leastPatient,
+                      const Attention& attention) {
+    const auto isSeen = [&](const Patient* patient) { return attention.remembers(*patient); };
+    const auto paying = std::ranges::count_if(till.payingPatients(), isSeen);
+    const auto underCare = std::ranges::count_if(
+        level.patients(), [&](const Patient* patient) { return patient->isUnderCare() && isSeen(patient); });
+    const bool isLastRound = seenDayProgress(level).value_or(0) >= 1 && underCare == paying;
     const bool isWanted = challengeWantsCheckout(level, till).value_or(paying >= fullCombo);
     return isWanted || isLastRound || seenTimeUntilHeartLost(leastPatient) < checkOutWithinMs ||
            std::ranges::any_of(till.getCounters(), &Counter::isFull);
 }
 
-std::optional<double> costOf(GameLevel& level, const Chore& chore) {
+std::optional<double> costOf(GameLevel& level, const Chore& chore, const Attention& attention) {
     const Vec2 spot = chore.object->getWorkPosition();
     const double walk = walkMs(*chore.object->chooseWorkCharacter(), spot);
     if (chore.kind == Kind::Hurry) return walk / 2;
@@ -65,8 +69,9 @@ std::optional<double> costOf(GameLevel& level, const Chore& chore) {
         case Kind::Fetch:
             return patient.wantsTreatment() ? cost : cost + earlyFetchCost;
         case Kind::CheckOut:
-            return isTimeToCheckOut(level, static_cast<CashRegister&>(*chore.object), patient) ? std::optional(cost)
-                                                                                               : std::nullopt;
+            return isTimeToCheckOut(level, static_cast<CashRegister&>(*chore.object), patient, attention)
+                       ? std::optional(cost)
+                       : std::nullopt;
         default:
             return cost;
     }
@@ -74,11 +79,11 @@ std::optional<double> costOf(GameLevel& level, const Chore& chore) {
 
 }  // namespace
 
-std::optional<Chore> planNextChore(GameLevel& level, const std::vector<Chore>& chores) {
+std::optional<Chore> planNextChore(GameLevel& level, const std::vector<Chore>& chores, const Attention& attention) {
     std::optional<Chore> best;
     double lowest = 0;
     for (const Chore& chore : chores) {
-        const std::optional<double> cost = costOf(level, chore);
+        const std::optional<double> cost = costOf(level, chore, attention);
         if (!cost || (best && *cost >= lowest)) continue;
         best = chore;
         lowest = *cost;
