@@ -8,6 +8,8 @@
 #include "game/characters/PatientBadge.h"
 #include "game/events/Event.h"
 #include "game/level/StoryMode.h"
+#include "game/minigames/games/AdjustDrip.h"
+#include "game/minigames/games/CheckStable.h"
 #include "game/minigames/games/UltrasoundClots.h"
 #include "game/objects/Mouse.h"
 #include "game/screens/LevelScene.h"
@@ -414,6 +416,50 @@ TEST_F(SolverTest, NoGameIsAnsweredBeforeAPersonCouldHaveSeenWhatItAsks) {
         EXPECT_LT(expertMs, casualMs) << each.className;
         EXPECT_LT(casualMs, 6000) << each.className << " is played at all";
     }
+}
+
+TEST_F(SolverTest, WhatAGameShowsIsAnsweredOnlyOnceItIsUncovered) {
+    const auto pressesWithin = [&](double limitMs) {
+        Hand hand(game, Pace::of(PlayerKind::Expert));
+        MinigamePlayer player(PlayerKind::Expert, 1);
+        return runUntil(
+            [&] {
+                hand.isIdle() ? player.act(game, hand) : player.watch(game, hand);
+                hand.update(frameMs);
+                return hand.isDown();
+            },
+            limitMs);
+    };
+    const auto coverOver = [&](Rect box) -> Sprite& {
+        Sprite& cover = coverAt(*container, box.center(), 1);
+        cover.setSize(box.size());
+        return cover;
+    };
+
+    // The lit trace of the monitor is seen by its light.
+    const auto& monitor = open<CheckStable>({.className = "CheckStable", .variation = 2, .timed = false});
+    Rect traces = monitor.lightOf(0)->screenBounds();
+    for (std::size_t trace = 1; trace < monitor.traceCount(); ++trace) {
+        const Rect box = monitor.lightOf(trace)->screenBounds();
+        traces = Rect::fromEdges(std::min(traces.x, box.x), std::min(traces.y, box.y),
+                                 std::max(traces.right(), box.right()), std::max(traces.bottom(), box.bottom()));
+    }
+    Sprite& overTraces = coverOver(traces.grown(20));
+    EXPECT_FALSE(pressesWithin(3000)) << "no trace is seen lit";
+    overTraces.remove();
+    EXPECT_TRUE(pressesWithin(3000));
+    container->remove();
+    run(100);
+
+    // The way to turn the drip's wheel is read off its arrow, which bobs up and down.
+    const auto& drip = open<AdjustDrip>({.className = "AdjustDrip", .variation = 1, .timed = false},
+                                        table("{dripStart = 600, dripTarget = 900}"));
+    ASSERT_NE(drip.rate(), AdjustDrip::Rate::Right);
+    Sprite& overArrow = coverOver(drip.wayArrow().screenBounds().grown(70));
+    ASSERT_TRUE(isInSight(drip.wheel()));
+    EXPECT_FALSE(pressesWithin(3000)) << "the way is not seen";
+    overArrow.remove();
+    EXPECT_TRUE(pressesWithin(3000));
 }
 
 TEST_F(SolverTest, APressTravelsFromWhereThePointerIs) {

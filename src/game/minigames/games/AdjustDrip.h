@@ -19,6 +19,8 @@ public:
     /// The ms between two drops.
     double interval() const { return dripDuration; }
     const Sprite& wheel() const { return *dial; }
+    /// Points the way to turn the wheel, up or down; hidden while the rate is right.
+    const Sprite& wayArrow() const { return *arrow; }
     const Button& setButton() const { return *okButton; }
     const Portrait& patientFace() const { return *face; }
 

@@ -17,6 +17,12 @@ public:
     const std::vector<Handle<Button>>& buttons() const { return allButtons; }
     /// The button of the trace that is lit, while the play goes on.
     Button& rightButton() const { return *graphs.at(activeGraphIdx).button; }
+    /// How many traces there are.
+    std::size_t traceCount() const { return graphs.size(); }
+    /// The light behind the trace, from the left, while it is there; it is seen while the trace is lit.
+    const Sprite* lightOf(std::size_t trace) const { return graphs.at(trace).highlight.get(); }
+    /// The button with the trace's picture.
+    const Button& buttonOf(std::size_t trace) const { return *graphs.at(trace).button; }
 
 protected:
     void onShow() override;

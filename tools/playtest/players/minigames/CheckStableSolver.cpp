@@ -5,33 +5,41 @@
 namespace cw::playtest {
 namespace {
 
-/// Presses the button of the lit trace; a slip presses any.
+/// Presses the button of the lit trace once its light has been seen; a slip presses any.
 class CheckStableSolver : public SolverOf<CheckStable> {
 public:
     using SolverOf::SolverOf;
 
-    void watch(const Turn& turn) override {
-        if (&game.rightButton() != lit) {
-            lit = &game.rightButton();
-            isLit = {};
-        }
-        isLit.holds(turn, true, hasPressed);
-    }
+    void watch(const Turn& turn) override { litTrace(turn); }
 
     void act(const Turn& turn) override {
-        watch(turn);
-        // The traces light up from left to right, so after the first the next one is expected.
-        if (!isLit.holds(turn, true, hasPressed)) return;
+        const std::optional<std::size_t> trace = litTrace(turn);
+        if (!trace) return;
         // The button with the trace's picture is looked for along the row.
+        const Button& wanted = turn.slips() ? *turn.random.pick(game.buttons()) : game.buttonOf(*trace);
+        const std::optional<Vec2> point = exposedPoint(wanted);
+        if (!point) return turn.glance();
         turn.scan(game.buttons().size());
-        turn.hand.tap(turn.slips() ? *turn.random.pick(game.buttons()) : game.rightButton());
+        turn.hand.tap(*point);
         hasPressed = true;
-        lit = nullptr;
     }
 
 private:
-    Cue isLit;
-    const Button* lit = nullptr;
+    /// The trace that is seen lit and has been noticed: the one furthest right, since a matched trace's light stays on
+    /// a moment while the next one's comes up.
+    std::optional<std::size_t> litTrace(const Turn& turn) {
+        std::optional<std::size_t> lit;
+        for (std::size_t trace = 0; trace < game.traceCount(); ++trace) {
+            const Sprite* light = game.lightOf(trace);
+            // The traces light up from left to right, so after the first the next one is expected.
+            if (light && turn.attention.notices(*light, isInSight(*light), turn.hand.clockMs(), hasPressed))
+                lit = trace;
+            else if (light && isInSight(*light))
+                lit.reset();
+        }
+        return lit;
+    }
+
     bool hasPressed = false;
 };
 
