@@ -33,6 +33,8 @@ Pace Pace::of(PlayerKind player) {
     return {.tapIntervalMs = 1000, .unitsPerSecond = 1200, .drumIntervalMs = 360, .aimUnitsPerSecond = 3000};
 }
 
+Hand::Hand(Engine& target, Pace handPace) : pace(handPace), engine(target), place(target.unitSize() / 2) {}
+
 void Hand::tap(Vec2 at) {
     press(at);
     wait(tapHoldMs);

@@ -34,7 +34,8 @@ struct Pace {
 /// play out over the frames that follow. A press beside the screen does nothing.
 class Hand {
 public:
-    Hand(Engine& target, Pace handPace) : pace(handPace), engine(target) {}
+    /// The pointer starts in the middle of the screen, where the same point of a room lies at any size of window.
+    Hand(Engine& target, Pace handPace);
 
     void tap(Vec2 at);
     /// Aims at the middle of the node as it stands now; whatever covers it gets the tap.
