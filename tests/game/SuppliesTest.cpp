@@ -256,6 +256,22 @@ TEST_F(SuppliesTest, ATapOnADishStillCookingSaysItIsNotReadyAndSendsNobody) {
     EXPECT_TRUE(saysSo());
     EXPECT_TRUE(tasks().tasksOf<WorkTask>(hero()).empty());
 
+    // The cook stands below and to the left of the pot, where she has just put the soup on; the words must still
+    // rise from the pot, and not jump aside from her face to the urn, where the player is not looking.
+    run(400);
+    const Rect pot = object("stove-pot1").screenBounds();
+    level().floaterLayer().forEachDescendant<Label>([&](const Label& label) {
+        if (label.text() != game.texts().getText("COOKING_NOT_READY")) return;
+        const Rect words = label.screenBounds();
+        EXPECT_LT(words.x, pot.center().x) << "the words start over the pot";
+        EXPECT_GT(words.right(), pot.center().x);
+        const Rect face = hero().faceBounds();
+        const Rect faceOnScreen = Rect::fromEdges(
+            level().toGlobal(face.topLeft()).x, level().toGlobal(face.topLeft()).y,
+            level().toGlobal({face.right(), face.bottom()}).x, level().toGlobal({face.right(), face.bottom()}).y);
+        EXPECT_EQ(words.sharedArea(faceOnScreen), 0) << "nor do they cover the cook's face";
+    });
+
     ASSERT_TRUE(runUntil([&] { return button("stove-pot1").state() == State::Available; }));
     fetch({"stove-pot1"});
     EXPECT_EQ(onTray(), Names{"#soup.ready"}) << "once cooked, a tap takes it";

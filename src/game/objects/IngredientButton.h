@@ -153,6 +153,7 @@ private:
     bool isBeingTaken() const;
     /// A cooker's dish that has landed and is not done yet.
     bool isCooking() const { return isOvenProduct && currentState == State::Prepare; }
+    void sayNotReady();
 
     std::string nameFor(Name (NotifyObject::*ask)(const IngredientButton&) const) const;
     /// Returns false, the answer to a work start that is refused.

@@ -23,13 +23,27 @@ bool IngredientButton::wantsPointer(Vec2 global) const {
 bool IngredientButton::onClick() {
     if (isCooking()) {
         Object::refuse();
-        level().createGenericFloater("COOKING_NOT_READY", floaterPosition(), name);
+        sayNotReady();
         return true;
     }
     playSample("product_clicked:sound");
     NotifyObject* fed = getNotifyObject();
     if (!fed || !fed->notify_onClick(*this).has_value()) onClickAddWorkTask();
     return true;
+}
+
+void IngredientButton::sayNotReady() {
+    // The cook has mostly just put the dish on and stands beside it: the words rise from the dish on her far side,
+    // where they need not jump aside from her face, away from the dish the player is looking at.
+    const Vec2 top = floaterPosition();
+    const Character* cook = level().hero.get();
+    const bool cookOnLeft = !cook || cook->position.x <= level().toRoom(*this).x;
+    const double inset = localBounds().width * scale.x / 4;
+    level().createFloater({{"textId", "COOKING_NOT_READY"},
+                           {"x", cookOnLeft ? top.x - inset : top.x + inset},
+                           {"y", top.y},
+                           {"align", cookOnLeft ? "left" : "right"},
+                           {"name", name}});
 }
 
 bool IngredientButton::allowWork(Character& actor) {
