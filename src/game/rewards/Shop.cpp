@@ -1,6 +1,7 @@
 #include "game/rewards/Shop.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "core/Convert.h"
@@ -69,9 +70,17 @@ bool Shop::buy(const Ware& ware) {
     return true;
 }
 
+std::vector<Ware> Shop::waresFor(const LevelId& level) const {
+    std::vector<Ware> wares;
+    std::ranges::copy_if(page(level.episode), std::back_inserter(wares),
+                         [&](const Ware& ware) { return ware.room.empty() || ware.room == level.room; });
+    return wares;
+}
+
 bool Shop::isDueBefore(const LevelId& level) const {
     if (game.player().levels.empty()) return false;
-    const std::vector<Ware>& wares = page(level.episode);
+    const std::vector<Ware> wares = waresFor(level);
+    if (wares.empty()) return false;
     if (std::ranges::all_of(wares, [this](const Ware& ware) { return owns(ware); })) {
         return !game.globals["skipShopWhenAllIsBought"].isTrue();
     }

@@ -35,6 +35,8 @@ public:
     /// Pays and saves. False when the ware is owned already or too dear.
     bool buy(const Ware& ware);
 
+    /// The wares of the level's episode that work in its room: on the way into a kitchen shift, not the department's.
+    std::vector<Ware> waresFor(const LevelId& level) const;
     /// Whether the shop opens on the way into the level.
     bool isDueBefore(const LevelId& level) const;
     /// What the owned upgrades do in a room.

@@ -77,14 +77,18 @@ void ShopScene::showPage(int newEpisode) {
     }
 
     child("wares").removeChildren();
-    const Shop shop(Game::of(*this));
-    const std::vector<Ware>& wares = shop.page(shownEpisode);
+    const std::vector<Ware> wares = shownWares();
     for (int index = 0; const Ware& ware : wares) {
         GameNode& card = addCard(ware);
         card.position = cardPosition(index, static_cast<int>(wares.size()));
         popIn(card, index++ * msBetweenCards);
     }
     refresh();
+}
+
+std::vector<Ware> ShopScene::shownWares() {
+    const Shop shop(Game::of(*this));
+    return nextLevel && nextLevel->episode == shownEpisode ? shop.waresFor(*nextLevel) : shop.page(shownEpisode);
 }
 
 GameNode& ShopScene::addCard(const Ware& ware) {
@@ -127,7 +131,7 @@ void ShopScene::refresh() {
     Game& game = Game::of(*this);
     child<Label>("money").setText(game.texts().toNumberString(game.player().money));
     const Shop shop(game);
-    for (const Ware& ware : shop.page(shownEpisode)) {
+    for (const Ware& ware : shownWares()) {
         GameNode& card = child(ware.id);
         card.child("owned").visible = shop.owns(ware);
         Button& price = card.child<Button>("buy");

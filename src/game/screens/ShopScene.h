@@ -22,6 +22,8 @@ protected:
 private:
     void addTabs();
     void showPage(int newEpisode);
+    /// The shown page's wares; on the way into a shift, only those that work there.
+    std::vector<Ware> shownWares();
     GameNode& addCard(const Ware& ware);
     void buy(const Ware& ware);
     /// Tells the player, on the card, that the purse is too light for it.

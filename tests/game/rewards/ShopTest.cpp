@@ -77,6 +77,21 @@ TEST_F(ShopTest, ItIsNotDueForANewPlayerOrOnceThePageIsSoldOut) {
     EXPECT_TRUE(shop.isDueBefore(levelNamed("pharmacy_1")));
 }
 
+TEST_F(ShopTest, OnTheWayIntoTheKitchenItOffersOnlyWhatWorksThere) {
+    Progress(game).record(levelNamed("ward_2"), {.score = 20, .stars = 1});
+    game.player().money = 700;
+    DayFlow::startDay(game, levelNamed("kitchen_1"));
+    ASSERT_TRUE(reaches<ShopScene>());
+    std::vector<std::string> offered;
+    for (const GameNode* card : scene().child("wares").children()) offered.push_back(card->name);
+    EXPECT_EQ(offered, std::vector<std::string>{"upgrade_walkSpeed_hero"}) << "the ward's beds are of no use there";
+
+    Shop shop(game);
+    EXPECT_TRUE(shop.buy(shop.waresFor(levelNamed("kitchen_1")).front()));
+    EXPECT_FALSE(shop.isDueBefore(levelNamed("kitchen_1"))) << "all that works there is owned";
+    EXPECT_TRUE(shop.isDueBefore(levelNamed("ward_3")));
+}
+
 TEST_F(ShopTest, RowsAddMultiplyOrDivideAndKeepToTheirObjectsAndRoom) {
     game.player().upgrades = {"upgrade_tip1",           "upgrade_tip2",      "upgrade_walkSpeed_hero",
                               "upgrade_printerUpgrade", "upgrade_ward_fans", "upgrade_ward_healthDropTime_Bed2"};
