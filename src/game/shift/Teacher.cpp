@@ -32,6 +32,8 @@ constexpr const char* checkingOut = "checkout patients";
 constexpr const char* followingOn = "treat several needs";
 constexpr const char* cooking = "cook products";
 constexpr const char* toppingUp = "top up products";
+constexpr const char* fetchingCooked = "fetch cooked products";
+constexpr const char* compounding = "add to compounds";
 /// The balloons of the mini-games that the first day brings, explained until the game has been played once.
 constexpr std::pair<std::string_view, const char*> minigameLines[] = {{"AdjustDrip", "TEACH_DRIP"}};
 constexpr int sendingsToLearn = 2;
@@ -183,6 +185,8 @@ Teacher::Lesson Teacher::treatingLesson(Patient& patient) {
         return hints.knows(delivering) ? Lesson() : Lesson{&patient, "TEACH_DELIVER"};
 
     const std::string ingredient = ingredientsOf(products.front()).front();
+    if (Lesson adding = compoundLesson(products); adding.target) return adding;
+    if (Lesson fetching = cookedLesson(ingredient); fetching.target) return fetching;
     IngredientButton* source = level->getObjectThatCanMakeIngredient(ingredient);
     if (Lesson supplying = supplyingLesson(source, ingredient); supplying.target) return supplying;
     // A shelf that has run out says so itself, and a cooked product is fetched only once it is ready.
@@ -209,6 +213,41 @@ Teacher::Lesson Teacher::supplyingLesson(IngredientButton* source, const std::st
         return {};
     }
     return {source, "TEACH_COOK"};
+}
+
+Teacher::Lesson Teacher::compoundLesson(const std::vector<std::string>& products) {
+    Hints& hints = Game::of(*this).hints;
+    const std::string& making = level->getTray(*level->hero)->getCurrentIngredients();
+    if (making.empty() || hints.knows(compounding)) return {};
+    for (const std::string& product : products) {
+        if (making == product || !isProductOrStartOf(making, product)) continue;
+        const std::vector<std::string> parts = ingredientsOf(product);
+        const std::size_t done = ingredientsOf(making).size();
+        IngredientButton* next = done < parts.size() ? level->getObjectThatCanMakeIngredient(parts[done]) : nullptr;
+        if (!next) continue;
+        if (isQueued(*next)) {
+            hints.successfulSequence(compounding);
+            return {};
+        }
+        return {next, "TEACH_COMPOUND"};
+    }
+    return {};
+}
+
+Teacher::Lesson Teacher::cookedLesson(const std::string& ingredient) {
+    Hints& hints = Game::of(*this).hints;
+    if (hints.knows(fetchingCooked)) return {};
+    for (IngredientButton* dish : level->objectsOf<IngredientButton>()) {
+        const bool isOnTheFire =
+            dish->state() == IngredientButton::State::Prepare || dish->state() == IngredientButton::State::Available;
+        if (!dish->isOvenProduct || !isOnTheFire || dish->ingredientName != ingredient) continue;
+        if (isQueued(*dish)) {
+            hints.successfulSequence(fetchingCooked);
+            return {};
+        }
+        return {dish, "TEACH_FETCH_COOKED"};
+    }
+    return {};
 }
 
 Teacher::Lesson Teacher::cleaningLesson() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/nodes/GameNode.h"
 #include "game/shift/ShiftObserver.h"
@@ -47,6 +49,10 @@ private:
     Lesson treatingLesson(Patient& patient);
     /// Where the product must first be cooked or topped up.
     Lesson supplyingLesson(IngredientButton* source, const std::string& ingredient);
+    /// The "+" on a product in the making on the tray: what it still needs.
+    Lesson compoundLesson(const std::vector<std::string>& products);
+    /// What has been started on a cooker is fetched from it with another tap, once it is ready.
+    Lesson cookedLesson(const std::string& ingredient);
     Lesson cleaningLesson();
     Lesson checkoutLesson() const;
     /// The balloon of a mini-game that has not been played yet.

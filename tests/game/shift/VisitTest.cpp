@@ -360,10 +360,10 @@ TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItI
     };
     using Lesson = std::pair<std::string, std::string>;
 
-    const auto serveAndTidy = [&](Patient& patient, std::string_view made) {
+    const auto serveAndTidy = [&](Patient& patient, std::string_view made, const Lesson& whenReady = {}) {
         ASSERT_TRUE(
             runUntil([&] { return object<IngredientButton>(made).state() == IngredientButton::State::Available; }));
-        EXPECT_EQ(lesson(), Lesson("", "")) << "fetching was taught in the ward";
+        EXPECT_EQ(lesson(), whenReady);
         workAt(object(made));
         workAt(patient);
         ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying; }, 10'000));
@@ -376,14 +376,16 @@ TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItI
     send(hungry, "bed");
     EXPECT_EQ(lesson(), Lesson("soup", "TEACH_COOK"));
     tap(object("soup"));
-    EXPECT_EQ(lesson(), Lesson("", "")) << "once it is on the stove, nothing needs saying while it cooks";
-    serveAndTidy(hungry, "pot");
+    EXPECT_EQ(lesson(), Lesson("", "")) << "while the cook goes to put it on";
+    ASSERT_TRUE(runUntil([&] { return object<IngredientButton>("pot").state() == IngredientButton::State::Prepare; }));
+    EXPECT_EQ(lesson(), Lesson("pot", "TEACH_FETCH_COOKED")) << "what is on the stove takes another tap";
+    serveAndTidy(hungry, "pot", Lesson("pot", "TEACH_FETCH_COOKED"));
 
     Patient& sweetTooth = admit("todo = {'pie'}");
     send(sweetTooth, "bed");
     EXPECT_EQ(lesson(), Lesson("pie", "TEACH_COOK")) << "the oven is not the stove";
     tap(object("pie"));
-    serveAndTidy(sweetTooth, "tin");
+    serveAndTidy(sweetTooth, "tin");  // Fetching from a cooker was learnt at the stove.
     Patient& secondHelping = admit("todo = {'soup'}");
     send(secondHelping, "bed");
     EXPECT_EQ(lesson(), Lesson("", "")) << "the stove was learnt";
@@ -398,6 +400,40 @@ TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItI
     EXPECT_EQ(lesson(), Lesson("", ""));
     object("apple").setStock(0);
     EXPECT_EQ(lesson(), Lesson("", "")) << "topping up was learnt";
+}
+
+TEST_F(VisitTest, AfterTheWardTheTeacherTellsWhatThePlusOnAProductInTheMakingMeans) {
+    startShift(R"(
+        levelDesc.section = "kitchen"
+        levelDesc.overrides = {
+            seat = {image = "stool"}, bed = {image = "table1"}, shower = {image = "stool"}, sofa = {image = "stool"},
+            pill1 = {image = "button#bread", ingredientName = "#bread"},
+            pill2 = {image = "button#cheese", ingredientName = "#cheese"},
+        }
+        levelDesc.productSettings = {["#bread#cheese"] = {}}
+        levelDesc.treatments.sandwich = {station = "bed", products = {"#bread#cheese"}, duration = 400}
+        levelDesc.triggers[1].todo = {"sandwich"}
+    )");
+    level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level(), false);
+    const auto lesson = [&] {
+        run(300);
+        const GameNode* target = game.hints.arrowTarget(Teacher::arrowId);
+        return target ? target->name : "";
+    };
+
+    Patient& hungry = admit("todo = {'sandwich'}");
+    send(hungry, "bed");
+    EXPECT_EQ(lesson(), "");
+    tap(object("pill1"));
+    ASSERT_TRUE(runUntil([&] { return level().getTray(hero())->getCurrentIngredients() == "#bread"; }));
+    EXPECT_EQ(lesson(), "pill2") << "the + on the tray waits for what goes with it";
+    tap(object("pill2"));
+    EXPECT_EQ(lesson(), "");
+    ASSERT_TRUE(runQueueOf(hero()));
+    level().getTray(hero())->clearCurrentIngredients();
+    tap(object("pill1"));
+    ASSERT_TRUE(runQueueOf(hero()));
+    EXPECT_EQ(lesson(), "") << "it was learnt";
 }
 
 TEST_F(VisitTest, TheTeacherExplainsNewBalloonsAndHoldsTheHeartsOfThoseNotBeingTaught) {
