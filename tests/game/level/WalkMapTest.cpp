@@ -102,7 +102,7 @@ TEST_F(WardWalksTest, WalksGoRoundTheFeetOfSomebodySeatedButStraightPastAFreeSea
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
     auto& stool = object<Station>("waiting-chair1");
-    const Vec2 above{1530, 1300}, below{1530, 1570};
+    const Vec2 above{1490, 1300}, below{1490, 1570};
     EXPECT_EQ(kitchen.findPath(above, below), (Path{above, below}));
 
     stool.place(kitchen.createCharacter({{"traits", "room1_curvy_male"}, {"name", "guest"}}));
@@ -120,8 +120,8 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
     Character& walker = hero();
-    walker.position = {1530, 1300};
-    tasks().queue<WalkToTask>(walker).setTarget({1530, 1570});
+    walker.position = {1490, 1300};
+    tasks().queue<WalkToTask>(walker).setTarget({1490, 1570});
     // Once she is on her way down the free gap between the stools, a guest sits down beside it.
     ASSERT_TRUE(runUntil([&] { return walker.position.y > 1360; }));
     auto& stool = object<Station>("waiting-chair1");
@@ -133,7 +133,7 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
         return !tasks().hasTasks(walker);
     }));
     EXPECT_FALSE(isThroughFeet);
-    EXPECT_EQ(walker.position, (Vec2{1530, 1570}));
+    EXPECT_EQ(walker.position, (Vec2{1490, 1570}));
 }
 
 TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
