@@ -1,6 +1,8 @@
 #include "game/minigames/MinigameHeader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/Curves.h"
 #include "engine/Engine.h"
@@ -25,6 +27,9 @@ constexpr double healthSpacing = 37;
 constexpr Color calmTime = Color::hex(0x7fdc6a);
 constexpr Color shortTime = Color::hex(0xffb347);
 constexpr Color lastTime = Color::hex(0xff6b6b);
+/// A play's last seconds are counted out on the time bar, so that its end comes as no surprise.
+constexpr double countdownMs = 3000;
+constexpr double secondsScale = 1.5;
 
 }  // namespace
 
@@ -62,15 +67,39 @@ void MinigameHeader::resetTime(const PlayClock& clock) {
         mark.setScale(markScale);
         marks.emplace_back(mark);
     }
+    if (seconds) seconds->remove();
+    seconds =
+        bar.add<Label>({{"name", "seconds_left"}, {"setup", "outline50"}, {"anchor", "center"}, {"visible", false}});
+    seconds->setScale(secondsScale);
+    seconds->letters.color = colors::white;
+    seconds->outline.color = Color::hex(0xc0392b);
     showTime(clock);
 }
 
 void MinigameHeader::showTime(const PlayClock& clock) {
     GameNode& fill = parts.child("timebar_fill");
-    fill.clipRect = Rect{0, 0, math::lerp(clock.progress(), fill.size().x - barInset, barInset), fill.size().y};
+    const double fillEnd = math::lerp(clock.progress(), fill.size().x - barInset, barInset);
+    fill.clipRect = Rect{0, 0, fillEnd, fill.size().y};
     const int left = clock.heartsLeft();
     fill.color = left == clock.heartCount() ? calmTime : left > 1 ? shortTime : lastTime;
     loseHeartsBeyond(left);
+    countDown(clock, fillEnd);
+}
+
+void MinigameHeader::countDown(const PlayClock& clock, double fillEnd) {
+    if (!seconds) return;
+    const std::optional<double> msLeft = clock.msLeft();
+    const bool isShown = msLeft && *msLeft > 0 && *msLeft <= countdownMs;
+    seconds->visible = isShown;
+    if (!isShown) return;
+    const std::string number = std::to_string(static_cast<int>(std::ceil(*msLeft / 1000)));
+    seconds->position = {fillEnd, parts.child("timebar").size().y / 2};
+    if (seconds->text() == number) return;
+    seconds->setText(number);
+    seconds->removeAllModifiers();
+    seconds->animate(
+        {{.scale = 1.4 * secondsScale, .duration = 90, .ease = Ease::Out}, {.scale = secondsScale, .duration = 220}});
+    parts.engine().sound().playSample("time_low:sound");
 }
 
 void MinigameHeader::loseHeartsBeyond(int count) {
@@ -82,6 +111,7 @@ void MinigameHeader::loseHeartsBeyond(int count) {
 }
 
 void MinigameHeader::showResult(int heartsWon) {
+    if (seconds) seconds->visible = false;
     loseHeartsBeyond(heartsWon);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (!marks[i] || marks[i]->frame != fullHeart) continue;

@@ -8,6 +8,7 @@
 namespace cw {
 
 class Patient;
+class Label;
 class PlayClock;
 
 /// Fills the top of the mini-game container: what to do, who the patient is, and the time bar with a mark for each
@@ -34,9 +35,12 @@ public:
 
 private:
     void loseHeartsBeyond(int count);
+    /// The seconds that are left, on the end of the fill, over the last few of them.
+    void countDown(const PlayClock& clock, double fillEnd);
 
     GameNode& parts;
     std::vector<Handle<Sprite>> marks;
+    Handle<Label> seconds;
 };
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace cw {
@@ -24,6 +25,11 @@ public:
     bool hasRunOut() const { return !times.empty() && elapsed > times.front(); }
     /// The share of the time limit that is used, from 0 to 1.
     double progress() const { return times.empty() ? 0 : std::min(1.0, elapsed / times.front()); }
+    /// What is left of the time limit, in ms; none when there is no limit.
+    std::optional<double> msLeft() const {
+        if (times.empty()) return std::nullopt;
+        return std::max(0.0, times.front() - elapsed);
+    }
     /// The progress at which a heart is lost.
     double progressOfHeart(int index) const { return times[index] / times.front(); }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/text/Label.h"
 #include "game/Player.h"
 #include "support/MinigameTest.h"
 
@@ -56,6 +57,21 @@ TEST_F(ContainerTest, RunningOutOfTimeSaysSoForTheWholeLostCloseDelay) {
     tap(at({100, 100}));
     EXPECT_FALSE(runUntil([&] { return !container; }, 800)) << "a tap does not cut the notice short";
     EXPECT_TRUE(runUntil([&] { return !container; }, 1000));
+}
+
+TEST_F(ContainerTest, CountsOutTheLastSecondsOnTheTimeBar) {
+    open({.className = "ClickGame", .tutorial = false}, table("{hearts = {5000, 4000, 1000}}"));
+    const Label& seconds = container->child<Label>("seconds_left");
+    const auto shown = [&] { return seconds.isShown() ? seconds.text() : std::string("hidden"); };
+    run(1900);
+    EXPECT_EQ(shown(), "hidden");
+    run(200);
+    EXPECT_EQ(shown(), "3");
+    run(2000);
+    EXPECT_EQ(shown(), "1");
+    run(1000);
+    ASSERT_TRUE(container->finished());
+    EXPECT_EQ(shown(), "hidden") << "the banner says the rest";
 }
 
 TEST_F(ContainerTest, AGameLostByAMistakeSaysSoOnABannerOfItsOwn) {
