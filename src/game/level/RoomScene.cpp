@@ -140,7 +140,8 @@ void RoomScene::fadeBlackAway() {
     if (cover) cover->animate({{.alpha = 0, .duration = blackFadeMs, .remove = true}});
 }
 
-void RoomScene::tick(double) {
+void RoomScene::tick(double ms) {
+    tapsWithheldMs = std::max(0.0, tapsWithheldMs - ms);
     if (!currentLevel || (!pending && !black)) return;
     const TaskSystem& tasks = level().taskSystem();
     const bool isStoryOver = tasks.animations().empty();
@@ -154,6 +155,7 @@ void RoomScene::tick(double) {
 
 GameNode* RoomScene::pick(Vec2 global) {
     GameNode* picked = Scene::pick(global);
+    if (tapsWithheldMs > 0 && (picked == this || (picked && picked->ancestor<BaseLevel>()))) return nullptr;
     const auto* sprite = dynamic_cast<SpriteExt*>(picked);
     if (!sprite || !sprite->ancestor<BaseLevel>()) return picked;
     if (isInterlude() && dynamic_cast<const Object*>(sprite) && !sprite->ancestor<BalloonDialog>()) return picked;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scenes/Scene.h"
 #include "game/level/LevelId.h"
 
@@ -49,6 +51,10 @@ public:
     /// A cutscene that opens with a fade from black is kept black until that fade calls this.
     void releaseBlack();
 
+    /// For that long the room takes no taps: those of a player who was still tapping away at something that has
+    /// just gone from over it were not meant for the room.
+    void withholdRoomTaps(double ms) { tapsWithheldMs = std::max(tapsWithheldMs, ms); }
+
     GameNode* pick(Vec2 global) override;
     bool onClick() override;
 
@@ -83,6 +89,7 @@ private:
     Handle<GameNode> black;
     Handle<TasksAnimation> interlude;
     std::optional<HandOver> pending;
+    double tapsWithheldMs = 0;
 };
 
 }  // namespace cw

@@ -12,6 +12,7 @@
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/RoomScene.h"
 #include "game/minigames/Resident.h"
 #include "game/objects/BalloonDialog.h"
 
@@ -24,6 +25,8 @@ constexpr double minReadingMs = 400;
 constexpr double residentLingerMs = 900;
 /// The middle of the game area, where "time's up" is said.
 constexpr Vec2 stageMiddle{812, 696};
+/// How long a player who was tapping at the game goes on after it has gone, before seeing the room back.
+constexpr double lateTapsMs = 400;
 
 }  // namespace
 
@@ -196,6 +199,7 @@ void Minigame::applyEffects(Canvas& canvas) const {
 void Minigame::onRemove() {
     Dialog::onRemove();
     Game::of(*this).hints.removeAllArrows();
+    if (auto* room = dynamic_cast<RoomScene*>(scene())) room->withholdRoomTaps(lateTapsMs);
 }
 
 void Minigame::scoreEffect(const GameNode& at, double size, bool withSound) {

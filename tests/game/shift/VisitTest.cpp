@@ -148,6 +148,33 @@ TEST_F(VisitTest, AMinigameIsHandedItsTreatment) {
     EXPECT_TRUE(isColoured) << "the syringe is filled with the treatment's colour";
 }
 
+TEST_F(VisitTest, TapsMadeAsAMinigameEndsAndFadesDoNotFallThroughOntoTheRoom) {
+    startShift("levelDesc.treatments.bubbles = {station = 'bed', minigame = 'BubbleTap', color = '2', duration = 400}");
+    game.player().markTutorialSeen("BubbleTap");
+    Patient& patient = admit("todo = {'bubbles', 'talk'}");
+    send(patient, "bed");
+    tap(patient);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<Minigame*>(scene().topDialog()); }, 5000));
+    const Handle<Minigame> minigame = dynamic_cast<Minigame&>(*scene().topDialog());
+    const std::size_t workBefore = tasks().tasksOf<WorkTask>(hero()).size();
+    minigame->gameWon();
+    const auto isHeroineSent = [&] { return tasks().tasksOf<WorkTask>(hero()).size() > workBefore; };
+    // A player who was tapping away goes on for a moment after the play is over, and then after it has gone.
+    while (minigame) {
+        tap(object("pill1"));
+        run(100);
+    }
+    EXPECT_FALSE(isHeroineSent()) << "while it ends and fades";
+    for (int i = 0; i < 3; ++i) {
+        tap(object("pill1"));
+        run(100);
+    }
+    EXPECT_FALSE(isHeroineSent());
+    run(400);
+    tap(object("pill1"));
+    EXPECT_TRUE(isHeroineSent()) << "the room takes taps again once the player has seen it back";
+}
+
 TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     startShift(R"(levelDesc.treatments.pill = {station = "bed", products = {"#pill1"}, duration = 400}
                   levelDesc.triggers[1].todo = {"pill", "talk"})");
