@@ -303,7 +303,8 @@ GameNode& BaseLevel::createFloater(const Table& desc) {
 }
 
 GameNode& BaseLevel::createGenericFloater(std::string_view textId, Vec2 at, std::string_view group) {
-    return createFloater({{"textId", textId}, {"x", at.x}, {"y", at.y}, {"align", "center"}, {"name", group}});
+    return createFloater(
+        {{"textId", textId}, {"x", at.x}, {"y", at.y}, {"align", "center"}, {"name", group}, {"keepNear", true}});
 }
 
 void BaseLevel::debugHeroWalkTo(double x, double y) {

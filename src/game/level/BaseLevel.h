@@ -150,6 +150,7 @@ public:
 
     /// Floater.h has the description.
     GameNode& createFloater(const Table& desc);
+    /// A place's word, such as a refusal, which keeps near the place.
     GameNode& createGenericFloater(std::string_view textId, Vec2 at, std::string_view group);
 
     void debugHeroWalkTo(double x, double y);

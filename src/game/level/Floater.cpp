@@ -5,6 +5,7 @@
 
 #include "core/Convert.h"
 #include "core/Curves.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
@@ -42,6 +43,8 @@ constexpr double dodgeEveryMs = 250;
 constexpr double coinMs = 360;
 /// Where a floater looks when somebody stops under it, in steps aside and down: either side first, then up and down.
 constexpr std::array<Vec2, 8> dodgeWays{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+/// A place's word looks for room only this many rings out.
+constexpr int nearReach = 2;
 
 }  // namespace
 
@@ -49,6 +52,7 @@ void Floater::init(const Table& desc) {
     GameNode::init(desc);
     const Table style = engine().globals["floaters"]["generic"].table();
     name = fieldOf<std::string>(look, "name");
+    if (fieldOf(look, "keepNear", false)) reach = nearReach;
     position = makePoint(look);
     addLines(style);
     position = clearSpot(position);
@@ -71,6 +75,11 @@ void Floater::tick(double ms) {
     dodgeStillFaces();
 }
 
+void Floater::applyEffects(Canvas& canvas) const {
+    // Its letters and their border fade together, rather than the border showing through the letters.
+    canvas.fadeAsOne();
+}
+
 void Floater::dodgeStillFaces() {
     const BaseLevel& level = *ancestor<BaseLevel>();
     std::vector<Rect> faces;
@@ -91,7 +100,7 @@ void Floater::dodgeStillFaces() {
     // The nearest clear spot; where a crowd leaves none, the one that covers least of them.
     const double aside = linesWidth * fullScale / 2 + sideStep;
     Vec2 best = position;
-    for (int steps = 1; steps <= 4 && least > 0; ++steps) {
+    for (int steps = 1; steps <= reach && least > 0; ++steps) {
         for (const Vec2 way : dodgeWays) {
             const Vec2 spot = onScreen(position + Vec2{way.x * aside, way.y * upStep} * steps);
             const double area = covered(spot);
@@ -182,7 +191,7 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     const Vec2 above = wanted - Vec2{0, (linesHeight - firstLineHeight / 2) * fullScale + gapToPoint};
     const double aside = linesWidth * fullScale / 2 + sideStep;
     std::vector<Vec2> spots{wanted};
-    for (int ring = 0; ring < 4; ++ring) {
+    for (int ring = 0; ring < reach; ++ring) {
         for (int up = 0; up <= ring; ++up) {
             const int across = ring - up;
             for (const int side : {1, -1}) {

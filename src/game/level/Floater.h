@@ -12,7 +12,8 @@ namespace cw {
 /// group: floaters of one group that start close together take turns. It rises from the nearest place where it
 /// hides nobody's face or hearts, nor a balloon or another floater, nor the rectangle `keepClear` of the room. The
 /// faces are also those of the places where the staff are about to work; and it slides aside from anybody who stops
-/// under it on its way up.
+/// under it on its way up. With `keepNear`, as a place's word is, it looks for room only beside its point, so that
+/// it is read as that place's. It fades out as one picture, its border with it, at the end of its way.
 class Floater : public GameNode {
 public:
     explicit Floater(Table description) : look(std::move(description)) {}
@@ -20,6 +21,7 @@ public:
 
 protected:
     void tick(double ms) override;
+    void applyEffects(Canvas& canvas) const override;
 
 private:
     void addLines(const Table& style);
@@ -44,6 +46,8 @@ private:
     double linesHeight = 0;
     double linesWidth = 0;
     double firstLineHeight = 0;
+    /// How far from its point, in rings of places aside and up, it may look for room.
+    int reach = 4;
 };
 
 }  // namespace cw

@@ -1,4 +1,5 @@
 #include "core/Convert.h"
+#include "core/Curves.h"
 #include "engine/text/Label.h"
 #include "game/level/StoryMode.h"
 #include "support/LevelTest.h"
@@ -120,6 +121,21 @@ TEST_F(LevelSceneTest, AFloaterRisesClearOfFacesAndSlidesAsideFromOneWhoStopsUnd
 
     GameNode& free = level().createFloater({{"text", "+1"}, {"x", 1700}, {"y", 700}});
     EXPECT_EQ(free.position, (Vec2{1700, 700})) << "where nothing is in the way it keeps to its point";
+}
+
+TEST_F(LevelSceneTest, APlacesWordKeepsNearItsPlaceWhereTheRoomAroundIsTaken) {
+    const Vec2 point{600, 900};
+    // Everything for a floater's width on either side of the point is to be kept clear of.
+    const std::string crowd = "keepClear = {x = 300, y = 300, width = 600, height = 1000}";
+    const auto distance = [&](const std::string& more) {
+        const GameNode& floater =
+            level().createFloater(table("{text = 'It needs tidying first!', x = 600, y = 900, " + crowd + more + "}"));
+        return math::distance(floater.position, point);
+    };
+    const double free = distance("");
+    const double near = distance(", keepNear = true");
+    EXPECT_GT(free, 600) << "an ordinary floater goes to where there is room";
+    EXPECT_LT(near, 400);
 }
 
 TEST_F(LevelSceneTest, AFloaterForNothingIsRed) {
