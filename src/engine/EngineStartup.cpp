@@ -138,9 +138,12 @@ private:
     void seedRandom(const Table&) { engine.random = Random(engine.options.seed); }
 
     void openWindow(const Table& component) {
-        engine.gameWindow = engine.platform.openWindow({.title = engine.settings().windowTitle(),
-                                                        .width = fieldOf<int>(component, "width"),
-                                                        .height = fieldOf<int>(component, "height")});
+        engine.gameWindow =
+            engine.platform.openWindow({.title = engine.settings().windowTitle(),
+                                        .width = fieldOf<int>(component, "width"),
+                                        .height = fieldOf<int>(component, "height"),
+                                        .minAspectRatio = fieldOf<double>(component, "minAspectRatio"),
+                                        .maxAspectRatio = fieldOf<double>(component, "maxAspectRatio")});
         if (engine.settings().fullScreen()) engine.window().setFullScreen(true);
         engine.windowViewport = std::make_unique<Viewport>(fieldOf<double>(component, "unitHeight"),
                                                            fieldOf<double>(component, "minAspectRatio"),

@@ -14,6 +14,10 @@ struct WindowSettings {
     std::string title;
     int width = 1280;
     int height = 720;
+    /// The shapes, width over height, that the game can be shown in. Where the desktop has no room for the window's
+    /// size, the window takes the desktop's shape within these.
+    double minAspectRatio = 4.0 / 3;
+    double maxAspectRatio = 16.0 / 9;
 };
 
 /// Where frames are shown and input comes from.

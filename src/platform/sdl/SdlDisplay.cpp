@@ -97,14 +97,17 @@ SdlDisplay::SdlDisplay(const std::string& drivers, const WindowSettings& setting
                        Uint32 rendererFlags)
     : video(drivers) {
     [[maybe_unused]] const DriverLeakPardon pardon{};
-    // A window opens at its size, or shrunk to the shape it has until it fits where the desktop leaves room.
+    // A window opens at its size. Where the desktop leaves no room for that, it fills the room there is in the
+    // desktop's own shape, as far as the game can be shown in it: a 4:3 screen shows the game's 4:3 view.
     int width = settings.width;
     int height = settings.height;
     SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0) {
-        const double fit = std::min({1.0, static_cast<double>(room.w) / width, static_cast<double>(room.h) / height});
-        width = static_cast<int>(std::floor(width * fit));
-        height = static_cast<int>(std::floor(height * fit));
+    const bool hasRoom = SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0;
+    if (hasRoom && (room.w < width || room.h < height)) {
+        const double shape =
+            std::clamp(static_cast<double>(room.w) / room.h, settings.minAspectRatio, settings.maxAspectRatio);
+        width = static_cast<int>(std::floor(std::min<double>(room.w, room.h * shape)));
+        height = static_cast<int>(std::floor(std::min<double>(room.h, width / shape)));
     }
     sdlWindow.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                      height, windowFlags));
