@@ -22,7 +22,7 @@ void MapPage::init(const Table& desc) {
     const std::string section =
         fieldOf<std::vector<std::string>>(engine().globals, "roomNames").at(episode - 1) + "_map";
     addSprite("hall:" + section, {}, anchors::top);
-    addSprite("title:" + section, titlePlace, anchors::top);
+    addSprite("title:" + section, titlePlace, anchors::top).name = "sign";
     addLevels(Progress(Game::of(*this)));
 }
 

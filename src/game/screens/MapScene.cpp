@@ -59,7 +59,7 @@ void MapScene::onEntered() {
     // Another try, which warns again if the disk is still full.
     if (Player& player = Game::of(*this).player(); player.saveError()) player.save();
     if (!topDialog()) openDuePromotion(*this);
-    announceNewTrophies(*this);
+    announceNewTrophies(*this, &page->sign());
 }
 
 int MapScene::episode() const {

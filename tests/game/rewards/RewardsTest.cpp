@@ -5,6 +5,7 @@
 #include "game/rewards/Presents.h"
 #include "game/rewards/Trophies.h"
 #include "game/screens/DiamondScene.h"
+#include "game/screens/MapScene.h"
 #include "game/screens/TrophyNotice.h"
 #include "game/screens/TrophyScene.h"
 #include "support/LevelTest.h"
@@ -99,6 +100,24 @@ TEST_F(RewardsTest, TrophiesAreAnnouncedInTurnSavedAndReportedOnce) {
     game.scenes().showScene<TrophyScene>(game.scenes().createScene("trophy"));
     tap(scene().child("patients"));
     EXPECT_EQ(scene().child<Label>("progress").text(), "499 / 500");
+}
+
+TEST_F(RewardsTest, OnTheMapATrophysNoticeStopsBelowTheSign) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        resizeWindow(width, height);
+        winEverythingUpTo(1);
+        game.player().trophies.clear();
+        game.scenes().showScene<MapScene>(game.scenes().createScene("map"));
+        run(600);
+        ASSERT_NE(scene().getChild("trophy_notice"), nullptr);
+        const Rect notice = scene().child("trophy_notice").screenBounds();
+        const Rect sign = scene().child("sign").screenBounds();
+        EXPECT_FALSE(notice.overlaps(sign)) << width;
+        EXPECT_LT(notice.y - sign.bottom(), 60) << "just below it";
+        for (const char* button : {"money", "stars", "next"}) {
+            EXPECT_FALSE(notice.overlaps(scene().child(button).screenBounds())) << button;
+        }
+    }
 }
 
 }  // namespace
