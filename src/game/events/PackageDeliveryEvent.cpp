@@ -165,6 +165,8 @@ void PackageDeliveryEvent::waitForPickup(Character& courier) {
     courier.playSample("event_person_ask_for_attention:sound");
     courier.playSample(fromValue<std::string>(courier.getField("soundId")));
     courier.clickable = true;
+    // A player in a hurry taps the package as the hand goes on, or drags it towards where it is to go.
+    courier.answersPress = true;
     courier.handlers.onClick = [this, &courier] { onCourierClick(courier); };
     if (std::exchange(showHintOnStart, false)) showHint();
     showPatience(courier);
@@ -200,7 +202,7 @@ void PackageDeliveryEvent::onCourierClick(Character& courier) {
     if (eventState != State::WaitingForPickup) return;
     eventState = State::DeliveryClicked;
     ++numDeliveriesAccepted;
-    courier.clickable = false;
+    courier.clickable = courier.answersPress = false;
     hideHintArrow();
     hidePatience();
 
@@ -267,7 +269,7 @@ void PackageDeliveryEvent::returnFromDelivery(Character& courier, bool success) 
     eventState = State::Returning;
     hidePatience();
     ++tripsFinished;
-    courier.clickable = false;
+    courier.clickable = courier.answersPress = false;
     courier.handlers.onClick = nullptr;
     courier.removeOverhead();
     const std::string& look = success ? deliveryDeliveredEmotion : deliveryMissedEmotion;

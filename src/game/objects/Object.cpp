@@ -124,6 +124,15 @@ Task* Object::addTaskAtFront(Table desc) {
     return level().taskSystem().addTaskAtFront(desc);
 }
 
+void Object::onPointerDown(Vec2 global) {
+    squash();
+    if (answersPress && wantsPointer(global)) click();
+}
+
+void Object::onPointerUp(Vec2 global) {
+    if (!answersPress) SpriteExt::onPointerUp(global);
+}
+
 bool Object::onClick() {
     onClickAddWorkTask();
     return true;

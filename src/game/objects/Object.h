@@ -57,7 +57,8 @@ public:
 
     // Clicks.
 
-    void onPointerDown(Vec2) override { squash(); }
+    void onPointerDown(Vec2 global) override;
+    void onPointerUp(Vec2 global) override;
     bool onClick() override;
     /// Answers a press with a little bounce.
     void squash() { timeSinceSquash = 0; }
@@ -165,6 +166,9 @@ public:
     bool selected = false;
     /// Above 0, it takes a press before whatever of a lower priority lies in front of it.
     int isInsidePriority = 0;
+    /// Clicked as soon as it is pressed, rather than on a release that a hand sliding on, or a drag, may take
+    /// elsewhere; for what is there to be tapped for a short while only.
+    bool answersPress = false;
     std::vector<Handle<Object>> statusObjects;
     std::vector<IdleAnimation> idleAnimations{{"idle1"}, {"idle2"}, {"idle3"}, {"idle4"}};
 

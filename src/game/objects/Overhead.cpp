@@ -48,6 +48,14 @@ bool Overhead::wantsPointer(Vec2 global) const {
     return owner && owner->clickable && owner->isShown() && alpha > 0.5 && iconSprite && icon().isInside(global);
 }
 
+void Overhead::onPointerDown(Vec2 global) {
+    if (owner && owner->answersPress && wantsPointer(global)) click();
+}
+
+void Overhead::onPointerUp(Vec2 global) {
+    if (!owner || !owner->answersPress) GameNode::onPointerUp(global);
+}
+
 bool Overhead::onClick() {
     if (owner) owner->click();
     return true;

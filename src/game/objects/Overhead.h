@@ -21,6 +21,9 @@ public:
     void popOut();
 
     bool wantsPointer(Vec2 global) const override;
+    /// As its owner is clicked.
+    void onPointerDown(Vec2 global) override;
+    void onPointerUp(Vec2 global) override;
     bool onClick() override;
 
 protected:

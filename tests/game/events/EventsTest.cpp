@@ -300,6 +300,23 @@ TEST_F(EventsTest, ATapOnThePackageOverTheCouriersHeadTakesIt) {
     EXPECT_TRUE(event.isWon());
 }
 
+TEST_F(EventsTest, APressOnTheCourierTakesThePackageWhereverTheHandGoesOn) {
+    auto& event = start<PackageDeliveryEvent>(std::string(packages) + ", numDeliveriesNeeded = 2");
+    for (const bool isOnThePackage : {false, true}) {
+        ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+        run(500);
+        const Character& courier = *event.waitingCourier();
+        const Vec2 from =
+            isOnThePackage ? courier.overhead()->icon().screenBounds().center() : courier.screenBounds().center();
+        press(from);
+        run(100);
+        release(object("jar").screenBounds().center());
+        EXPECT_EQ(event.waitingCourier(), nullptr) << "dragged off towards the shelf";
+        ASSERT_TRUE(runQueueOf(hero()));
+    }
+    EXPECT_TRUE(event.isWon());
+}
+
 TEST_F(EventsTest, AStepStillQueuedAtTheShiftsEndChangesNothing) {
     auto& event = start<PackageDeliveryEvent>(std::string(packages) + ", numDeliveriesNeeded = 1");
     ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
