@@ -1,5 +1,7 @@
 #include "playtest/players/CampaignPlayer.h"
 
+#include <algorithm>
+
 #include "engine/scenes/SceneManager.h"
 #include "game/Game.h"
 #include "game/Progress.h"
@@ -25,13 +27,14 @@ constexpr std::pair<std::string_view, std::string_view> answers[] = {
     {"advertisement", "close"}, {"request_email", "close"}, {"vq_dialog", "close"},
 };
 
-/// Buys whatever the page has that the purse allows, and goes on to the day.
+/// Buys whatever card the page shows that the purse allows, and goes on to the day.
 void goShopping(ShopScene& scene, Hand& hand) {
     const Shop shop(Game::of(scene));
-    for (const Ware& ware : shop.page(scene.episode())) {
-        if (!shop.canBuy(ware)) continue;
-        const GameNode& card = scene.child(ware.id);
-        if (!card.isAnimating()) hand.tap(card.child("buy"));
+    const std::vector<Ware>& page = shop.page(scene.episode());
+    for (const GameNode* card : scene.child("wares").children()) {
+        const auto ware = std::ranges::find(page, card->name, &Ware::id);
+        if (ware == page.end() || !shop.canBuy(*ware)) continue;
+        if (!card->isAnimating()) hand.tap(card->child("buy"));
         return;
     }
     hand.tap(scene.child("play"));
