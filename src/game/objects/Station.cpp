@@ -41,6 +41,7 @@ void Station::describe(ClassInfo<Station>& info) {
     info.field("posture", &Station::posture);
     info.field("seatDirection", &Station::seatDirection);
     info.field("liesSideways", &Station::liesSideways);
+    info.field("faceClearance", &Station::faceClearance);
     info.field("cover", &Station::coverImage);
     info.field("entryPos", &Station::entryPos);
     info.field("kind", &Station::kind);
@@ -135,7 +136,7 @@ std::optional<Rect> Station::seatedFloor() const {
     const Rect body = placed->figure().bodyBounds();
     const double halfWidth = std::max(std::abs(body.x), std::abs(body.right()));
     const Vec2 feet = placed->position;
-    return Rect::fromEdges(feet.x - halfWidth, feet.y - seatedDepth, feet.x + halfWidth, feet.y);
+    return Rect::fromEdges(feet.x - halfWidth, feet.y - seatedDepth, feet.x + halfWidth, feet.y + faceClearance);
 }
 
 void Station::leave(Character& character) {

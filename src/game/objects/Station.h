@@ -20,8 +20,8 @@ public:
     /// Does nothing for a character who is not here.
     void leave(Character& character);
     Character* occupant() const { return placed.get(); }
-    /// The floor that the feet of the one who sits here take, in room units, which others walk round; none while
-    /// nobody sits here or its occupant lies or stands.
+    /// The floor that the feet of the one who sits here take, and the `faceClearance` before them, in room units, which
+    /// others walk round; none while nobody sits here or its occupant lies or stands.
     std::optional<Rect> seatedFloor() const;
 
     /// Who is here or on the way, if that is a patient of the shift.
@@ -79,6 +79,9 @@ public:
     Direction seatDirection = Direction::Down;
     /// The occupant is turned on their side, with the feet at `seatPos` and the head to the left.
     bool liesSideways = false;
+    /// How far in front of the feet of one who sits here others walk, where the way past runs so close that the
+    /// body of one who passes would be drawn over the face.
+    double faceClearance = 0;
 
     /// The front of the station, drawn over its occupant; null where there is none.
     const SpriteExt* frontCover() const { return cover.get(); }

@@ -116,6 +116,20 @@ TEST_F(WardWalksTest, WalksGoRoundTheFeetOfSomebodySeatedButStraightPastAFreeSea
     for (const Rect& box : kitchen.walkMap().obstacles()) EXPECT_FALSE(touches(round, box.grown(-12)));
 }
 
+TEST_F(WardWalksTest, WalksKeepFarEnoughBeforeThoseWhoSitThatTheyAreDrawnBelowTheirFaces) {
+    // From the door along the waiting chairs, past two who sit on them.
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
+    BaseLevel& ward = *game.level();
+    for (const char* name : {"waiting-chair3", "waiting-chair2"}) {
+        object<Station>(name).place(ward.createCharacter({{"traits", "room1_curvy_male"}, {"name", name}}));
+    }
+    const Path way = ward.findPath({-100, 1370}, {1000, 1370});
+    for (const double seat : {292.0, 490.0}) {
+        const Rect before = Rect::fromEdges(seat - 40, 1314, seat + 40, 1314 + 80);
+        EXPECT_FALSE(touches(way, before)) << "before the chair at " << seat;
+    }
+}
+
 TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
