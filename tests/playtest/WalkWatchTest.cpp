@@ -95,5 +95,21 @@ TEST(WalkWatch, TellsOfAWalkThroughTheFeetOfSomebodySeatedButNotOfOneToTheNextSe
                 testing::ElementsAre(testing::StartsWith("ambrel walked through the feet of kid at ")));
 }
 
+TEST(WalkWatch, TellsOfAWalkDrawnOverTheFaceOfSomebodySeatedButNotOfOneFarEnoughInFrontOrToThem) {
+    PlayRun playRun({}, "faces");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    auto& chair = dynamic_cast<Station&>(ward.gameLayer().child("waiting-chair2"));
+    chair.place(ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 490}, {"y", 1314}}));
+    Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 150}, {"y", 1470}});
+    WalkWatch watch(ward);
+    // Along the way to the door, below his face; back nearer in front of him, his face behind the heroine's
+    // body; and to his chair's place of work.
+    for (const auto& [x, y] : {std::pair{1000.0, 1470.0}, {1000.0, 1440.0}, {100.0, 1370.0}, {590.0, 1360.0}}) {
+        ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, y}, true));
+    }
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::StartsWith("ambrel walked over the face of kid at ")));
+}
+
 }  // namespace
 }  // namespace cw::playtest

@@ -1,6 +1,7 @@
 #include "playtest/WalkWatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -23,6 +24,10 @@ constexpr double seatDepth = 40;
 /// The spacing of the points at which a picture is looked at for its base, and how high its base reaches.
 constexpr double baseStep = 4;
 constexpr double baseRows = 20;
+/// A walk that starts or ends this near to where somebody sits comes to them or from beside them.
+constexpr double besideSeat = 220;
+/// The share of a seated face that a body drawn over it must cover.
+constexpr double coveredFace = 0.4;
 
 }  // namespace
 
@@ -33,7 +38,7 @@ void WalkWatch::look() {
         check(stroll, furniture);
         return true;
     });
-    const std::map<std::string, Rect> sitting = feetOfSitters();
+    const std::map<std::string, Sitter> sitting = sitters();
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
         if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker, furniture);
@@ -44,10 +49,11 @@ void WalkWatch::look() {
         } else {
             known->feet.push_back(walker->position);
         }
-        for (const auto& [sitter, floor] : sitting) {
-            if (sitter != walker->name && floor.contains(walker->position)) {
-                known->throughFeet.try_emplace(sitter, walker->position, floor);
-            }
+        for (const auto& [name, sitter] : sitting) {
+            if (name == walker->name) continue;
+            if (sitter.feet.contains(walker->position))
+                known->throughFeet.try_emplace(name, walker->position, sitter.feet);
+            if (isOverFace(*walker, sitter)) known->overFaces.try_emplace(name, walker->position, sitter.seat);
         }
     }
 }
@@ -103,8 +109,8 @@ std::optional<Rect> WalkWatch::drawnBase(const SpriteExt& piece) {
     return floor;
 }
 
-std::map<std::string, Rect> WalkWatch::feetOfSitters() const {
-    std::map<std::string, Rect> taken;
+std::map<std::string, WalkWatch::Sitter> WalkWatch::sitters() const {
+    std::map<std::string, Sitter> taken;
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* sitter = dynamic_cast<const Character*>(node);
         const Station* seat = sitter ? sitter->station() : nullptr;
@@ -117,9 +123,25 @@ std::map<std::string, Rect> WalkWatch::feetOfSitters() const {
         // The feet rest on the floor at the front of the seat, and the body rises behind them.
         const Rect floor = WalkMap::keptClear(Rect::fromEdges(std::min(one.x, other.x), sitter->position.y - seatDepth,
                                                               std::max(one.x, other.x), sitter->position.y));
-        taken[sitter->name] = floor.grown(-cornerCut);
+        taken[sitter->name] = {floor.grown(-cornerCut), sitter->faceBounds(), sitter->position,
+                               sitter->position.y + sitter->floor};
     }
     return taken;
+}
+
+bool WalkWatch::isOverFace(const Character& walker, const Sitter& sitter) const {
+    if (walker.position.y + walker.floor <= sitter.depth) return false;
+    const Rect body = walker.figure().bodyBounds();
+    const Vec2 one = level.toRoom(walker.figure(), body.topLeft()),
+               other = level.toRoom(walker.figure(), {body.right(), body.bottom()});
+    // A person fills the middle of the box round them.
+    const double middle = (one.x + other.x) / 2, halfWidth = 0.3 * std::abs(other.x - one.x);
+    const Rect drawn =
+        Rect::fromEdges(middle - halfWidth, std::min(one.y, other.y), middle + halfWidth, std::max(one.y, other.y));
+    const Rect& face = sitter.face;
+    const double across = std::min(drawn.right(), face.right()) - std::max(drawn.x, face.x),
+                 down = std::min(drawn.bottom(), face.bottom()) - std::max(drawn.y, face.y);
+    return across > 0 && down > 0 && across * down > coveredFace * face.width * face.height;
 }
 
 void WalkWatch::check(const Stroll& stroll, const std::vector<Piece>& furniture) const {
@@ -128,6 +150,13 @@ void WalkWatch::check(const Stroll& stroll, const std::vector<Piece>& furniture)
         const Rect by = floor.grown(byFeet);
         if (by.contains(stroll.feet.front()) || by.contains(stroll.feet.back())) continue;
         level.engine().log.fault(fmt::format("{} walked through the feet of {} at {:.0f}, {:.0f}",
+                                             stroll.walker ? stroll.walker->name : "somebody", sitter, feet.x, feet.y));
+    }
+    for (const auto& [sitter, over] : stroll.overFaces) {
+        const auto& [feet, seat] = over;
+        const auto isBeside = [&](Vec2 end) { return std::hypot(end.x - seat.x, end.y - seat.y) < besideSeat; };
+        if (isBeside(stroll.feet.front()) || isBeside(stroll.feet.back())) continue;
+        level.engine().log.fault(fmt::format("{} walked over the face of {} at {:.0f}, {:.0f}",
                                              stroll.walker ? stroll.walker->name : "somebody", sitter, feet.x, feet.y));
     }
     for (const auto& [piece, floor, hasFootprint] : furniture) {

@@ -22,7 +22,8 @@ namespace cw::playtest {
 /// In a room that is worked in, a piece that stands on the floor without a footprint, as a decoration may, takes the
 /// floor under the foot of its picture, and only a walk over that is a fault, since walks do not keep clear of it.
 /// Somebody who sits is furniture too: a walk that comes through the floor round their feet is a fault unless it starts
-/// or ends by them.
+/// or ends by them; and so is one whose body is drawn over much of the face of somebody who sits still, unless it
+/// starts or ends beside them, as the heroine's walk to the one whom she treats does.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
@@ -48,10 +49,22 @@ private:
         std::vector<Vec2> feet;
         /// Where the walk first came through the feet of each who sat, and the floor that they kept clear.
         std::map<std::string, std::pair<Vec2, Rect>> throughFeet;
+        /// Where the body first came over the face of each who sat, and where they sat.
+        std::map<std::string, std::pair<Vec2, Vec2>> overFaces;
+    };
+    /// Somebody who sits still: the floor that feet keep off round theirs, their face, their seat, and how deep they
+    /// are drawn.
+    struct Sitter {
+        Rect feet;
+        Rect face;
+        Vec2 seat;
+        double depth;
     };
 
-    /// The floor that feet keep off round those who sit, by name.
-    std::map<std::string, Rect> feetOfSitters() const;
+    /// Those who sit still, by name.
+    std::map<std::string, Sitter> sitters() const;
+    /// Whether the walker's body, drawn in front of the one who sits, lies over much of their face.
+    bool isOverFace(const Character& walker, const Sitter& sitter) const;
 
     /// The furniture that stands on the floor now.
     std::vector<Piece> standingFurniture();
