@@ -5,6 +5,11 @@
 #include "game/characters/PatientBadge.h"
 #include "game/level/Floater.h"
 #include "game/objects/BalloonDialog.h"
+#include "game/screens/LevelScene.h"
+#include "game/screens/ShiftHud.h"
+#include "playtest/Hand.h"
+#include "playtest/Options.h"
+#include "playtest/players/ShiftPlayer.h"
 #include "support/ShiftTest.h"
 
 namespace cw::playtest {
@@ -204,6 +209,98 @@ TEST_F(SightWatchTest, TellsOfABalloonOverAFreePlaceWhileSomebodyWaitsToBeSentTo
     watchFor(1000, [&] { badge.position += bed.screenBounds().center() - badge.balloonBounds()->center(); });
     EXPECT_THAT(faults(), testing::ElementsAre("The balloon of ambrel lay over the free bed"));
     expectFault("lay over the free");
+}
+
+TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBalloonOfAStillPatient) {
+    startShift();
+    watch.emplace(level());
+    Patient& first = admit("todo = {'talk'}");
+    send(first, "bed");
+    Patient& second = admit("todo = {'talk'}");
+    PatientBadge &firstBadge = badgeOf(first), &secondBadge = badgeOf(second);
+    ASSERT_TRUE(firstBadge.balloonBounds() && secondBadge.heartsBounds() && secondBadge.balloonBounds());
+    const Handle<Floater> floater =
+        dynamic_cast<Floater&>(level().createFloater({{"text", "+1"}, {"x", 1000}, {"y", 900}, {"name", "test"}}));
+    const auto floaterOn = [&](std::optional<Rect> (PatientBadge::*part)() const) {
+        return [&, part] {
+            floater->position += (secondBadge.*part)()->center() - floater->children().front()->screenBounds().center();
+        };
+    };
+    watchFor(300, floaterOn(&PatientBadge::heartsBounds));
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "rising past";
+    watchFor(300, floaterOn(&PatientBadge::heartsBounds));
+    watchFor(500, floaterOn(&PatientBadge::balloonBounds));
+    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"+1\" covered the hearts of " + second.name,
+                                               "The floater \"+1\" covered the balloon of " + second.name));
+    floater->remove();
+
+    // The balloon of the one in bed is held on the hearts of the one who waits.
+    const std::string overHearts = "The balloon of " + first.name + " lay over the hearts of " + second.name;
+    const auto balloonOnHearts = [&] {
+        firstBadge.position += secondBadge.heartsBounds()->center() - firstBadge.balloonBounds()->center();
+    };
+    watchFor(800, balloonOnHearts);
+    watchFor(100);
+    EXPECT_THAT(faults(), testing::Not(testing::Contains(overHearts))) << "for less than a second";
+    watchFor(1200, balloonOnHearts);
+    EXPECT_THAT(faults(), testing::Contains(overHearts));
+    expectFault("covered the");
+    expectFault("over the hearts of");
+    expectFault("over the face of");
+}
+
+TEST_F(SightWatchTest, TellsOfTheBannerOfAStarOverTheRegisterAndOfAPlaceThatTakesTapsOffTheScreen) {
+    game.globals.set("starScores", table("{[0] = {[0] = {target = 10, expert = 20, mega = 30}}}"));
+    startShift();
+    ASSERT_FALSE(shift().starScores.thresholds.empty());
+    watch.emplace(level());
+    Patient& patient = admit("todo = {'talk'}");
+    send(patient, "bed");
+    workAt(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
+    watchFor(300);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "the fixture's room shows whole";
+
+    // A star is reached while the one who is to pay waits, and its banner is held over the register.
+    shift().addScore(shift().starScores.thresholds.front());
+    auto* hudFound = levelScene().getChild<ShiftHud>("shiftHud");
+    ASSERT_TRUE(hudFound);
+    auto& hud = *hudFound;
+    const Rect cashRegister = object("register").screenBounds();
+    ASSERT_TRUE(runUntil([&] { return hud.bannerOnScreen().has_value(); }, 1000));
+    watchFor(1000, [&] { hud.position += cashRegister.center() - hud.bannerOnScreen()->center(); });
+    EXPECT_THAT(faults(), testing::Contains("The banner of a star lay over the register"));
+
+    // A close view that cuts the register in two.
+    const Vec2 middle = level().toLocal(cashRegister.center());
+    level().camera.show({middle.x - 480, middle.y - 180, 480, 360});
+    watchFor(1000);
+    EXPECT_THAT(faults(), testing::Contains("The register lay partly off the screen"));
+    expectFault("lay over the register");
+    expectFault("off the screen");
+}
+
+TEST_F(SightWatchTest, ThePlayerTellsOfAPlaceToSendAPatientToThatStaysCovered) {
+    startShift();
+    Patient& patient = admit("todo = {'talk'}");
+    Sprite& cover = levelScene().add<Sprite>();
+    cover.drawMode = Sprite::DrawMode::Color;
+    cover.anchor = anchors::center;
+    const Rect bed = object("bed").screenBounds();
+    cover.setSize({bed.width * 2, bed.height * 2});
+    cover.position = levelScene().toLocal(bed.center());
+    Hand hand{game, Pace::of(PlayerKind::Expert)};
+    ShiftPlayer player(PlayerKind::Expert, 1);
+    runUntil(
+        [&] {
+            hand.isIdle() ? player.act(game, hand) : player.watch(game, hand);
+            hand.update(frameMs);
+            return false;
+        },
+        8000);
+    EXPECT_TRUE(patient.selected) << "picked, and waiting for the bed to show";
+    EXPECT_THAT(faults(), testing::Contains(testing::HasSubstr("is wanted but has been covered for 6 s")));
+    expectFault("is wanted but has been covered");
 }
 
 TEST_F(SightWatchTest, TwinsAreNoFaultWhereTheLevelHasNoOtherLookToDeal) {

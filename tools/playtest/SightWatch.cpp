@@ -1,7 +1,9 @@
 #include "playtest/SightWatch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -16,6 +18,7 @@
 #include "game/level/GameLevel.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/Mouse.h"
 #include "game/objects/Station.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
@@ -79,6 +82,32 @@ std::map<const Patient*, const PatientBadge*> badgesOf(const BaseLevel& level) {
     return badges;
 }
 
+/// What the screen lays over the room: the speech balloons, the lesson's panel and the banner of a star reached.
+constexpr std::string_view bannerCover = "The banner of a star";
+
+std::vector<std::pair<std::string, Rect>> bubblesOf(const BaseLevel& level) {
+    std::vector<std::pair<std::string, Rect>> bubbles;
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
+        if (balloon && balloon->isShown() && !balloon->isHiding() && balloon->alpha >= seenFrom && balloon->owner) {
+            bubbles.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
+        }
+    }
+    const auto* scene = level.ancestor<LevelScene>();
+    if (!scene) return bubbles;
+    for (const GameNode* node : scene->children()) {
+        const auto* teacher = dynamic_cast<const Teacher*>(node);
+        if (const std::optional<Rect> panel = teacher ? teacher->panelOnScreen() : std::nullopt) {
+            bubbles.emplace_back("The lesson", *panel);
+        }
+    }
+    const auto* hud = scene->getChild<ShiftHud>("shiftHud");
+    if (const std::optional<Rect> banner = hud ? hud->bannerOnScreen() : std::nullopt) {
+        bubbles.emplace_back(bannerCover, *banner);
+    }
+    return bubbles;
+}
+
 }  // namespace
 
 void SightWatch::look(double frameMs) {
@@ -95,6 +124,7 @@ void SightWatch::look(double frameMs) {
     lookForCoveredFaces(frameMs);
     lookForBalloonsOffScreen(frameMs);
     lookForOthersOffScreen(frameMs);
+    lookForObjectsOffScreen(frameMs);
     lookForCoveredNeeds(frameMs);
     lookForCoveredPlaces(frameMs);
     lastFaces = faces;
@@ -114,8 +144,32 @@ std::optional<Rect> SightWatch::faceSeen(const Character& person) const {
 }
 
 void SightWatch::lookForFloatersOverFaces(double frameMs) {
+    // What a floater must not stay on: the faces of those who keep still, and the hearts and balloons of patients who
+    // do. One who walks, or is carried, under a floater is passing it by.
+    struct Watched {
+        std::string what;
+        Rect box;
+        /// A face is hidden by any more than a corner, a row of hearts or a balloon by a share of it or of the text.
+        bool isFace;
+    };
+    std::vector<Watched> watched;
+    const auto badges = badgesOf(level);
+    for (const GameNode* other : level.gameLayer().children()) {
+        const auto* person = dynamic_cast<const Character*>(other);
+        const std::optional<Rect> face = person && isStill(*person) ? faceSeen(*person) : std::nullopt;
+        if (!face) continue;
+        watched.push_back({"the face of " + person->name, *face, true});
+        const auto* patient = dynamic_cast<const Patient*>(person);
+        const auto badge = patient ? badges.find(patient) : badges.end();
+        if (badge == badges.end()) continue;
+        if (const std::optional<Rect> hearts = badge->second->heartsBounds()) {
+            watched.push_back({"the hearts of " + person->name, *hearts, false});
+        }
+        if (const std::optional<Rect> balloon = badge->second->balloonBounds()) {
+            watched.push_back({"the balloon of " + person->name, *balloon, false});
+        }
+    }
     std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
-    // One who walks, or is carried, under a floater is passing it by.
     for (const GameNode* node : level.floaterLayer().children()) {
         const auto* floater = dynamic_cast<const Floater*>(node);
         if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
@@ -123,16 +177,14 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
             const auto* text = dynamic_cast<const Label*>(line);
             if (!text) continue;
             const Rect box = text->screenBounds();
-            for (const GameNode* other : level.gameLayer().children()) {
-                const auto* person = dynamic_cast<const Character*>(other);
-                const std::optional<Rect> face = person && isStill(*person) ? faceSeen(*person) : std::nullopt;
-                if (!face || !overlaps(box, *face)) continue;
-                const auto key = std::pair(line, person->name);
+            for (const auto& [what, target, isFace] : watched) {
+                if (isFace ? !overlaps(box, target) : !hidesFace(box, target)) continue;
+                const auto key = std::pair(line, what);
                 const double ms = stillCovering[key] = covering[key] + frameMs;
                 if (ms < coveringMs) continue;
                 std::string words = text->text();
                 std::ranges::replace(words, '\n', ' ');
-                report(fmt::format("The floater \"{}\" covered the face of {}", words, person->name));
+                report(fmt::format("The floater \"{}\" covered {}", words, what));
             }
         }
     }
@@ -210,6 +262,18 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
         if (const std::optional<Rect> balloon = badge->balloonBounds())
             covers.push_back({patient, "balloon", *balloon});
     }
+    // A balloon that lies on most of the row of hearts of a patient who keeps still hides how long they will wait.
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        const std::optional<Rect> hearts = isStill(*patient) ? badge->heartsBounds() : std::nullopt;
+        for (const Cover& cover : hearts ? covers : std::vector<Cover>()) {
+            if (cover.owner != patient && cover.what == "balloon" &&
+                cover.box.sharedArea(*hearts) > coverShare * hearts->width * hearts->height) {
+                reportLasting(
+                    fmt::format("The balloon of {} lay over the hearts of {}", cover.owner->name, patient->name),
+                    frameMs, faceCoveredMs);
+            }
+        }
+    }
     // Back to front, so that each head covers those before it. The faces are those of the patients and the heroine, who
     // keep still where they wait in line and where she works; two patients' heads are told of as a crowd.
     std::vector<std::pair<const Character*, Rect>> still;
@@ -274,6 +338,24 @@ void SightWatch::lookForOthersOffScreen(double frameMs) {
     }
 }
 
+void SightWatch::lookForObjectsOffScreen(double frameMs) {
+    // While a story has the screen its camera may go close; in the shift the whole room has to show.
+    if (!dynamic_cast<const GameLevel*>(&level) || level.isStoryOnScreen()) return;
+    const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(tolerance);
+    for (const Object* object : level.objectsOf<Object>()) {
+        // Those who walk in come from beyond the edge, and the guinea pig peeks out wherever it hides.
+        if (!object->clickable || !object->isShown() || dynamic_cast<const Character*>(object) ||
+            dynamic_cast<const Mouse*>(object) || level.presenceAt(object->position) < seenFrom) {
+            continue;
+        }
+        const Rect box = object->screenBounds();
+        if (box.width > 0 && box.height > 0 && !holds(screen, box)) {
+            const bool isPartly = screen.overlaps(box);
+            reportLasting(fmt::format("The {} lay {}off the screen", object->name, isPartly ? "partly " : ""), frameMs);
+        }
+    }
+}
+
 void SightWatch::lookForCoveredNeeds(double frameMs) {
     std::vector<std::pair<std::string, Rect>> needed;
     std::vector<Rect> registers;
@@ -292,36 +374,27 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
         if (coin && patient->state() == Patient::State::Paying)
             needed.emplace_back("the coin of " + patient->name, *coin);
     }
-    const auto* scene = level.ancestor<LevelScene>();
-    const auto* hud = scene ? scene->getChild<ShiftHud>("shiftHud") : nullptr;
-    if (const std::optional<Rect> banner = hud ? hud->bannerOnScreen() : std::nullopt) {
-        needed.emplace_back("the banner of a star", *banner);
+    for (const Object* object : level.objectsOf<Object>()) {
+        if (object->needsHintArrow() && level.presenceAt(object->position) >= seenFrom) {
+            needed.emplace_back("the " + object->name + " that the hint points at", object->screenBounds());
+        }
+    }
+    const std::vector<std::pair<std::string, Rect>> bubbles = bubblesOf(level);
+    if (const auto banner = std::ranges::find(bubbles, bannerCover, &std::pair<std::string, Rect>::first);
+        banner != bubbles.end()) {
+        needed.emplace_back("the banner of a star", banner->second);
     }
     if (needed.empty()) return;
 
-    std::vector<std::pair<std::string, Rect>> bubbles;
-    for (const GameNode* node : level.balloonLayer().children()) {
-        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
-        if (!balloon || !balloon->isShown() || balloon->isHiding() || balloon->alpha < seenFrom || !balloon->owner) {
-            continue;
-        }
-        bubbles.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
-    }
-    if (scene) {
-        for (const GameNode* node : scene->children()) {
-            const auto* teacher = dynamic_cast<const Teacher*>(node);
-            if (const std::optional<Rect> panel = teacher ? teacher->panelOnScreen() : std::nullopt) {
-                bubbles.emplace_back("The lesson", *panel);
-            }
-        }
-    }
     const auto tell = [&](const std::string& cover, const Rect& over, const std::string& target, const Rect& box) {
         if (over.sharedArea(box) > needShare * box.width * box.height) {
             reportLasting(fmt::format("{} lay over {}", cover, target), frameMs);
         }
     };
     for (const auto& [bubble, over] : bubbles) {
-        for (const auto& [target, box] : needed) tell(bubble, over, target, box);
+        for (const auto& [target, box] : needed) {
+            if (bubble != bannerCover || target != "the banner of a star") tell(bubble, over, target, box);
+        }
     }
     // One who waits in front of the register hides it as a bubble does.
     for (const GameNode* node : level.gameLayer().children()) {
@@ -347,12 +420,7 @@ void SightWatch::lookForCoveredPlaces(double frameMs) {
             covers.emplace_back("The balloon of " + patient->name, *balloon);
         }
     }
-    for (const GameNode* node : level.balloonLayer().children()) {
-        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
-        if (balloon && balloon->isShown() && !balloon->isHiding() && balloon->alpha >= seenFrom && balloon->owner) {
-            covers.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
-        }
-    }
+    std::ranges::copy(bubblesOf(level), std::back_inserter(covers));
     // A place that somebody could be sent to now has to show for the player to send them there; one that takes none of
     // those who wait may be covered.
     for (const Station* station : level.objectsOf<Station>()) {

@@ -240,10 +240,14 @@ void ShiftPlayer::watchCover(const Object& wanted, const Hand& hand) {
 }
 
 bool ShiftPlayer::send(const std::vector<Transfer>& transfers, Hand& hand) {
+    // Once a patient is picked the place to send them to is wanted, and before that the patient.
     for (const Transfer& transfer : transfers) {
-        if (transfer.patient->selected && tap(*transfer.station, hand)) return true;
+        if (!transfer.patient->selected) continue;
+        watchCover(*transfer.station, hand);
+        if (tap(*transfer.station, hand)) return true;
     }
     for (const auto& [patient, station] : transfers) {
+        watchCover(*patient, hand);
         const std::optional<Vec2> from = exposedPoint(*patient, hand), to = exposedPoint(*station, hand);
         const bool canDrag = from && to && notices(*patient, hand) && notices(*station, hand);
         if (kind == PlayerKind::Casual && canDrag && random() < casualDragChance) {
