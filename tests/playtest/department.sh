@@ -1,7 +1,8 @@
 #!/bin/bash
 # Has one player play a department's levels, and checks its balance: department.sh PLAYTEST ROOM PLAYER
 # Every other level is played on a 4:3 screen, the expert's and the casual player's in turn, so that each level is
-# played at both shapes. The expert must reach the top without what the guinea pig gave.
+# played at both shapes. The expert must reach the top without what the guinea pig gave, and a caught guinea pig must
+# have given something, or that would be no test.
 # The casual player must get a star on every day but the challenges, the kitchen's among them, and three stars on
 # fewer than half of those days.
 source "$(dirname "$0")/../support/checks.sh"
@@ -23,6 +24,9 @@ for level in $levels; do
     ((narrow++ % 2)) && size=1024x768
     line=$("$playtest" level "$level" --player "$player" --size "$size") || fail "at $size: $line"
     [[ $(field finished) == true ]] || fail "at $size: $line"
+    if [[ $(field guineaPig) == true ]] && (($(field guineaPigPoints) <= 0)); then
+        fail "the guinea pig was caught for no points at $size: $line"
+    fi
     if [[ $player == expert ]] && (($(field score) - $(field guineaPigPoints) < $(field topThreshold))); then
         fail "short of the target without the guinea pig at $size: $line"
     fi
