@@ -230,8 +230,8 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
     EXPECT_THAT(faults(), testing::IsEmpty()) << "rising past";
     watchFor(300, floaterOn(&PatientBadge::heartsBounds));
     watchFor(500, floaterOn(&PatientBadge::balloonBounds));
-    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"+1\" covered the hearts of " + second.name,
-                                               "The floater \"+1\" covered the balloon of " + second.name));
+    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"+1\" lay under the hearts of " + second.name,
+                                               "The floater \"+1\" lay under the balloon of " + second.name));
     floater->remove();
 
     // The balloon of the one in bed is held on the hearts of the one who waits.
@@ -244,7 +244,7 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
     EXPECT_THAT(faults(), testing::Not(testing::Contains(overHearts))) << "for less than a second";
     watchFor(1200, balloonOnHearts);
     EXPECT_THAT(faults(), testing::Contains(overHearts));
-    expectFault("covered the");
+    expectFault("lay under the");
     expectFault("over the hearts of");
     expectFault("over the face of");
 }

@@ -48,6 +48,8 @@ constexpr double needShare = 0.2;
 constexpr double faceShare = 1.0 / 3;
 constexpr double coverShare = 0.5;
 constexpr double faceCoveredMs = 1000;
+/// Of a place that takes taps, the share that may run off the screen, as the rim of a big machine's picture may.
+constexpr double offShare = 0.05;
 /// Two rows of hearts read as one unless there is at least this much room between them.
 constexpr double heartsApart = 6;
 
@@ -145,7 +147,7 @@ std::optional<Rect> SightWatch::faceSeen(const Character& person) const {
 
 void SightWatch::lookForFloatersOverFaces(double frameMs) {
     // What a floater must not stay on: the faces of those who keep still, and the hearts and balloons of patients who
-    // do. One who walks, or is carried, under a floater is passing it by.
+    // do, which are drawn over it and hide its words. One who walks, or is carried, under a floater is passing it by.
     struct Watched {
         std::string what;
         Rect box;
@@ -158,15 +160,15 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
         const auto* person = dynamic_cast<const Character*>(other);
         const std::optional<Rect> face = person && isStill(*person) ? faceSeen(*person) : std::nullopt;
         if (!face) continue;
-        watched.push_back({"the face of " + person->name, *face, true});
+        watched.push_back({"covered the face of " + person->name, *face, true});
         const auto* patient = dynamic_cast<const Patient*>(person);
         const auto badge = patient ? badges.find(patient) : badges.end();
         if (badge == badges.end()) continue;
         if (const std::optional<Rect> hearts = badge->second->heartsBounds()) {
-            watched.push_back({"the hearts of " + person->name, *hearts, false});
+            watched.push_back({"lay under the hearts of " + person->name, *hearts, false});
         }
         if (const std::optional<Rect> balloon = badge->second->balloonBounds()) {
-            watched.push_back({"the balloon of " + person->name, *balloon, false});
+            watched.push_back({"lay under the balloon of " + person->name, *balloon, false});
         }
     }
     std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
@@ -184,7 +186,7 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
                 if (ms < coveringMs) continue;
                 std::string words = text->text();
                 std::ranges::replace(words, '\n', ' ');
-                report(fmt::format("The floater \"{}\" covered {}", words, what));
+                report(fmt::format("The floater \"{}\" {}", words, what));
             }
         }
     }
@@ -349,7 +351,8 @@ void SightWatch::lookForObjectsOffScreen(double frameMs) {
             continue;
         }
         const Rect box = object->screenBounds();
-        if (box.width > 0 && box.height > 0 && !holds(screen, box)) {
+        const double area = box.width * box.height;
+        if (area > 0 && screen.sharedArea(box) < (1 - offShare) * area) {
             const bool isPartly = screen.overlaps(box);
             reportLasting(fmt::format("The {} lay {}off the screen", object->name, isPartly ? "partly " : ""), frameMs);
         }
