@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "core/Convert.h"
 #include "core/Curves.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/animation/Ease.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/tasks/TaskSystem.h"
@@ -39,12 +41,34 @@ constexpr double gapToPoint = 16;
 constexpr double sideStep = 90;
 constexpr double upStep = 90;
 constexpr double dodgeMs = 200;
-constexpr double dodgeEveryMs = 250;
+/// A balloon that pops up under a floater is left before it has been read over, in well under half a second.
+constexpr double dodgeEveryMs = 100;
 constexpr double coinMs = 360;
 /// Where a floater looks when somebody stops under it, in steps aside and down: either side first, then up and down.
 constexpr std::array<Vec2, 8> dodgeWays{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 /// A place's word looks for room only this many rings out.
 constexpr int nearReach = 2;
+
+/// A rectangle on the screen, in the room.
+Rect inRoom(const BaseLevel& level, const Rect& shown) {
+    const Vec2 one = level.toLocal(shown.topLeft()), other = level.toLocal({shown.right(), shown.bottom()});
+    return Rect::fromEdges(one.x, one.y, other.x, other.y);
+}
+
+/// The rows of hearts and the balloons over patients, in the room; with `stillOnly`, only those of patients who are
+/// not walking, as one who walks carries them past.
+std::vector<Rect> badgesIn(const BaseLevel& level, bool stillOnly) {
+    std::vector<Rect> badges;
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        if (!badge || badge->alpha <= 0.5) continue;
+        if (stillOnly && (!badge->owner() || badge->owner()->isWalking())) continue;
+        for (const std::optional<Rect>& shown : {badge->heartsBounds(), badge->balloonBounds()}) {
+            if (shown) badges.push_back(inRoom(level, *shown));
+        }
+    }
+    return badges;
+}
 
 }  // namespace
 
@@ -70,7 +94,7 @@ void Floater::init(const Table& desc) {
 void Floater::tick(double ms) {
     age += ms;
     sinceDodge += ms;
-    if (age < popMs || age > popMs + riseMs || sinceDodge < dodgeEveryMs) return;
+    if (age < 0 || age > popMs + riseMs || sinceDodge < dodgeEveryMs) return;
     sinceDodge = 0;
     dodgeStillFaces();
 }
@@ -82,17 +106,18 @@ void Floater::applyEffects(Canvas& canvas) const {
 
 void Floater::dodgeStillFaces() {
     const BaseLevel& level = *ancestor<BaseLevel>();
-    std::vector<Rect> faces;
+    std::vector<Rect> faces = badgesIn(level, true);
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         if (!person || person->isWalking() || !person->isShown() || person->alpha < 0.5) continue;
         const Rect face = person->faceBounds();
         faces.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
     }
-    // What of the faces the floater's way up from a point covers.
+    // What of the faces, hearts and balloons the rest of the floater's way up from a point covers.
+    const double ahead = risenAhead();
     const auto covered = [&](Vec2 from) {
         double area = 0;
-        for (const Rect& face : faces) area += path(from).sharedArea(face);
+        for (const Rect& face : faces) area += path(from, ahead).sharedArea(face);
         return area;
     };
     double least = covered(position);
@@ -102,7 +127,7 @@ void Floater::dodgeStillFaces() {
     Vec2 best = position;
     for (int steps = 1; steps <= reach && least > 0; ++steps) {
         for (const Vec2 way : dodgeWays) {
-            const Vec2 spot = onScreen(position + Vec2{way.x * aside, way.y * upStep} * steps);
+            const Vec2 spot = onScreen(position + Vec2{way.x * aside, way.y * upStep} * steps, ahead);
             const double area = covered(spot);
             if (area >= least) continue;
             least = area;
@@ -112,6 +137,8 @@ void Floater::dodgeStillFaces() {
     }
     if (best == position) return;
     animate({{.dx = best.x - position.x, .dy = best.y - position.y, .duration = dodgeMs, .ease = Ease::Out}});
+    // It looks again once there.
+    sinceDodge = -dodgeMs;
 }
 
 void Floater::addLines(const Table& style) {
@@ -142,20 +169,25 @@ void Floater::addLine(const std::string& text, const Value& colors, const Table&
     linesWidth = std::max(linesWidth, line.size().x);
 }
 
-Vec2 Floater::onScreen(Vec2 wanted) const {
+Vec2 Floater::onScreen(Vec2 wanted, double ahead) const {
     const Rect room = ancestor<BaseLevel>()->camera.visibleRect().grown(-screenMargin);
     const double halfWidth = linesWidth * fullScale / 2;
     return {math::clamp(wanted.x, room.x + halfWidth, room.right() - halfWidth),
-            math::clamp(wanted.y, room.y + hudBand + rise + firstLineHeight * fullScale / 2,
+            math::clamp(wanted.y, room.y + hudBand + ahead + firstLineHeight * fullScale / 2,
                         room.bottom() - linesHeight * fullScale)};
 }
 
-Rect Floater::path(Vec2 from) const {
+Rect Floater::path(Vec2 from, double ahead) const {
     const double width = linesWidth * fullScale;
     const auto align = fieldOf<std::string>(look, "align", "center");
     const double left = align == "left" ? from.x : align == "right" ? from.x - width : from.x - width / 2;
     const double top = from.y - firstLineHeight * fullScale / 2;
-    return Rect::fromEdges(left, top - rise, left + width, top + linesHeight * fullScale);
+    return Rect::fromEdges(left, top - ahead, left + width, top + linesHeight * fullScale);
+}
+
+double Floater::risenAhead() const {
+    const double risen = math::clamp((age - popMs) / riseMs, 0, 1);
+    return rise * (1 - applyEase(Ease::Out, risen));
 }
 
 Vec2 Floater::clearSpot(Vec2 wanted) const {
@@ -173,18 +205,13 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
             }
         }
     }
-    for (const GameNode* node : level.balloonLayer().children()) {
-        const auto* badge = dynamic_cast<const PatientBadge*>(node);
-        const std::optional<Rect> balloon = badge && badge->alpha > 0.5 ? badge->balloonBounds() : std::nullopt;
-        if (!balloon) continue;
-        const Vec2 one = level.toLocal(balloon->topLeft()),
-                   other = level.toLocal({balloon->right(), balloon->bottom()});
-        taken.push_back(Rect::fromEdges(one.x, one.y, other.x, other.y));
-    }
+    std::ranges::copy(badgesIn(level, false), std::back_inserter(taken));
     if (const auto kept = fieldOf<std::optional<Rect>>(look, "keepClear")) taken.push_back(*kept);
     for (const GameNode* node : parent()->children()) {
         const auto* other = dynamic_cast<const Floater*>(node);
-        if (other && other != this && other->age < riseMs) taken.push_back(other->path(other->position));
+        if (other && other != this && other->age < riseMs) {
+            taken.push_back(other->path(other->position, other->risenAhead()));
+        }
     }
 
     // On the point, just above it, then ever further aside and up; a little below it comes last.
@@ -203,11 +230,11 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     for (const double down : {1.0, 2.0}) spots.push_back(above + Vec2{0, down * upStep});
 
     for (const Vec2 spot : spots) {
-        const Vec2 shown = onScreen(spot);
-        const Rect box = path(shown);
+        const Vec2 shown = onScreen(spot, rise);
+        const Rect box = path(shown, rise);
         if (std::ranges::none_of(taken, [&](const Rect& other) { return box.overlaps(other); })) return shown;
     }
-    return onScreen(above);
+    return onScreen(above, rise);
 }
 
 double Floater::waitForGroup() const {

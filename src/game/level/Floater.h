@@ -30,10 +30,14 @@ private:
     /// The point nearest to `wanted` from which the floater rises on the screen and clear of faces, hearts, balloons
     /// and other floaters, if there is one.
     Vec2 clearSpot(Vec2 wanted) const;
-    Vec2 onScreen(Vec2 wanted) const;
-    /// What the floater covers on its way up from `from`, in the room.
-    Rect path(Vec2 from) const;
-    /// Slides aside from the face of one who has come to a stop under it since it started.
+    /// Where the floater may stand, with `ahead` of its rise still to go, to keep on the screen.
+    Vec2 onScreen(Vec2 wanted, double ahead) const;
+    /// What the floater covers on its way up from `from`, with `ahead` of its rise still to go, in the room.
+    Rect path(Vec2 from, double ahead) const;
+    /// How much of its rise is still to go.
+    double risenAhead() const;
+    /// Slides aside from the face of one who has come to a stop under it since it started, and from the hearts and
+    /// the balloon of a patient who keeps still there, which are drawn over it.
     void dodgeStillFaces();
     double waitForGroup() const;
     void start(const Table& style);

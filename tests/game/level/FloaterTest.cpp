@@ -1,0 +1,52 @@
+#include "game/level/Floater.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Curves.h"
+#include "game/characters/PatientBadge.h"
+#include "support/ShiftTest.h"
+
+namespace cw {
+namespace {
+
+class FloaterTest : public ShiftTest {
+protected:
+    const PatientBadge& badgeOf(const Patient& patient) {
+        for (const GameNode* node : level().balloonLayer().children()) {
+            if (const auto* each = dynamic_cast<const PatientBadge*>(node); each && each->owner() == &patient) {
+                return *each;
+            }
+        }
+        throw std::logic_error("no badge");
+    }
+    static Rect textOf(const GameNode& floater) { return floater.children().front()->screenBounds(); }
+    /// Sets the patient down, still, where what `part` of their badge shows comes to lie on the floater's words.
+    void setUnder(Patient& patient, const GameNode& floater, std::optional<Rect> (PatientBadge::*part)() const) {
+        const Vec2 overHead = level().toLocal((badgeOf(patient).*part)()->center()) - patient.headPosition();
+        patient.position += level().toLocal(textOf(floater).center()) - overHead - patient.headPosition();
+    }
+};
+
+TEST_F(FloaterTest, ARisingFloaterSlidesOffTheHeartsAndTheBalloonOfOneWhoStopsUnderIt) {
+    startShift();
+    Patient& patient = admit("todo = {'talk'}");
+    ASSERT_TRUE(badgeOf(patient).balloonBounds() && badgeOf(patient).heartsBounds());
+    const Rect screen = level().screenBoundsOf(level().camera.visibleRect());
+    for (const auto part : {&PatientBadge::balloonBounds, &PatientBadge::heartsBounds}) {
+        GameNode& floater = level().createFloater({{"text", "+1"}, {"x", 1000}, {"y", 700}, {"name", "test"}});
+        run(250);
+        const Rect before = textOf(floater);
+        setUnder(patient, floater, part);
+        run(300);
+        const Rect words = textOf(floater);
+        const PatientBadge& badge = badgeOf(patient);
+        EXPECT_FALSE(words.overlaps(*badge.balloonBounds())) << "the balloon is drawn over the floater";
+        EXPECT_FALSE(words.overlaps(*badge.heartsBounds()));
+        EXPECT_LT(math::distance(words.center(), before.center()), 3 * words.width) << "it stays by its point";
+        EXPECT_TRUE(screen.contains(words.topLeft()) && screen.contains({words.right(), words.bottom()}));
+        run(2000);
+    }
+}
+
+}  // namespace
+}  // namespace cw
