@@ -107,28 +107,32 @@ void Floater::applyEffects(Canvas& canvas) const {
 void Floater::dodgeStillFaces() {
     const BaseLevel& level = *ancestor<BaseLevel>();
     std::vector<Rect> faces = badgesIn(level, true);
+    std::ranges::copy(othersPaths(true), std::back_inserter(faces));
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         if (!person || person->isWalking() || !person->isShown() || person->alpha < 0.5) continue;
         const Rect face = person->faceBounds();
         faces.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
     }
-    // What of the faces, hearts and balloons the rest of the floater's way up from a point covers.
+    // What of the faces, hearts, balloons and older floaters the rest of the floater's way up from a point covers; of
+    // two floaters on each other, the newer one moves, and keeps clear of the newer ones as it goes.
+    const std::vector<Rect> newer = othersPaths(false);
     const double ahead = risenAhead();
-    const auto covered = [&](Vec2 from) {
+    const auto covered = [&](Vec2 from, bool withNewer) {
         double area = 0;
         for (const Rect& face : faces) area += path(from, ahead).sharedArea(face);
+        for (const Rect& other : newer) area += withNewer ? path(from, ahead).sharedArea(other) : 0;
         return area;
     };
-    double least = covered(position);
-    if (least == 0) return;
+    if (covered(position, false) == 0) return;
+    double least = covered(position, true);
     // The nearest clear spot; where a crowd leaves none, the one that covers least of them.
     const double aside = linesWidth * fullScale / 2 + sideStep;
     Vec2 best = position;
     for (int steps = 1; steps <= reach && least > 0; ++steps) {
         for (const Vec2 way : dodgeWays) {
             const Vec2 spot = onScreen(position + Vec2{way.x * aside, way.y * upStep} * steps, ahead);
-            const double area = covered(spot);
+            const double area = covered(spot, true);
             if (area >= least) continue;
             least = area;
             best = spot;
@@ -185,6 +189,19 @@ Rect Floater::path(Vec2 from, double ahead) const {
     return Rect::fromEdges(left, top - ahead, left + width, top + linesHeight * fullScale);
 }
 
+std::vector<Rect> Floater::othersPaths(bool older) const {
+    std::vector<Rect> paths;
+    bool isBefore = true;
+    for (const GameNode* node : parent()->children()) {
+        const auto* other = dynamic_cast<const Floater*>(node);
+        if (other == this) isBefore = false;
+        if (other && other != this && other->age < riseMs && isBefore == older) {
+            paths.push_back(other->path(other->position, other->risenAhead()));
+        }
+    }
+    return paths;
+}
+
 double Floater::risenAhead() const {
     const double risen = math::clamp((age - popMs) / riseMs, 0, 1);
     return rise * (1 - applyEase(Ease::Out, risen));
@@ -207,12 +224,7 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     }
     std::ranges::copy(badgesIn(level, false), std::back_inserter(taken));
     if (const auto kept = fieldOf<std::optional<Rect>>(look, "keepClear")) taken.push_back(*kept);
-    for (const GameNode* node : parent()->children()) {
-        const auto* other = dynamic_cast<const Floater*>(node);
-        if (other && other != this && other->age < riseMs) {
-            taken.push_back(other->path(other->position, other->risenAhead()));
-        }
-    }
+    for (const bool older : {true, false}) std::ranges::copy(othersPaths(older), std::back_inserter(taken));
 
     // On the point, just above it, then ever further aside and up; a little below it comes last.
     const Vec2 above = wanted - Vec2{0, (linesHeight - firstLineHeight / 2) * fullScale + gapToPoint};

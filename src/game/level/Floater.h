@@ -36,8 +36,10 @@ private:
     Rect path(Vec2 from, double ahead) const;
     /// How much of its rise is still to go.
     double risenAhead() const;
-    /// Slides aside from the face of one who has come to a stop under it since it started, and from the hearts and
-    /// the balloon of a patient who keeps still there, which are drawn over it.
+    /// What the other floaters, those that came before it or those after, cover on the rest of their way up.
+    std::vector<Rect> othersPaths(bool older) const;
+    /// Slides aside from the face of one who has come to a stop under it since it started, from the hearts and the
+    /// balloon of a patient who keeps still there, which are drawn over it, and from an older floater.
     void dodgeStillFaces();
     double waitForGroup() const;
     void start(const Table& style);

@@ -48,5 +48,16 @@ TEST_F(FloaterTest, ARisingFloaterSlidesOffTheHeartsAndTheBalloonOfOneWhoStopsUn
     }
 }
 
+TEST_F(FloaterTest, AFloaterThatLandsOnAnotherMovesOffIt) {
+    startShift();
+    GameNode& first = level().createFloater({{"text", "Well done!\n+4"}, {"x", 1000}, {"y", 700}, {"name", "a"}});
+    GameNode& second = level().createFloater({{"text", "NONSTOP\nCARE\n+1"}, {"x", 1000}, {"y", 700}, {"name", "b"}});
+    run(250);
+    ASSERT_FALSE(textOf(first).overlaps(textOf(second))) << "they rise side by side";
+    first.position += level().toLocal(textOf(second).center()) - level().toLocal(textOf(first).center());
+    run(400);
+    EXPECT_FALSE(textOf(first).overlaps(textOf(second)));
+}
+
 }  // namespace
 }  // namespace cw
