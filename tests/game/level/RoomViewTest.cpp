@@ -29,13 +29,13 @@ TEST_F(RoomViewTest, EverythingThatAShiftLetsThePlayerTapLiesInsideTheNarrowestS
             const Rect drawn = object->screenBounds();
             if (drawn.width <= 0 || drawn.height <= 0) continue;
             ++looked;
-            // A large machine may run on beyond the side, as the scanner's tube does; its middle and most of it show.
+            // Only the rim of a large machine's picture may run on beyond the side.
             const Rect shown =
                 Rect::fromEdges(std::max(drawn.x, screen.x), std::max(drawn.y, screen.y),
                                 std::min(drawn.right(), screen.right()), std::min(drawn.bottom(), screen.bottom()));
             const double shownShare =
                 shown.width > 0 && shown.height > 0 ? shown.width * shown.height / (drawn.width * drawn.height) : 0;
-            EXPECT_TRUE(screen.contains(drawn.center()) && shownShare > 0.5)
+            EXPECT_TRUE(screen.contains(drawn.center()) && shownShare > 0.95)
                 << object->name << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
         }
     }
