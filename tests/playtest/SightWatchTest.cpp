@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scenes/Dialog.h"
 #include "game/characters/PatientBadge.h"
 #include "game/level/Floater.h"
 #include "game/objects/BalloonDialog.h"
@@ -228,6 +229,10 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
     };
     watchFor(300, floaterOn(&PatientBadge::heartsBounds));
     EXPECT_THAT(faults(), testing::IsEmpty()) << "rising past";
+    Dialog& pause = level().levelScene().openDialog({{"name", "pause"}});
+    watchFor(200, floaterOn(&PatientBadge::heartsBounds));
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "behind the pause menu";
+    pause.remove();
     watchFor(300, floaterOn(&PatientBadge::heartsBounds));
     watchFor(500, floaterOn(&PatientBadge::balloonBounds));
     EXPECT_THAT(faults(), testing::ElementsAre("The floater \"+1\" lay under the hearts of " + second.name,

@@ -113,6 +113,9 @@ std::vector<std::pair<std::string, Rect>> bubblesOf(const BaseLevel& level) {
 }  // namespace
 
 void SightWatch::look(double frameMs) {
+    // A dialog that holds the room, as the pause menu or a mini-game does, is what the player looks at. What lies still
+    // on what behind it is not seen, and it starts to count again where it left off once the dialog has gone.
+    if (level.levelScene().hasModalDialog()) return;
     faces.clear();
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
