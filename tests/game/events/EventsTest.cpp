@@ -317,6 +317,45 @@ TEST_F(EventsTest, APressOnTheCourierTakesThePackageWhereverTheHandGoesOn) {
     EXPECT_TRUE(event.isWon());
 }
 
+using WardParcelsTest = LevelTest;
+
+TEST_F(WardParcelsTest, ATapAnywhereOnTheCourierBesideTheIdleHeroineTakesTheParcel) {
+    // Day 3 with nobody else coming in: the heroine waits on her spot, right beside where the courier stops.
+    game.levelScripts["ward_3"] = layer("levelDesc.triggers = {{delay = 9999999}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_3"}, {"room", "ward"}, {"day", 3}}}});
+    level().shiftStart();
+    auto& event = dynamic_cast<PackageDeliveryEvent&>(*level().event);
+    const auto atTheTop = [](const Rect& r) { return Vec2{r.center().x, r.y + r.height / 6}; };
+    const auto atTheRight = [](const Rect& r) { return Vec2{r.right() - r.width / 5, r.center().y}; };
+    const std::function<Vec2(const Character&)> places[] = {
+        [](const Character& courier) { return courier.screenBounds().center(); },
+        [&](const Character& courier) { return atTheTop(courier.screenBounds()); },
+        [&](const Character& courier) { return atTheRight(courier.screenBounds()); },
+        [](const Character& courier) { return courier.overhead()->icon().screenBounds().center(); },
+    };
+    int taken = 0;
+    for (const auto& place : places) {
+        SCOPED_TRACE(taken);
+        ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+        run(700);
+        ASSERT_TRUE(level().heroPos);
+        hero().position = *level().heroPos;
+        run(100);
+        Character& courier = *event.waitingCourier();
+        const Vec2 at = place(courier);
+        ASSERT_TRUE(courier.isInside(at) || courier.overhead()->icon().isInside(at));
+        press(at);
+        run(120);
+        release(at);
+        run(100);
+        EXPECT_EQ(event.waitingCourier(), nullptr) << "the tap at " << at.x << "," << at.y << " reached him";
+        ASSERT_TRUE(runUntil([&] { return event.getProgress() > taken / 4.0; }, 5000));
+        ASSERT_TRUE(runQueueOf(hero()));
+        ++taken;
+    }
+    EXPECT_TRUE(event.isWon());
+}
+
 TEST_F(EventsTest, AStepStillQueuedAtTheShiftsEndChangesNothing) {
     auto& event = start<PackageDeliveryEvent>(std::string(packages) + ", numDeliveriesNeeded = 1");
     ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
