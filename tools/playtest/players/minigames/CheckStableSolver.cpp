@@ -16,12 +16,15 @@ public:
         const std::optional<std::size_t> trace = litTrace(turn);
         if (!trace) return;
         // The button with the trace's picture is looked for along the row.
-        const Button& wanted = turn.slips() ? *turn.random.pick(game.buttons()) : game.buttonOf(*trace);
+        const Button& right = game.buttonOf(*trace);
+        const Button& wanted = turn.slips() ? *turn.random.pick(game.buttons()) : right;
         const std::optional<Vec2> point = exposedPoint(wanted);
         if (!point) return turn.glance();
         turn.scan(game.buttons().size());
         turn.hand.tap(*point);
         hasPressed = true;
+        // A wrong press is seen only as the trace stays lit, and the next press waits for that to sink in.
+        if (&wanted != &right) turn.hand.wait(turn.attention.reflexes.reactionMs);
     }
 
 private:
