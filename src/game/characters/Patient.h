@@ -106,7 +106,7 @@ public:
     TreatmentFlow treatment{*this};
     double healthDropTime = 9000;
     bool dropHealth = true;
-    /// Held by the first day's lessons while another patient is being taught, so that nobody walks out meanwhile.
+    /// Held by the lessons of a first shift while another patient is being taught, so that nobody walks out meanwhile.
     bool heartsHeld = false;
     bool quickBonus = false;
     bool noGold = false;

@@ -34,6 +34,7 @@ constexpr const char* cooking = "cook products";
 constexpr const char* toppingUp = "top up products";
 constexpr const char* fetchingCooked = "fetch cooked products";
 constexpr const char* compounding = "add to compounds";
+constexpr const char* startingCompounds = "start compounds";
 /// The balloons of the mini-games that the first day brings, explained until the game has been played once.
 constexpr std::pair<std::string_view, const char*> minigameLines[] = {{"AdjustDrip", "TEACH_DRIP"}};
 constexpr int sendingsToLearn = 2;
@@ -112,15 +113,27 @@ void Teacher::tick(double ms) {
     const Lesson lesson = level->isClockRunning() ? chooseLesson() : Lesson();
     show(lesson);
     holdHeartsBeside(lesson);
-    level->isTeaching = !lesson.textId.empty();
+}
+
+bool Teacher::isFollowedThrough() const {
+    if (taughtTarget && isQueued(*taughtTarget)) return true;
+    return std::ranges::any_of(
+        pupils, [](const Handle<Patient>& pupil) { return pupil && pupil->state() == Patient::State::Approaching; });
 }
 
 void Teacher::holdHeartsBeside(const Lesson& lesson) {
-    // While a lesson waits for the player, the others in the waiting area keep their hearts; the one being taught does
-    // not, so a shift in which nobody is helped still ends.
+    if (!lesson.textId.empty()) {
+        taughtTarget = dynamic_cast<Object*>(lesson.target);
+        pupils.assign(lesson.pupils.begin(), lesson.pupils.end());
+    } else if (!isFollowedThrough()) {
+        taughtTarget = {};
+        pupils.clear();
+    }
+    const bool isTeaching = !lesson.textId.empty() || taughtTarget || !pupils.empty();
+    level->isTeaching = isTeaching;
+    // Everybody else keeps their hearts, wherever they wait.
     for (Patient* patient : level->patients()) {
-        patient->heartsHeld =
-            !lesson.textId.empty() && patient != lesson.target && patient->state() == Patient::State::Waiting;
+        patient->heartsHeld = isTeaching && std::ranges::find(pupils, patient) == pupils.end();
     }
 }
 
@@ -153,7 +166,7 @@ Teacher::Lesson Teacher::minigameLesson(Patient& patient) const {
         return {};
     if (Game::of(*this).player().hasSeenTutorial(need->minigame)) return {};
     for (const auto& [game, textId] : minigameLines) {
-        if (game == need->minigame) return {&patient, textId};
+        if (game == need->minigame) return {&patient, textId, {&patient}};
     }
     return {};
 }
@@ -163,7 +176,7 @@ Teacher::Lesson Teacher::followingOnLesson(Patient& patient) const {
     if (Game::of(*this).hints.knows(followingOn) || patient.todo.size() < 2 || patient.isWalking()) return {};
     const bool showsBalloon = patient.need() && patient.treatment.stage() == TreatmentFlow::Stage::None;
     if (!patient.isUnderCare() || !showsBalloon) return {};
-    return {&patient, "TEACH_MORE"};
+    return {&patient, "TEACH_MORE", {&patient}};
 }
 
 Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {
@@ -171,29 +184,54 @@ Teacher::Lesson Teacher::sendingLesson(Patient& patient) const {
     if (patient.isWalking() && !patient.selected) return {};
     for (Station* station : level->objectsOf<Station>()) {
         if (station->invites(patient))
-            return patient.selected ? Lesson{station, "TEACH_PLACE"} : Lesson{&patient, "TEACH_SELECT"};
+            return {patient.selected ? static_cast<GameNode*>(station) : &patient,
+                    patient.selected ? "TEACH_PLACE" : "TEACH_SELECT",
+                    {&patient}};
     }
     return {};
 }
 
 Teacher::Lesson Teacher::treatingLesson(Patient& patient) {
-    if (patient.state() != Patient::State::Placed || !patient.wantsTreatment() || isQueued(patient)) return {};
+    Lesson lesson = needLesson(patient);
+    if (lesson.target) lesson.pupils = {&patient};
+    return lesson;
+}
+
+Teacher::Lesson Teacher::needLesson(Patient& patient) {
     const Hints& hints = Game::of(*this).hints;
+    const bool isThere = patient.state() == Patient::State::Placed && patient.wantsTreatment();
+    // Once placing is known, what a dish takes is taught as soon as the balloon shows it, while the guest waits for a
+    // place, since it may take a while to make.
+    const bool showsNeed = patient.state() == Patient::State::Waiting && !patient.isWalking() && patient.need() &&
+                           patient.need()->workIcon.empty() && hints.knows(placing);
+    if ((!isThere && !showsNeed) || isQueued(patient)) return {};
     const std::vector<std::string>& products = patient.missingProducts();
-    if (products.empty()) return hints.knows(treating) ? Lesson() : Lesson{&patient, "TEACH_TREAT"};
+    if (products.empty()) return hints.knows(treating) || !isThere ? Lesson() : Lesson{&patient, "TEACH_TREAT"};
     if (level->getTray(*level->hero)->hasProducts(products))
-        return hints.knows(delivering) ? Lesson() : Lesson{&patient, "TEACH_DELIVER"};
+        return hints.knows(delivering) || !isThere ? Lesson() : Lesson{&patient, "TEACH_DELIVER"};
 
     const std::string ingredient = ingredientsOf(products.front()).front();
     if (Lesson adding = compoundLesson(products); adding.target) return adding;
     if (Lesson fetching = cookedLesson(ingredient); fetching.target) return fetching;
     IngredientButton* source = level->getObjectThatCanMakeIngredient(ingredient);
     if (Lesson supplying = supplyingLesson(source, ingredient); supplying.target) return supplying;
+    if (Lesson starting = startingLesson(source, products.front()); starting.target) return starting;
     // A shelf that has run out says so itself, and a cooked product is fetched only once it is ready.
     const bool isFetchedHere =
         source && !dynamic_cast<Shelf*>(source) && !dynamic_cast<Cooker*>(source->getNotifyObject());
-    if (hints.knows(delivering) || !isFetchedHere || isQueued(*source)) return {};
+    if (hints.knows(delivering) || !isThere || !isFetchedHere || isQueued(*source)) return {};
     return {source, "TEACH_FETCH"};
+}
+
+Teacher::Lesson Teacher::startingLesson(IngredientButton* source, const std::string& product) {
+    Hints& hints = Game::of(*this).hints;
+    if (!source || ingredientsOf(product).size() < 2 || hints.knows(startingCompounds)) return {};
+    if (!level->getTray(*level->hero)->getCurrentIngredients().empty()) return {};
+    if (isQueued(*source)) {
+        hints.successfulSequence(startingCompounds);
+        return {};
+    }
+    return {source, "TEACH_RECIPE"};
 }
 
 Teacher::Lesson Teacher::supplyingLesson(IngredientButton* source, const std::string& ingredient) {
@@ -255,7 +293,11 @@ Teacher::Lesson Teacher::cleaningLesson() {
     for (Station* station : level->objectsOf<Station>()) {
         if (!station->isDirty()) continue;
         if (isQueued(*station)) hints.successfulSequence(cleaning);
-        if (!hints.knows(cleaning)) return {station, "TEACH_CLEAN"};
+        if (hints.knows(cleaning)) continue;
+        // It is for those who wait for a place.
+        std::vector<Patient*> waiting = level->patients();
+        std::erase_if(waiting, [](const Patient* patient) { return patient->state() != Patient::State::Waiting; });
+        return {station, "TEACH_CLEAN", waiting};
     }
     return {};
 }
@@ -263,7 +305,8 @@ Teacher::Lesson Teacher::cleaningLesson() {
 Teacher::Lesson Teacher::checkoutLesson() const {
     if (Game::of(*this).hints.knows(checkingOut)) return {};
     for (CashRegister* till : level->objectsOf<CashRegister>()) {
-        if (!till->payingPatients().empty() && !isQueued(*till)) return {till, "TEACH_CHECKOUT"};
+        const std::vector<Patient*> paying = till->payingPatients();
+        if (!paying.empty() && !isQueued(*till)) return {till, "TEACH_CHECKOUT", paying};
     }
     return {};
 }

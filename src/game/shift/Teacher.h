@@ -37,6 +37,9 @@ private:
     struct Lesson {
         GameNode* target = nullptr;
         std::string textId;
+        /// Those whom it is for: they go on losing hearts while it is taught, so that a shift in which nobody is helped
+        /// still ends.
+        std::vector<Patient*> pupils;
     };
 
     void onPatientSent(Patient&) override;
@@ -47,6 +50,9 @@ private:
     Lesson chooseLesson();
     Lesson sendingLesson(Patient& patient) const;
     Lesson treatingLesson(Patient& patient);
+    Lesson needLesson(Patient& patient);
+    /// The first part of a product made of several, before any of it is on the tray.
+    Lesson startingLesson(IngredientButton* source, const std::string& product);
     /// Where the product must first be cooked or topped up.
     Lesson supplyingLesson(IngredientButton* source, const std::string& ingredient);
     /// The "+" on a product in the making on the tray: what it still needs.
@@ -58,6 +64,9 @@ private:
     /// The balloon of a mini-game that has not been played yet.
     Lesson minigameLesson(Patient& patient) const;
     Lesson followingOnLesson(Patient& patient) const;
+    /// Once the player has done what a lesson asked, it goes on until the heroine has done it or its pupil has reached
+    /// the place it was sent to, so the seconds between one lesson and the next are part of the teaching.
+    bool isFollowedThrough() const;
     void holdHeartsBeside(const Lesson& lesson);
     bool isQueued(const Object& object) const;
     void show(const Lesson& lesson);
@@ -67,6 +76,9 @@ private:
     std::optional<Vec2> roomPanelAt;
     /// The item whose running out is being taught; once it is in stock again, topping up is learnt.
     Handle<IngredientButton> runOut;
+    /// What the last lesson pointed at, and whom it was for.
+    Handle<Object> taughtTarget;
+    std::vector<Handle<Patient>> pupils;
     Handle<Sprite> panel;
     Handle<Label> line;
     std::string shownTextId;

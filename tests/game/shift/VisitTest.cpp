@@ -399,7 +399,7 @@ TEST_F(VisitTest, AfterTheWardTheTeacherTeachesEachCookerOnceAndTheTopUpUntilItI
     };
 
     Patient& hungry = admit("todo = {'soup'}");
-    EXPECT_EQ(lesson(), Lesson("", "")) << "placing was taught in the ward";
+    EXPECT_EQ(lesson(), Lesson("soup", "TEACH_COOK")) << "placing was taught in the ward: cooking can start at once";
     send(hungry, "bed");
     EXPECT_EQ(lesson(), Lesson("soup", "TEACH_COOK"));
     tap(object("soup"));
@@ -449,8 +449,9 @@ TEST_F(VisitTest, AfterTheWardTheTeacherTellsWhatThePlusOnAProductInTheMakingMea
     };
 
     Patient& hungry = admit("todo = {'sandwich'}");
+    EXPECT_EQ(lesson(), "pill1") << "as soon as the balloon shows it, what to start it with";
     send(hungry, "bed");
-    EXPECT_EQ(lesson(), "");
+    EXPECT_EQ(lesson(), "pill1");
     tap(object("pill1"));
     ASSERT_TRUE(runUntil([&] { return level().getTray(hero())->getCurrentIngredients() == "#bread"; }));
     EXPECT_EQ(lesson(), "pill2") << "the + on the tray waits for what goes with it";
@@ -501,6 +502,45 @@ TEST_F(VisitTest, TheTeacherExplainsNewBalloonsAndHoldsTheHeartsOfThoseNotBeingT
     game.player().markTutorialSeen("AdjustDrip");
     game.hints.successfulSequence("place patients");
     EXPECT_EQ(lineOf(), "TEACH_MORE") << "the +1 of a second need";
+}
+
+TEST_F(VisitTest, WhileTheFirstDayTeachesSomebodyElseThoseWhoWaitAnywhereKeepTheirHeartsAlsoBetweenTheLessons) {
+    startShift(R"(levelDesc.treatments.chat = {station = "counter", workIcon = "treatment#clipboard", duration = 1000}
+                  levelDesc.treatments.pill = {station = "bed", products = {"#pill1"}, duration = 400}
+                  levelDesc.triggers[1].todo = {"pill", "chat"})");
+    level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
+    game.hints.successfulSequence("treat patients");
+    const auto lessonOn = [&](const GameNode& target) {
+        run(300);
+        return game.hints.arrowTarget(Teacher::arrowId) == &target;
+    };
+
+    Patient& waiting = admit("todo = {'chat'}");
+    ASSERT_EQ(waiting.state(), State::Placed) << "at the desk, waiting for the heroine";
+    Patient& taught = admit("todo = {'pill'}");
+    ASSERT_TRUE(lessonOn(taught));
+    const Hearts before = waiting.hearts;
+    run(9100);
+    EXPECT_EQ(taught.hearts.count, 2) << "the one being taught wears";
+    tap(taught);
+    tap(object("bed"));
+    ASSERT_TRUE(runUntil([&] { return taught.state() == State::Placed; }));
+    ASSERT_TRUE(lessonOn(object("pill1")));
+    workAt(object("pill1"));
+    ASSERT_TRUE(lessonOn(taught)) << "to bring it over";
+    workAt(taught);
+    ASSERT_TRUE(runUntil([&] { return taught.state() == State::Paying; }));
+    ASSERT_TRUE(lessonOn(object("register")));
+    workAt(object("register"));
+    ASSERT_TRUE(lessonOn(object("bed")));
+    workAt(object("bed"));
+    EXPECT_EQ(waiting.hearts.count, before.count);
+    EXPECT_EQ(waiting.hearts.wear, before.wear) << "not even on the walks between the lessons";
+
+    run(300);
+    ASSERT_EQ(game.hints.arrowTarget(Teacher::arrowId), nullptr) << "nothing more to teach";
+    run(1000);
+    EXPECT_GT(waiting.hearts.wear, before.wear);
 }
 
 TEST_F(VisitTest, WithoutARegisterAPatientPaysOnLeaving) {
