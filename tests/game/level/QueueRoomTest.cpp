@@ -147,7 +147,7 @@ TEST_P(QueueRoomTest, ThoseWhoWaitInLineKeepTheirHeadsAndHeartsApartAndOffTheHer
                             << "the balloon of " << over->who << " on the hearts of " << under->who;
                     }
                     if (one->hearts && other->hearts) {
-                        EXPECT_FALSE(one->hearts->grown(16).overlaps(*other->hearts))
+                        EXPECT_FALSE(one->hearts->grown(24).overlaps(*other->hearts))
                             << "the hearts of " << one->who << " and " << other->who;
                     }
                 }
