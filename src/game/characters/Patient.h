@@ -69,7 +69,7 @@ public:
     void finishNeed();
     void handlePatientPay(double delayMs);
     /// Drops all the patient's tasks and walks out, after those before them in the group. `exit` is a point, an index
-    /// into the level's exits counted from 0, or absent for any exit.
+    /// into the level's exits counted from 0, or absent for the nearest.
     void leaveRoom(int placeInGroup = 0, const Value& exit = {});
 
     // Hearts.

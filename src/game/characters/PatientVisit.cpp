@@ -258,7 +258,15 @@ void Patient::leaveRoom(int placeInGroup, const Value& exit) {
     tasks.cancelAllTasksFor(*this);
     tasks.queueCall(*this, [this] { playDefaultAnimation(); });
     tasks.queuePause(*this, firstLeavesAfterMs + placeInGroup * msBetweenLeavers);
-    const Value chosen = exit.isAbsent() ? Value(engine().random.index(level().exits.size())) : exit;
+    // Of several ways out each leaves by the nearest, so as not to cross the room past those who wait.
+    const std::vector<Vec2>& exits = level().exits;
+    const auto nearest = [&] {
+        const auto byDistance = [this](Vec2 each) { return math::distance(position, each); };
+        return static_cast<std::size_t>(std::ranges::min_element(exits, {}, byDistance) - exits.begin());
+    };
+    const Value chosen = !exit.isAbsent()   ? exit
+                         : exits.size() > 1 ? Value(nearest())
+                                            : Value(engine().random.index(exits.size()));
     chosen.isNumber() ? tasks.queue<ExitTask>(*this, fromValue<std::size_t>(chosen))
                       : tasks.queue<ExitTask>(*this, fromValue<Vec2>(chosen));
 }

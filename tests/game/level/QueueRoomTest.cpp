@@ -170,6 +170,50 @@ TEST_P(QueueRoomTest, ThoseWhoWaitInLineKeepTheirHeadsAndHeartsApartAndOffTheHer
     }
 }
 
+class LeavingTest : public LevelTest {};
+
+TEST_F(LeavingTest, ThoseWhoPayAtTheWardsCheckoutLeaveByTheNearestWayAndNotPastTheWaitingChairs) {
+    game.levelScripts["ward_5"] = layer("levelDesc.triggers = {{delay = 9999999}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
+    level().shiftStart();
+    const Counter& checkout = object<Counter>("checkout");
+    std::vector<Handle<Patient>> leavers;
+    for (std::size_t i = 0; i < checkout.spots.size(); ++i)
+        leavers.push_back(
+            dynamic_cast<Patient&>(*level().spawner.spawnPatient(table("{traits = 'room1_curvy_male'}"))));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(leavers, [](const auto& payer) {
+                return payer && payer->state() == Patient::State::Paying && !payer->isWalking();
+            });
+        },
+        60'000));
+    // One who gives up waiting on the chair furthest from the desk leaves by the way in, beside it.
+    auto& waiter = dynamic_cast<Patient&>(*level().spawner.spawnPatient(table("{traits = 'room1_curvy_male'}")));
+    tasks().cancelAllTasksFor(waiter);
+    object<Station>("waiting-chair4").place(waiter);
+    run(100);
+    leavers.emplace_back(waiter);
+    const double chairsEnd = object<Station>("waiting-chair1").position.x + 100;
+    std::vector<double> leftmost(leavers.size(), 1e9), last(leavers.size());
+    for (std::size_t i = 0; i < leavers.size(); ++i) leavers[i]->leaveRoom(static_cast<int>(i));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (std::size_t i = 0; i < leavers.size(); ++i) {
+                if (!leavers[i]) continue;
+                leftmost[i] = std::min(leftmost[i], leavers[i]->position.x);
+                last[i] = leavers[i]->position.x;
+            }
+            return std::ranges::none_of(leavers, [](const auto& leaver) { return bool(leaver); });
+        },
+        60'000));
+    for (std::size_t i = 0; i + 1 < leavers.size(); ++i) {
+        EXPECT_GT(leftmost[i], chairsEnd) << "the payer " << i;
+        EXPECT_GT(last[i], game.unitSize().x / 2) << "the payer " << i;
+    }
+    EXPECT_LT(last.back(), 0) << "the one who waited";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, QueueRoomTest, testing::Values(Screen{1024, 768}, Screen{1280, 720}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
