@@ -80,6 +80,7 @@ MinigameNode& Minigame::setGame(const Table& desc) {
     outcome.reset();
     timeToEnd.reset();
     press = Press::None;
+    isPlayShown = false;
     clock = clockFor(*node);
     header->showGoal(node->headerId);
     header->resetTime(clock);
@@ -174,7 +175,9 @@ void Minigame::tick(double ms) {
     messageAge += ms;
     if (!currentGame || !game().hasStarted()) return;
     if (finished()) return countDownToEnd(ms);
-    if (timed) runClock(ms * timeMultiplier);
+    // Play begins in the frame whose drawing first shows the game whole, with its time bar full; the clock counts
+    // from the next one.
+    if (timed && std::exchange(isPlayShown, true)) runClock(ms * timeMultiplier);
 }
 
 void Minigame::countDownToEnd(double ms) {

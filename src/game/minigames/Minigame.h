@@ -136,6 +136,8 @@ private:
     bool noResident = false;
 
     PlayClock clock;
+    /// Whether the frame in which the current game began its play, and was first drawn whole, has gone by.
+    bool isPlayShown = false;
     /// Whether the play was won; absent while it goes on.
     std::optional<bool> outcome;
     /// From the end of the play until `endMinigame`.

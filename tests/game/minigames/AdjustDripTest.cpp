@@ -25,6 +25,14 @@ TEST_F(AdjustDripTest, ADragStepsEveryThirtyUnitsAndATapStepsOnce) {
     EXPECT_EQ(drip.interval(), 50);
 }
 
+TEST_F(AdjustDripTest, TheTimeBarIsFullWhenTheGameFirstShowsWhole) {
+    container = dynamic_cast<Minigame&>(scene().openDialog(minigames::describeContainer(game, {"AdjustDrip", 1})));
+    while (container->phase() != Dialog::Phase::Open) engine.update(60);
+    EXPECT_EQ(container->timerProgress(), 0);
+    engine.update(95);
+    EXPECT_NEAR(container->timerProgress(), 0.01, 1e-9);
+}
+
 TEST_F(AdjustDripTest, EachStepShowsOnTheFaceWhetherItWentTheRightWay) {
     const auto& drip = open<AdjustDrip>({"AdjustDrip", 1}, table("{dripStart = 600, dripTarget = 900}"));
     const auto face = [&] { return drip.patientFace().getField("face").toString(); };
