@@ -25,6 +25,40 @@ TEST_F(AdjustDripTest, ADragStepsEveryThirtyUnitsAndATapStepsOnce) {
     EXPECT_EQ(drip.interval(), 50);
 }
 
+TEST_F(AdjustDripTest, ShortTurnsQuickFlicksAndTheArrowHeadsTurnTheWheelTheWayTheHandWent) {
+    const auto& drip = open<AdjustDrip>({"AdjustDrip", 1}, table("{dripStart = 600}"));
+    struct Turn {
+        double pressedAt;
+        std::vector<double> moves;
+        double releasedAt;
+        double change;
+    };
+    for (const auto& [pressedAt, moves, releasedAt, change] :
+         {Turn{520, {532}, 532, 20}, Turn{520, {508}, 508, -20}, Turn{520, {}, 570, 20}, Turn{520, {}, 450, -40},
+          Turn{520, {565}, 565, 20}, Turn{520, {540}, 520, 0}, Turn{355, {}, 355, -20}, Turn{687, {}, 687, 20}}) {
+        const double before = drip.interval();
+        press(at({1306, pressedAt}));
+        for (const double y : moves) moveTo(at({1306, y}));
+        release(at({1306, releasedAt}));
+        run(100);
+        EXPECT_EQ(drip.interval() - before, change) << pressedAt << " to " << releasedAt;
+    }
+}
+
+TEST_F(AdjustDripTest, TheRibsFollowTheHandAndSettleIntoTheNotch) {
+    const auto& drip = open<AdjustDrip>({"AdjustDrip", 1}, table("{dripStart = 600}"));
+    const double rest = drip.wheelRibs().position.y;
+    press(at({1306, 520}));
+    for (const double y : {532, 560}) {
+        moveTo(at({1306, y}));
+        run(10);
+        EXPECT_NEAR(drip.wheelRibs().position.y - rest, y - 520, 0.01) << y;
+    }
+    release(at({1306, 560}));
+    run(200);
+    EXPECT_NEAR(drip.wheelRibs().position.y - rest, 30, 0.01) << "one step's roll";
+}
+
 TEST_F(AdjustDripTest, TheTimeBarIsFullWhenTheGameFirstShowsWhole) {
     container = dynamic_cast<Minigame&>(scene().openDialog(minigames::describeContainer(game, {"AdjustDrip", 1})));
     while (container->phase() != Dialog::Phase::Open) engine.update(60);

@@ -21,6 +21,11 @@ constexpr double splashFrameMs = 80;
 constexpr double heldScale = 1.06;
 constexpr double stepSquash = 0.04;
 constexpr double gripMs = 80;
+/// The ribs on the wheel's face, in the dial's units. They show on its straight middle, and a let-go wheel settles
+/// into its notch within about `settleMs`.
+constexpr double ribSpacing = 45;
+constexpr Rect ribbedFace = Rect::fromEdges(-33, -120, 33, 120);
+constexpr double settleMs = 40;
 /// While the wheel turns the right way the patient looks hopeful, and worried when it goes the wrong way; a steady
 /// drag keeps the look, and a pause gives the face back to the rate. The arrow bobs with a good step and shakes off a
 /// bad one.
@@ -64,6 +69,10 @@ void AdjustDrip::onShow() {
     bag = addSprite("drip_bag:minigames", bagPosition);
     addSprite("drip_bag_top:minigames", bagPosition);
     dial = addSprite("drip_dial:minigames", dialPosition, anchors::center);
+    ribs = dial->addSprite("drip_dial_ribs:minigames", {}, anchors::top);
+    ribs->clipRect = ribbedFace;
+    dial->addSprite("drip_dial_shade:minigames", {}, anchors::center);
+    showRoll(0);
     arrow = addSprite("drip_arrow:minigames", arrowPosition, anchors::center);
     arrow->animate({{.wave = Wave{.y = arrowPosition.y, .amplitude = 30, .loops = endless}, .duration = 1000}});
 
@@ -92,24 +101,52 @@ void AdjustDrip::onStart() {
 
 void AdjustDrip::onTouchBegin(Vec2 at) {
     if (!dial->bounds().contains(at)) return;
-    grip = Grip{.startY = at.y, .prevY = at.y, .clickedTop = at.y < dial->position.y};
+    grip = Grip{.startY = at.y, .prevY = at.y, .handY = at.y, .clickedTop = at.y < dial->position.y};
     showGrip(true);
 }
 
 void AdjustDrip::onTouchMove(Vec2 at) {
     if (!grip) return;
+    grip->handY = at.y;
     grip->isDragging |= std::abs(at.y - grip->startY) >= pxMoveBeforeDragging;
     while (grip->isDragging && std::abs(at.y - grip->prevY) > pxPerTick) {
         const double direction = math::sign(at.y - grip->prevY);
         grip->prevY += direction * pxPerTick;
+        grip->hasStepped = true;
         changeDrip(direction * dripDurationChange);
     }
+    showRoll(0);
 }
 
-void AdjustDrip::onTouchEnd(Vec2) {
-    if (grip && !grip->isDragging) changeDrip(grip->clickedTop ? -dripDurationChange : dripDurationChange);
-    if (grip) showGrip(false);
+void AdjustDrip::onTouchEnd(Vec2 at) {
+    if (!grip) return;
+    // A quick flick may end further on than its last move.
+    onTouchMove(at);
+    if (!grip->isDragging) {
+        changeDrip(grip->clickedTop ? -dripDurationChange : dripDurationChange);
+    } else if (!grip->hasStepped && at.y != grip->startY) {
+        // A turn too short for a step still clicks the wheel on by one, the way it went, as a press does.
+        changeDrip(math::sign(at.y - grip->startY) * dripDurationChange);
+    }
+    showGrip(false);
     grip.reset();
+}
+
+double AdjustDrip::rollTarget() const {
+    if (!grip) return rolled;
+    const double sinceStep = grip->handY - grip->prevY;
+    // At the end of its travel the wheel does not give.
+    const bool isStopped =
+        (sinceStep < 0 && dripDuration <= dripLimits.min) || (sinceStep > 0 && dripDuration >= dripLimits.max);
+    return isStopped ? rolled : rolled + sinceStep;
+}
+
+void AdjustDrip::showRoll(double ms) {
+    const double target = rollTarget();
+    const bool followsHand = grip && grip->isDragging;
+    shownRoll = followsHand || ms <= 0 ? target : math::lerp(std::min(1.0, ms / settleMs), shownRoll, target);
+    if (std::abs(target - shownRoll) < 0.5) shownRoll = target;
+    ribs->position.y = (ribs->size().y + ribSpacing) / -2 + math::mod(shownRoll, ribSpacing);
 }
 
 void AdjustDrip::showGrip(bool isHeld) {
@@ -127,6 +164,7 @@ void AdjustDrip::changeDrip(double amount) {
     followRateInTutorial();
 
     dial->frame = static_cast<int>(math::mod(dial->frame - math::sign(amount), dial->frameCount()));
+    rolled += math::sign(amount) * pxPerTick;
     const double rest = grip ? heldScale : 1;
     dial->removeAllModifiers();
     dial->animate({{.scaleX = rest * (1 + stepSquash), .scaleY = rest * (1 - stepSquash), .duration = gripMs / 2},
@@ -178,6 +216,7 @@ void AdjustDrip::followRateInTutorial() {
 
 void AdjustDrip::onTick(double ms) {
     if (soundTimer > 0) soundTimer -= ms;
+    showRoll(ms);
     if (stepFaceTimer > 0 && (stepFaceTimer -= ms) <= 0) showRate();
     dripTimer += ms;
     if (dripTimer < dripDuration) return;

@@ -19,6 +19,8 @@ public:
     /// The ms between two drops.
     double interval() const { return dripDuration; }
     const Sprite& wheel() const { return *dial; }
+    /// They roll with the hand that turns the wheel.
+    const Sprite& wheelRibs() const { return *ribs; }
     /// Points the way to turn the wheel, up or down; hidden while the rate is right.
     const Sprite& wayArrow() const { return *arrow; }
     const Button& setButton() const { return *okButton; }
@@ -40,12 +42,18 @@ private:
         double startY = 0;
         /// Where the dial took its last step.
         double prevY = 0;
+        /// Where the touch is now.
+        double handY = 0;
         bool clickedTop = false;
         bool isDragging = false;
+        bool hasStepped = false;
     };
 
     void changeDrip(double amount);
     void showGrip(bool isHeld);
+    /// How far the wheel's face is turned: its steps, and the way the hand has gone since the last one.
+    double rollTarget() const;
+    void showRoll(double ms);
     void showRate();
     /// Each step the wheel takes tells at once whether it brought the rate nearer, long before it is right.
     void showStepWay(double errorBefore);
@@ -71,9 +79,13 @@ private:
     /// How long the face keeps its answer to the last step, before it shows the rate again.
     double stepFaceTimer = 0;
     std::optional<Grip> grip;
+    /// In units of drag: each step rolls the wheel's face as far as the hand went for it.
+    double rolled = 0;
+    double shownRoll = 0;
     Handle<Portrait> face;
     Handle<Sprite> bag;
     Handle<Sprite> dial;
+    Handle<Sprite> ribs;
     Handle<Sprite> arrow;
     Handle<Button> okButton;
 };
