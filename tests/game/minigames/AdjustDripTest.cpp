@@ -25,7 +25,7 @@ TEST_F(AdjustDripTest, ADragStepsEveryThirtyUnitsAndATapStepsOnce) {
     EXPECT_EQ(drip.interval(), 50);
 }
 
-TEST_F(AdjustDripTest, ShortTurnsQuickFlicksAndTheArrowHeadsTurnTheWheelTheWayTheHandWent) {
+TEST_F(AdjustDripTest, QuickFlicksAndTheArrowHeadsTurnTheWheelTheWayTheHandWentAndATurnShortOfAStepDoesNot) {
     const auto& drip = open<AdjustDrip>({"AdjustDrip", 1}, table("{dripStart = 600}"));
     struct Turn {
         double pressedAt;
@@ -34,7 +34,7 @@ TEST_F(AdjustDripTest, ShortTurnsQuickFlicksAndTheArrowHeadsTurnTheWheelTheWayTh
         double change;
     };
     for (const auto& [pressedAt, moves, releasedAt, change] :
-         {Turn{520, {532}, 532, 20}, Turn{520, {508}, 508, -20}, Turn{520, {}, 570, 20}, Turn{520, {}, 450, -40},
+         {Turn{520, {532}, 532, 0}, Turn{520, {508}, 508, 0}, Turn{520, {}, 570, 20}, Turn{520, {}, 450, -40},
           Turn{520, {565}, 565, 20}, Turn{520, {540}, 520, 0}, Turn{355, {}, 355, -20}, Turn{687, {}, 687, 20}}) {
         const double before = drip.interval();
         press(at({1306, pressedAt}));

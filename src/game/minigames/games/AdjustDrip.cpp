@@ -112,7 +112,6 @@ void AdjustDrip::onTouchMove(Vec2 at) {
     while (grip->isDragging && std::abs(at.y - grip->prevY) > pxPerTick) {
         const double direction = math::sign(at.y - grip->prevY);
         grip->prevY += direction * pxPerTick;
-        grip->hasStepped = true;
         changeDrip(direction * dripDurationChange);
     }
     showRoll(0);
@@ -122,12 +121,8 @@ void AdjustDrip::onTouchEnd(Vec2 at) {
     if (!grip) return;
     // A quick flick may end further on than its last move.
     onTouchMove(at);
-    if (!grip->isDragging) {
-        changeDrip(grip->clickedTop ? -dripDurationChange : dripDurationChange);
-    } else if (!grip->hasStepped && at.y != grip->startY) {
-        // A turn too short for a step still clicks the wheel on by one, the way it went, as a press does.
-        changeDrip(math::sign(at.y - grip->startY) * dripDurationChange);
-    }
+    // A drag that stops short of a step leaves the rate as it was; its ribs settle back.
+    if (!grip->isDragging) changeDrip(grip->clickedTop ? -dripDurationChange : dripDurationChange);
     showGrip(false);
     grip.reset();
 }

@@ -46,7 +46,6 @@ private:
         double handY = 0;
         bool clickedTop = false;
         bool isDragging = false;
-        bool hasStepped = false;
     };
 
     void changeDrip(double amount);
