@@ -15,6 +15,8 @@ public:
 
     Vec2 position() const { return lastPosition; }
     bool isDown() const { return down; }
+    /// What took the current press, if anything did.
+    GameNode* holding() const { return holder.get(); }
 
 private:
     void hover(GameNode* node);

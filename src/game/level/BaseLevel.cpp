@@ -242,6 +242,8 @@ bool BaseLevel::isClockHeld() const {
 }
 
 void BaseLevel::showClickToContinue(double delayMs) {
+    // A press that was already down when the line came up was meant for the room, or for the line before.
+    levelScene().dropPressOnRoom();
     levelScene().storyMode().showClickToContinue(delayMs);
 }
 

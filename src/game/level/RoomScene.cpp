@@ -85,7 +85,7 @@ TasksAnimation* RoomScene::playInterlude(const std::string& id) {
 }
 
 void RoomScene::notePress(Vec2 global) {
-    if (!currentLevel) return;
+    if (!currentLevel || level().taskSystem().wantsClick()) return;
     for (Mouse* mouse : level().objectsOf<Mouse>()) mouse->noticeLateTap(global);
 }
 
@@ -155,12 +155,21 @@ void RoomScene::tick(double ms) {
 
 GameNode* RoomScene::pick(Vec2 global) {
     GameNode* picked = Scene::pick(global);
-    if (tapsWithheldMs > 0 && (picked == this || (picked && picked->ancestor<BaseLevel>()))) return nullptr;
+    const bool isInRoom = picked && picked->ancestor<BaseLevel>();
+    if (tapsWithheldMs > 0 && (picked == this || isInRoom)) return nullptr;
+    if (!isInRoom) return picked;
+    // While a line waits to be read, a tap anywhere on the room only moves the story on.
+    if (pending || level().taskSystem().wantsClick()) return this;
     const auto* sprite = dynamic_cast<SpriteExt*>(picked);
-    if (!sprite || !sprite->ancestor<BaseLevel>()) return picked;
+    if (!sprite) return picked;
     if (isInterlude() && dynamic_cast<const Object*>(sprite) && !sprite->ancestor<BalloonDialog>()) return picked;
-    const bool isWithheld = story->isActive() && !sprite->clickableDuringStory;
-    return isWithheld || pending || level().taskSystem().wantsClick() ? this : picked;
+    return story->isActive() && !sprite->clickableDuringStory ? this : picked;
+}
+
+void RoomScene::dropPressOnRoom() {
+    Pointer& pointer = engine().scenes().pointer;
+    const GameNode* held = pointer.holding();
+    if (held && (held == this || held->ancestor<BaseLevel>())) pointer.cancel();
 }
 
 bool RoomScene::isLeftOver(const GameNode& node) const {

@@ -34,7 +34,8 @@ public:
     TasksAnimation* playCutscene(const std::string& id, const std::string& file = {});
     /// Plays a cutscene of the running shift, such as a visitor's, as an interlude: it holds the clock as any story
     /// does, but it drops no bars, the room's balloons, hearts and marks stay in view, and taps on the room's things
-    /// go on queuing the heroine's work, which she takes up once it is over.
+    /// go on queuing the heroine's work, which she takes up once it is over; only while a line waits to be read does a
+    /// tap move the story on and nothing else.
     TasksAnimation* playInterlude(const std::string& id);
     /// Whether the story that is told is an interlude.
     bool isInterlude() const;
@@ -54,6 +55,9 @@ public:
     /// For that long the room takes no taps: those of a player who was still tapping away at something that has
     /// just gone from over it were not meant for the room.
     void withholdRoomTaps(double ms) { tapsWithheldMs = std::max(tapsWithheldMs, ms); }
+
+    /// Lets go of a press on the room or on the scene, which was begun before a line came up that it must not answer.
+    void dropPressOnRoom();
 
     GameNode* pick(Vec2 global) override;
     bool onClick() override;

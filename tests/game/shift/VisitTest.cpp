@@ -639,7 +639,7 @@ TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsS
     EXPECT_EQ(talked.state(), State::Placed);
 }
 
-TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedDuringItsSceneForAfterIt) {
+TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedBeforeItsLinesForAfterIt) {
     startShift(sofaVisit);
     Patient& talked = admit("todo = {'talk'}");
     run(1000);
@@ -657,23 +657,31 @@ TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedDuringItsSceneFo
     EXPECT_EQ(talked.state(), State::Approaching) << "a patient may be sent meanwhile";
     EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u) << "and the heroine's work queued";
 
-    const BalloonDialog* line = nullptr;
+    // A press on the room that is still down when her line comes up was not meant for the line, nor now for the room.
+    press(object("pill2").screenBounds().center());
+    Handle<BalloonDialog> line;
     ASSERT_TRUE(runUntil([&] {
-        scene().forEachDescendant<BalloonDialog>([&](const BalloonDialog& balloon) { line = &balloon; });
-        return line != nullptr;
+        scene().forEachDescendant<BalloonDialog>([&](BalloonDialog& balloon) { line = balloon; });
+        return static_cast<bool>(line);
     }));
+    run(300);
+    release(object("pill2").screenBounds().center());
+    run(300);
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->isHiding());
+
+    // While the line waits to be read, a tap on the room's things only moves the story on.
     tap(object("pill2"));
     run(300);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 2u);
-    EXPECT_TRUE(line->isShown()) << "a tap on the room does not answer her line";
-    tap(*line);
-    run(300);
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
+    EXPECT_TRUE(!line || line->isHiding());
     pressKey(Key::Escape);
     ASSERT_TRUE(runUntil([&] { return !level().isStoryMode(); }));
     EXPECT_EQ(dynamic_cast<AnimationsEvent&>(*level().event).getProgress(), 0.5);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 2u) << "a skip of the scene does not race through them";
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u) << "a skip of the scene does not race through it";
     ASSERT_TRUE(runQueueOf(hero()));
-    EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
+    EXPECT_EQ(level().requireTray(&hero()).products().size(), 1u);
 }
 
 TEST_F(VisitTest, TheHelpersTickOnALowStationStandsBesideItsSpongeAwayFromTheHelper) {
