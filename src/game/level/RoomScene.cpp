@@ -9,6 +9,7 @@
 #include "game/level/GameLevel.h"
 #include "game/level/RoamingLevel.h"
 #include "game/level/StoryMode.h"
+#include "game/level/Tray.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/Mouse.h"
 #include "game/objects/Object.h"
@@ -33,6 +34,11 @@ std::optional<bool> opensFromBlack(const Table& steps) {
         if (const std::optional<bool> nested = opensFromBlack(step["tasks"].table())) return nested;
     }
     return std::nullopt;
+}
+
+/// What of the room a tap can set to work: its own things, and the trays along its foot.
+bool isOfRoom(const GameNode& node) {
+    return node.ancestor<BaseLevel>() || dynamic_cast<const Tray*>(&node) || node.ancestor<Tray>();
 }
 
 }  // namespace
@@ -155,7 +161,7 @@ void RoomScene::tick(double ms) {
 
 GameNode* RoomScene::pick(Vec2 global) {
     GameNode* picked = Scene::pick(global);
-    const bool isInRoom = picked && picked->ancestor<BaseLevel>();
+    const bool isInRoom = picked && isOfRoom(*picked);
     if (tapsWithheldMs > 0 && (picked == this || isInRoom)) return nullptr;
     if (!isInRoom) return picked;
     // While a line waits to be read, a tap anywhere on the room only moves the story on.
@@ -169,7 +175,7 @@ GameNode* RoomScene::pick(Vec2 global) {
 void RoomScene::dropPressOnRoom() {
     Pointer& pointer = engine().scenes().pointer;
     const GameNode* held = pointer.holding();
-    if (held && (held == this || held->ancestor<BaseLevel>())) pointer.cancel();
+    if (held && (held == this || isOfRoom(*held))) pointer.cancel();
 }
 
 bool RoomScene::isLeftOver(const GameNode& node) const {

@@ -642,6 +642,7 @@ TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsS
 TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedBeforeItsLinesForAfterIt) {
     startShift(sofaVisit);
     Patient& talked = admit("todo = {'talk'}");
+    workAt(object("pill2"));
     run(1000);
     tap(object("sofa"));
     run(1500);
@@ -671,17 +672,21 @@ TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedBeforeItsLinesFo
     ASSERT_TRUE(line);
     EXPECT_FALSE(line->isHiding());
 
-    // While the line waits to be read, a tap on the room's things only moves the story on.
+    // While the line waits to be read, a tap on the room's things or on the tray only moves the story on.
     tap(object("pill2"));
     run(300);
     EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
     EXPECT_TRUE(!line || line->isHiding());
-    pressKey(Key::Escape);
-    ASSERT_TRUE(runUntil([&] { return !level().isStoryMode(); }));
-    EXPECT_EQ(dynamic_cast<AnimationsEvent&>(*level().event).getProgress(), 0.5);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u) << "a skip of the scene does not race through it";
+    ASSERT_TRUE(runUntil([&] { return tasks().wantsClick(); }));
+    const Tray& tray = level().requireTray(&hero());
+    tap(tray.placeCenter(0));
+    run(300);
+    EXPECT_EQ(tray.products().size(), 1u);
+    const auto& visits = dynamic_cast<AnimationsEvent&>(*level().event);
+    ASSERT_TRUE(runUntil([&] { return visits.getProgress() == 0.5; }));
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1u);
     ASSERT_TRUE(runQueueOf(hero()));
-    EXPECT_EQ(level().requireTray(&hero()).products().size(), 1u);
+    EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
 }
 
 TEST_F(VisitTest, TheHelpersTickOnALowStationStandsBesideItsSpongeAwayFromTheHelper) {
