@@ -1,9 +1,18 @@
 #include "game/level/StoryMode.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/Convert.h"
 #include "core/Curves.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "game/Game.h"
+#include "game/characters/Character.h"
+#include "game/level/BaseLevel.h"
+#include "game/level/Tray.h"
+#include "game/objects/BalloonDialog.h"
 
 namespace cw {
 namespace {
@@ -15,6 +24,13 @@ constexpr double skipFadeMs = 400;
 /// Without the bars, as in an interlude, the room's own controls line the bottom edge (the shift's tray among them),
 /// so the prompt stands this far above where the bottom bar would be.
 constexpr double promptRiseWithoutBars = 150;
+/// The prompt's places apart, along the foot of the screen and up or down from its own.
+constexpr double promptStep = 40;
+constexpr std::array promptRows{0.0, 60.0, -60.0, -120.0};
+constexpr double promptMargin = 20;
+constexpr double promptGap = 12;
+/// How often a prompt that is waited on looks again at what it may be hiding.
+constexpr double reclearMs = 300;
 
 void fade(GameNode& node, double alpha, double ms, double delayMs = 0) {
     node.cancelAnimation("fade");
@@ -63,6 +79,7 @@ void StoryMode::showClickToContinue(double delayMs) {
     waitingForClick = true;
     prompt->alpha = 0;
     fade(*prompt, 1, promptFadeMs, delayMs);
+    placePrompt();
 }
 
 void StoryMode::hideClickToContinue() {
@@ -75,10 +92,72 @@ void StoryMode::layout() {
     skipButton->position = {screen.x - skipMargin, screen.y - barHeight / 2};
 }
 
+void StoryMode::tick(double ms) {
+    GameNode::tick(ms);
+    if (!waitingForClick || barsWanted > 0 || (sinceClearing += ms) < reclearMs) return;
+    sinceClearing = 0;
+    clearPrompt();
+}
+
 void StoryMode::placePrompt() {
     const Vec2 screen = engine().unitSize();
     const double rise = barsWanted > 0 ? 0 : promptRiseWithoutBars;
     prompt->position = {screen.x / 2, screen.y - barHeight / 2 - rise};
+    sinceClearing = 0;
+    if (waitingForClick && barsWanted <= 0) clearPrompt();
+}
+
+void StoryMode::clearPrompt() {
+    BaseLevel* level = Game::of(*this).level();
+    if (!level) return;
+    std::vector<Rect> kept = BalloonDialog::keptClearOf(*level);
+    level->forEachDescendant<Character>([&](const Character& person) {
+        if (person.isShown()) kept.push_back(level->screenBoundsOf(person.faceBounds()));
+    });
+    level->forEachDescendant<BalloonDialog>([&](const BalloonDialog& line) {
+        if (!line.isHiding()) kept.push_back(line.bodyOnScreen());
+    });
+    for (const GameNode* node : parent()->children()) {
+        const auto* tray = dynamic_cast<const Tray*>(node);
+        if (!tray || !tray->isOnShow()) continue;
+        for (const GameNode* part : tray->children()) kept.push_back(part->screenBounds());
+    }
+    if (skipButton->alpha > 0) kept.push_back(skipButton->screenBounds());
+
+    // With a little room round it, so that it never stands right against what it keeps clear of.
+    const Rect shown = prompt->screenBounds().grown(promptGap);
+    const auto hiddenAt = [&](Vec2 place) {
+        const Rect box = shown.moved(place - prompt->position);
+        double area = 0;
+        for (const Rect& each : kept) area += box.sharedArea(each);
+        return area;
+    };
+    const double hiddenHere = hiddenAt(prompt->position);
+    if (hiddenHere <= 0) return;
+
+    struct Spot {
+        Vec2 place;
+        double hidden;
+    };
+    std::vector<Spot> spots;
+    const Vec2 screen = engine().unitSize();
+    const Vec2 home{screen.x / 2, screen.y - barHeight / 2 - promptRiseWithoutBars};
+    const double reach = screen.x / 2 - promptMargin - shown.width / 2;
+    for (const double row : promptRows) {
+        const double y = home.y + row;
+        if (y - shown.height / 2 < promptMargin || y + shown.height / 2 > screen.y - promptMargin) continue;
+        for (double aside = 0; aside <= reach; aside += promptStep) {
+            for (const double x : {home.x - aside, home.x + aside}) spots.push_back({{x, y}, hiddenAt({x, y})});
+        }
+    }
+    // It moves only to hide less by a whole unit of area, so that rounding never decides and it never wavers; and of
+    // the places that hide as little, to the nearest to its own.
+    const auto least = std::ranges::min_element(spots, {}, &Spot::hidden);
+    if (least == spots.end() || least->hidden + 1 > hiddenHere) return;
+    const auto nearest = std::ranges::min_element(spots, {}, [&](const Spot& spot) {
+        return spot.hidden < least->hidden + 1 ? math::distance(spot.place, home) : INFINITY;
+    });
+    prompt->position = nearest->place;
 }
 
 void StoryMode::draw(Canvas& canvas) const {

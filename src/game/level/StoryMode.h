@@ -24,12 +24,17 @@ public:
     Handler<void()> onSkip;
 
 protected:
+    void tick(double ms) override;
     void layout() override;
     void draw(Canvas& canvas) const override;
 
 private:
     void moveBars(double shown, bool animated);
     void placePrompt();
+    /// Without the bars the prompt lies on the room: it slides along the foot of the screen, or a little up or down,
+    /// off what the room's lines keep clear of, the faces, the lines themselves and the trays, to the nearest place
+    /// where it hides the least of them.
+    void clearPrompt();
 
     Handle<GameNode> prompt;
     Handle<GameNode> skipButton;
@@ -39,6 +44,7 @@ private:
     double barsWanted = 0;
     bool active = false;
     bool waitingForClick = false;
+    double sinceClearing = 0;
 };
 
 }  // namespace cw

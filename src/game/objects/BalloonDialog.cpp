@@ -44,6 +44,8 @@ constexpr Rect faceBox{-70, 20, 140, 120};
 constexpr double popInMs = 220;
 constexpr double popOutMs = 130;
 constexpr double poppedScale = 0.3;
+/// A patient's badge fading out no longer hides what lies under it.
+constexpr double badgeSeenFrom = 0.5;
 
 /// Unlike std::clamp, this takes a range that is too small and then keeps to its start.
 double keepWithin(double value, double low, double high) {
@@ -252,7 +254,7 @@ void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
         tryWith(*length);
 }
 
-std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited) {
+std::vector<Rect> BalloonDialog::keptClearOf(const BaseLevel& level) {
     std::vector<Rect> needed;
     for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
         if (!cashRegister->isShown() || cashRegister->payingPatients().empty()) continue;
@@ -264,9 +266,15 @@ std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level, const st
     }
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* badge = dynamic_cast<const PatientBadge*>(node);
-        const bool isPaying = badge && badge->owner() && badge->owner()->state() == Patient::State::Paying;
-        if (const std::optional<Rect> coin = isPaying ? badge->balloonBounds() : std::nullopt) needed.push_back(*coin);
+        if (!badge || !badge->owner() || !badge->isShown() || badge->alpha < badgeSeenFrom) continue;
+        if (const std::optional<Rect> balloon = badge->balloonBounds()) needed.push_back(*balloon);
+        if (const std::optional<Rect> hearts = badge->heartsBounds()) needed.push_back(*hearts);
     }
+    return needed;
+}
+
+std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited) {
+    std::vector<Rect> needed = keptClearOf(level);
     for (const Station* station : awaited) needed.push_back(station->screenBounds());
     return needed;
 }

@@ -30,6 +30,9 @@ public:
     bool isHiding() const { return hiding; }
     /// The body, without the tip.
     Rect bodyOnScreen() const;
+    /// What a line told in the room keeps clear of, on the screen: the balloon and the hearts of every patient who
+    /// shows them, and while somebody waits to pay, the register, what else takes its taps, such as its counter.
+    static std::vector<Rect> keptClearOf(const BaseLevel& level);
 
     Handle<Object> owner;
     std::string dialogId;
@@ -50,14 +53,13 @@ private:
     void arrangeBody();
     void followSpeaker();
     /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs:
-    /// while somebody waits to pay, the register, what else takes its taps, and the coins; and the free stations that
-    /// somebody waits to be sent to. Where that lies just above the speaker, a longer tip lifts the body over it.
+    /// what every line keeps clear of (`keptClearOf`), and the free stations that somebody waits to be sent to. Where
+    /// that lies just above the speaker, a longer tip lifts the body over it.
     ///
     /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides some of what the
     /// player needs and on the other side, or higher up, it hides less.
     void dodge(BaseLevel& level, const std::vector<Rect>& needed);
-    /// Where the checkout's register, what else takes its taps, the coins and the awaited stations are on the screen,
-    /// while they are needed.
+    /// Where what a line keeps clear of and the awaited stations are on the screen.
     static std::vector<Rect> neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited);
     double hiddenArea(GameNode& room, const std::vector<Rect>& needed) const;
     /// The part of the screen that balloons keep to, in the parent's space.

@@ -277,6 +277,49 @@ TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebo
     EXPECT_FALSE(balloonOver().overlaps(registerBox));
 }
 
+TEST_F(VisitTest, ASpeechBalloonAndItsPromptKeepClearOfThePatientsBalloonsAndHearts) {
+    // One patient lies in a bed low in the room, and the next sits with her balloon on her lap where the prompt would
+    // be.
+    startShift(
+        std::string(sofaVisit) +
+        "levelDesc.objects[2].y = 1100; levelDesc.objects[1].x = 1024; levelDesc.objects[1].balloonBelow = true");
+    Patient& lying = admit("todo = {'talk'}");
+    send(lying, "bed");
+    const auto badgeOf = [&](const Patient& patient) {
+        const PatientBadge* found = nullptr;
+        scene().forEachDescendant<PatientBadge>([&](const PatientBadge& badge) {
+            if (badge.owner() == &patient) found = &badge;
+        });
+        return found;
+    };
+    const auto clears = [&](const Rect& box, const Patient& patient) {
+        const PatientBadge* badge = badgeOf(patient);
+        return badge && badge->balloonBounds() && !box.overlaps(*badge->balloonBounds()) &&
+               !box.overlaps(*badge->heartsBounds());
+    };
+    // The heroine stands to the left of the bed, with her head as high as the hearts over the pillow.
+    hero().position = {600, 1150};
+    BalloonDialog& line = hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}});
+    run(300);
+    EXPECT_TRUE(clears(line.bodyOnScreen(), lying));
+    line.onHide();
+    run(300);
+
+    Patient& sitting = admit("todo = {'talk'}");
+    tap(object("sofa"));
+    ASSERT_TRUE(runUntil([&] { return tasks().wantsClick(); }));
+    run(2000);
+    const GameNode& prompt = level().levelScene().storyMode().child("click_to_continue");
+    ASSERT_GT(prompt.alpha, 0);
+    EXPECT_TRUE(clears(prompt.screenBounds(), sitting));
+    EXPECT_TRUE(clears(prompt.screenBounds(), lying));
+    const Rect screen{0, 0, engine.getUnitWidth(), engine.getUnitHeight()};
+    EXPECT_TRUE(screen.contains(prompt.screenBounds().topLeft()) &&
+                screen.contains(prompt.screenBounds().topLeft() + prompt.screenBounds().size()));
+    scene().forEachDescendant<BalloonDialog>(
+        [&](const BalloonDialog& said) { EXPECT_FALSE(prompt.screenBounds().overlaps(said.bodyOnScreen())); });
+}
+
 TEST_F(VisitTest, BalloonsKeepClearOfAFreeStationThatSomebodyWaitsToBeSentTo) {
     startShift();
     const GameNode& room = *hero().parent();
