@@ -73,6 +73,8 @@ void Mouse::doShow() {
     tasks.queueCall(*this, [this] {
         visible = true;
         playSample("guineapig_pops_up:sound");
+        // A burst of stars where it comes up, which catches the eye of whoever is looking elsewhere.
+        animate({{.particle = Particle{.emitter = "peep", .position = localBounds().center()}}});
     });
     queueAnimation(moveType, moveFrameMs);
     tasks.queueCall(*this, [this] { showing = true; });
