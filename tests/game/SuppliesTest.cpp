@@ -418,5 +418,24 @@ TEST_F(SuppliesTest, TheGuineaPigHidesByItselfAndPaysOnceWhenFoundWhereItIsSeen)
     EXPECT_EQ(game.player().guineaPigsFound, Names{"supplies"});
 }
 
+TEST_F(SuppliesTest, AGuineaPigThatDucksIsStillCaughtWhereItWasSeen) {
+    open("ward", "");
+    int score = 0;
+    level().hooks.ZQ_mouseScore = [&](BaseLevel&, int points) { score += points; };
+    auto& mouse = object<Mouse>("mouse");
+    ASSERT_TRUE(runUntil([&] { return mouse.isShowing(); }));
+    const Rect box = mouse.screenBounds();
+    const Vec2 head{box.center().x, box.y + box.height * 0.15};
+    ASSERT_TRUE(runUntil([&] { return !mouse.isShowing(); }, 6000));
+    run(300);
+    ASSERT_TRUE(mouse.visible);
+    // Not clickable, as once caught, it is only where its picture shows, and that has sunk below where its head was.
+    mouse.clickable = false;
+    ASSERT_NE(levelScene().pictureAt(head), &mouse);
+    mouse.clickable = true;
+    tap(head);
+    EXPECT_EQ(score, 10);
+}
+
 }  // namespace
 }  // namespace cw

@@ -98,7 +98,10 @@ void Mouse::queueAnimation(const std::string& animation, double ms, bool reverse
 }
 
 void Mouse::queueHiding() {
-    level().taskSystem().queueCall(*this, [this] { showing = false; });
+    level().taskSystem().queueCall(*this, [this] {
+        showing = false;
+        ducking = true;
+    });
     queueAnimation(moveType, moveFrameMs, true);
     level().taskSystem().queueCall(*this, [this] { hideMouse(); });
 }
@@ -106,7 +109,7 @@ void Mouse::queueHiding() {
 void Mouse::hideMouse() {
     // Caught, it is no longer clickable; otherwise it got away from where it showed.
     if (isOut && clickable) sinceEscape = 0;
-    isOut = showing = visible = false;
+    isOut = showing = ducking = visible = false;
     if (showTimes == 1) level().hooks.onMouseHidden();
 }
 
@@ -119,6 +122,11 @@ bool Mouse::onClick() {
     playSample("guineapig_hit:sound");
     reward();
     return true;
+}
+
+bool Mouse::paintsAt(Vec2 local) const {
+    // A tap that comes as it ducks is aimed where it was seen, and still catches it there.
+    return (ducking && clickable && localBounds().contains(local)) || Object::paintsAt(local);
 }
 
 bool Mouse::wantsPointer(Vec2 global) const {

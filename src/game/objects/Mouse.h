@@ -21,6 +21,8 @@ public:
 
 protected:
     void tick(double ms) override;
+    /// While it ducks away, all of the place where it stood up a moment ago.
+    bool paintsAt(Vec2 local) const override;
 
 private:
     /// The edge that it peeps over, and its `floor` there.
@@ -50,6 +52,8 @@ private:
     /// From the start of a showing to the end of its hiding.
     bool isOut = false;
     bool showing = false;
+    /// From when it starts to hide until it is hidden.
+    bool ducking = false;
     int showTimes = 0;
     /// Where it showed last, in its parent's space, and how long ago it got away from there.
     Rect escapedFrom;
