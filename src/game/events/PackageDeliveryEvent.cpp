@@ -1,5 +1,7 @@
 #include "game/events/PackageDeliveryEvent.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "core/ClassInfo.h"
@@ -8,7 +10,10 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/tasks/TaskSystem.h"
 #include "game/characters/Character.h"
+#include "game/characters/Patient.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/GameLevel.h"
+#include "game/objects/Overhead.h"
 #include "game/objects/ProgressBar.h"
 #include "game/tasks/PlayAnimationTask.h"
 #include "game/tasks/RoomTasks.h"
@@ -23,9 +28,15 @@ void appendTexts(std::vector<std::string>& list, const Value& given) {
     for (const Value& entry : given.table().list()) list.push_back(entry.string());
 }
 
-/// The courier's patience bar stands this far above their head, over the parcel that they show, in front of the room.
+/// The courier's patience bar stands this far above their head, over the parcel that they show, in front of the room,
+/// unless there it would hide a face or something that takes taps. Then it stands beside them, or at their feet.
 constexpr double patienceAboveHead = 150;
+constexpr double patienceGap = 12;
 constexpr double patienceFadeMs = 200;
+/// Of the bar, what may lie off the screen counts this many times over what it hides in the room.
+constexpr double offScreenWeight = 4;
+/// How often the bar looks again at what it may be hiding.
+constexpr double replaceMs = 300;
 
 void queueWalk(Character& walker, Vec2 target, bool rests, std::optional<Direction> facing = {}) {
     WalkToTask& walk = walker.level().taskSystem().queue<WalkToTask>(walker);
@@ -131,6 +142,11 @@ void PackageDeliveryEvent::advance(double ms) {
     timer -= ms;
     if (eventState == State::WaitingForPickup && patience && deliveryWaitTime > 0) {
         patience->setProgress(std::max(timer, 0.0) / deliveryWaitTime);
+        // Somebody may come to stand or lie under it while the courier waits.
+        if ((sincePatiencePlaced += ms) >= replaceMs) {
+            sincePatiencePlaced = 0;
+            if (hiddenByPatience(getDeliveryCharacter()) > 0) placePatience(getDeliveryCharacter());
+        }
     }
     if (timer > 0) return;
     if (eventState == State::WaitForNextDelivery) {
@@ -179,11 +195,78 @@ void PackageDeliveryEvent::showPatience(const Character& courier) {
     patience = dynamic_cast<ProgressBar*>(level().add(engine().globals["blueprints"]["progressbar_default"].table()));
     if (!patience) return;
     patience->name = "courier_patience";
-    patience->position = courier.position + Vec2{0, courier.headTop().y - patienceAboveHead};
     patience->layer = 1;
+    patienceAt.reset();
+    sincePatiencePlaced = 0;
+    placePatience(courier);
     patience->setProgress(1);
     patience->alpha = 0;
     patience->animate({{.alpha = 1, .duration = patienceFadeMs}});
+}
+
+double PackageDeliveryEvent::hiddenByPatience(const Character& courier) const {
+    const Rect bar = patience->back ? patience->back->screenBounds() : patience->screenBounds();
+    BaseLevel& room = level();
+    std::vector<Rect> covered;
+    // The faces of those who keep still in the room, and the heroine's where she stands to take the parcel and on her
+    // own spot. One who walks under the bar passes it by, and it need not jump aside.
+    for (const Character* person : room.objectsOf<Character>()) {
+        if (person != &courier && person->isShown() && !person->isWalking()) {
+            covered.push_back(room.screenBoundsOf(person->faceBounds()));
+        }
+    }
+    if (const Character* hero = room.hero.get()) {
+        const Rect face = hero->faceBounds();
+        const Vec2 pickup = courier.workPos.value_or(deliveryPosition + deliveryCharacterWorkPosOffset);
+        covered.push_back(room.screenBoundsOf(face.moved(pickupPosition.value_or(pickup) - hero->position)));
+        if (room.heroPos) covered.push_back(room.screenBoundsOf(face.moved(*room.heroPos - hero->position)));
+    }
+    // The patients' hearts and balloons, what takes taps, and the parcel that the courier shows.
+    for (const GameNode* node : room.balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        if (!badge || !badge->isShown()) continue;
+        for (const std::optional<Rect>& part : {badge->heartsBounds(), badge->balloonBounds()}) {
+            if (part) covered.push_back(*part);
+        }
+    }
+    for (const Object* object : room.objectsOf<Object>()) {
+        if (object->clickable && object->isShown() && !dynamic_cast<const Character*>(object)) {
+            covered.push_back(object->screenBounds());
+        }
+    }
+    if (const Overhead* parcel = courier.overhead()) covered.push_back(parcel->screenBounds());
+
+    double hidden = 0;
+    for (const Rect& each : covered) hidden += bar.sharedArea(each);
+    const Rect screen = room.screenBoundsOf(room.camera.visibleRect());
+    return hidden + offScreenWeight * (bar.width * bar.height - bar.sharedArea(screen));
+}
+
+void PackageDeliveryEvent::placePatience(const Character& courier) {
+    const Rect body = courier.localBounds();
+    const Vec2 head = courier.headTop();
+    const Vec2 half = (patience->back ? patience->back->bounds() : patience->localBounds()).size() / 2;
+    const double chest = (head.y + body.bottom()) / 2;
+    const Vec2 places[] = {
+        {0, head.y - patienceAboveHead},
+        {body.right() + patienceGap + half.x, chest},
+        {body.x - patienceGap - half.x, chest},
+        {0, body.bottom() + patienceGap + half.y},
+    };
+    // Where it stands already it stays unless another place hides less by a whole unit of area, so that rounding never
+    // decides and it never wavers.
+    Vec2 best = patienceAt.value_or(places[0]);
+    patience->position = courier.position + best;
+    double leastHidden = patienceAt ? hiddenByPatience(courier) : std::numeric_limits<double>::infinity();
+    for (const Vec2& place : places) {
+        patience->position = courier.position + place;
+        if (const double hidden = hiddenByPatience(courier); hidden + 1 <= leastHidden) {
+            leastHidden = hidden;
+            best = place;
+        }
+    }
+    patienceAt = best;
+    patience->position = courier.position + best;
 }
 
 void PackageDeliveryEvent::hidePatience() {

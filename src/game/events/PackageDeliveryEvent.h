@@ -33,6 +33,11 @@ protected:
 
 private:
     void showPatience(const Character& courier);
+    /// Stands the bar where it hides the least of the faces in the room, the heroine's where she will come to take the
+    /// parcel, and what takes taps, on the screen.
+    void placePatience(const Character& courier);
+    /// How much of those the bar hides where it stands, on the screen, with what of it lies off the screen.
+    double hiddenByPatience(const Character& courier) const;
     void hidePatience();
     enum class State { WaitForNextDelivery, MakingDelivery, WaitingForPickup, DeliveryClicked, Returning, AllAccepted };
 
@@ -103,6 +108,9 @@ private:
     double timer = 0;
     /// Over a courier who waits to be met: the time left before they take the parcel away again.
     Handle<ProgressBar> patience;
+    /// Where the bar stands, from the courier's position, once it has found its place.
+    std::optional<Vec2> patienceAt;
+    double sincePatiencePlaced = 0;
     int tripsFinished = 0;
     int numDeliveriesAccepted = 0;
     /// Which icon and emotion the current trip has, counted from 0.

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 
@@ -354,6 +355,43 @@ TEST_F(WardParcelsTest, ATapAnywhereOnTheCourierBesideTheIdleHeroineTakesTheParc
         ++taken;
     }
     EXPECT_TRUE(event.isWon());
+}
+
+TEST_F(WardParcelsTest, TheCouriersPatienceBarKeepsOffFacesAndWhatTakesTaps) {
+    const auto barOf = [&] {
+        const auto* bar = dynamic_cast<const ProgressBar*>(level().getChild("courier_patience"));
+        return bar ? bar->back->screenBounds() : Rect();
+    };
+    const auto hidden = [&](const Rect& bar, const Character& courier) {
+        std::vector<std::string> under;
+        for (const Object* object : level().objectsOf<Object>()) {
+            const bool isPerson = dynamic_cast<const Character*>(object) != nullptr;
+            const Rect box = isPerson ? level().screenBoundsOf(static_cast<const Character*>(object)->faceBounds())
+                                      : object->screenBounds();
+            const bool counts = isPerson ? object != &courier : object->clickable;
+            if (counts && object->isShown() && bar.overlaps(box)) under.push_back(object->name);
+        }
+        return fmt::format("{}", fmt::join(under, ", "));
+    };
+    // In the ward the courier stops in front of the medicine cabinet, where over his head the bar lay on its syringe.
+    for (const char* day : {"ward_3", "pharmacy_2", "physio_9"}) {
+        SCOPED_TRACE(day);
+        game.levelScripts[day] = layer("levelDesc.triggers = {{delay = 9999999}}");
+        game.scenes().showScene<LevelScene>({{"level", day}});
+        level().shiftStart();
+        auto& event = dynamic_cast<PackageDeliveryEvent&>(*level().event);
+        ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }, 60'000));
+        run(400);
+        Character& courier = *event.waitingCourier();
+        EXPECT_EQ(hidden(barOf(), courier), "");
+        // The heroine comes to stand under it: it moves off her face.
+        const Rect face = level().screenBoundsOf(hero().faceBounds());
+        const Vec2 bar = level().toLocal(barOf().center());
+        hero().position += bar - level().toLocal(face.center());
+        run(700);
+        EXPECT_EQ(hidden(barOf(), courier), "");
+        EXPECT_TRUE(event.waitingCourier());
+    }
 }
 
 TEST_F(EventsTest, AStepStillQueuedAtTheShiftsEndChangesNothing) {
