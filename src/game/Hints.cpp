@@ -120,6 +120,14 @@ std::optional<Rect> Hints::arrowArea(std::string_view arrowId) const {
     return place ? std::optional(place->area) : std::nullopt;
 }
 
+std::vector<Rect> Hints::arrowAreas() const {
+    std::vector<Rect> areas;
+    for (const auto& [arrowId, node] : arrows) {
+        if (const std::optional<Rect> area = arrowArea(arrowId)) areas.push_back(*area);
+    }
+    return areas;
+}
+
 GameNode* Hints::arrowTarget(std::string_view arrowId) const {
     const auto found = arrows.find(arrowId);
     if (found == arrows.end() || !found->second) return nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/Handle.h"
@@ -40,6 +41,8 @@ public:
     GameNode* arrowTarget(std::string_view arrowId) const;
     /// The part of the screen that the arrow takes, its bounce included; none without such an arrow.
     std::optional<Rect> arrowArea(std::string_view arrowId) const;
+    /// The parts of the screen that all the arrows take.
+    std::vector<Rect> arrowAreas() const;
 
     /// The player has shown that they know an action, such as "checkout patients", so it need not be taught.
     void successfulSequence(std::string action) { knownActions.insert(std::move(action)); }

@@ -165,19 +165,28 @@ TEST_F(SuppliesTest, AnOrderTakesWhatMatchesAndShowsTheRest) {
 }
 
 TEST_F(SuppliesTest, AThiefEmptiesAJarAndAnArrowLeadsToTheRefill) {
+    // On a wide screen the register and its desk stand just below the drawer.
+    resizeWindow(1280, 720);
     game.scenes().showScene<LevelScene>({{"level", "ward_c2"}, {"startShift", true}});
     const auto saysWhy = [&] {
         const auto lines = level().taskSystem().tasksOf<MessageTask>(object("pill-refill"));
         return lines.size() == 1 && lines.front()->textId == "SHELF_EMPTY";
     };
     EXPECT_TRUE(runUntil(saysWhy, 25'000)) << "the arrow comes with the reason for it";
-    run(frameMs);
+    run(400);
     const BalloonDialog* line = object("pill-refill").balloons.findMessageDialog("SHELF_EMPTY");
     ASSERT_TRUE(line);
     const Rect drawer = object("pill-refill").screenBounds();
-    EXPECT_GE(line->bodyOnScreen().y, drawer.y) << "it hangs below, clear of the arrow";
-    for (const char* jar : {"pill1", "pill2", "pill3"})
-        EXPECT_FALSE(line->bodyOnScreen().overlaps(button(jar).screenBounds()));
+    const Rect body = line->bodyOnScreen();
+    for (const char* needed : {"pill1", "pill2", "pill3", "pill-refill"})
+        EXPECT_FALSE(body.overlaps(object(needed).screenBounds())) << needed;
+    for (const Rect& arrow : game.hints.arrowAreas()) EXPECT_FALSE(body.overlaps(arrow));
+    // Below the drawer stand the register and its desk, which somebody may come to pay at any moment: no more than a
+    // sliver of them may hide.
+    for (const char* needed : {"register", "desk"}) {
+        const Rect box = object(needed).screenBounds();
+        EXPECT_LT(body.sharedArea(box), 0.2 * box.width * box.height) << needed;
+    }
     const double tipX = line->toGlobal({}).x;
     EXPECT_TRUE(tipX > drawer.x && tipX < drawer.right()) << "its tip points at the drawer";
     run(25'000);

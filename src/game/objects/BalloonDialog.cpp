@@ -1,17 +1,23 @@
 #include "game/objects/BalloonDialog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sound/SoundManager.h"
+#include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/characters/Patient.h"
 #include "game/characters/PatientBadge.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/GameLevel.h"
+#include "game/level/Order.h"
+#include "game/level/Products.h"
 #include "game/level/StoryMode.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/IngredientButton.h"
 #include "game/objects/Object.h"
 #include "game/objects/Station.h"
 
@@ -182,7 +188,7 @@ void BalloonDialog::followSpeaker() {
     const Vec2 feet = parent()->toLocal(owner->toGlobal({0, owner->localBounds().bottom()}));
     const double aboveY = head.y - speakerGap + offset.y;
     const double belowY = feet.y + speakerGap;
-    const bool isBelow = (hangsBelow || aboveY - height < area.y) && belowY + height <= area.bottom();
+    const bool isBelow = (hangsBelow != isTurned || aboveY - height < area.y) && belowY + height <= area.bottom();
     const double tipY = isBelow ? std::max(belowY, area.y) : keepWithin(aboveY, area.y + height, area.bottom());
 
     const double tipShare = tipSide == TipSide::Center ? bodySize.x / 2
@@ -217,26 +223,34 @@ void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
         TipSide side;
         double shift;
         std::string_view tip;
+        bool turned;
     };
     const auto place = [&](const Placement& placement) {
         tipSide = placement.side;
         offset.x = placement.shift;
+        isTurned = placement.turned;
         showTip(placement.tip);
         followSpeaker();
     };
     const double reach = body->size().x / 2 - tipInset;
     // The balloon stays where it is unless another place hides less by a whole unit of area, so that rounding never
     // decides and it never wavers.
-    Placement best{tipSide, offset.x, shownTip};
+    Placement best{tipSide, offset.x, shownTip, isTurned};
     double leastHidden = hiddenArea(level, needed);
     const auto tryWith = [&](std::string_view tip) {
-        std::vector<Placement> placements{{best.side, best.shift, tip}};
-        if (isAside) {
-            placements.push_back({best.side == TipSide::Left ? TipSide::Right : TipSide::Left, best.shift, tip});
-        } else {
+        std::vector<Placement> placements;
+        // Each place on the side of the speaker that it hangs on, and then on the other side.
+        for (const bool turned : {best.turned, !best.turned}) {
+            placements.push_back({best.side, best.shift, tip, turned});
+            if (isAside) {
+                placements.push_back(
+                    {best.side == TipSide::Left ? TipSide::Right : TipSide::Left, best.shift, tip, turned});
+                continue;
+            }
             // A lifted balloon may as well stand in the middle.
-            if (tip != tipType) placements.push_back({best.side, 0, tip});
-            for (const double share : {-0.5, 0.5, -1.0, 1.0}) placements.push_back({best.side, share * reach, tip});
+            if (tip != tipType) placements.push_back({best.side, 0, tip, turned});
+            for (const double share : {-0.5, 0.5, -1.0, 1.0})
+                placements.push_back({best.side, share * reach, tip, turned});
         }
         for (const Placement& placement : placements) {
             place(placement);
@@ -256,12 +270,28 @@ void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
 
 std::vector<Rect> BalloonDialog::keptClearOf(const BaseLevel& level) {
     std::vector<Rect> needed;
+    // In a shift somebody may come to pay at any moment, and the player reaches for the register and its counter.
+    const auto* shift = dynamic_cast<const GameLevel*>(&level);
     for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
-        if (!cashRegister->isShown() || cashRegister->payingPatients().empty()) continue;
+        if (!cashRegister->isShown() || (!shift && cashRegister->payingPatients().empty())) continue;
         needed.push_back(cashRegister->screenBounds());
         for (const Object* object : level.objectsOf<Object>()) {
             if (object->isShown() && cashRegister->hasAdditionalClick(*object))
                 needed.push_back(object->screenBounds());
+        }
+    }
+    // What a hint points at, its arrow, and what makes the products that those under care wait for.
+    for (const Object* object : level.objectsOf<Object>()) {
+        if (object->needsHintArrow() && object->isShown()) needed.push_back(object->screenBounds());
+    }
+    std::ranges::copy(level.game().hints.arrowAreas(), std::back_inserter(needed));
+    for (const Patient* patient : shift ? level.objectsOf<Patient>() : std::vector<Patient*>()) {
+        const Order* order = patient->isUnderCare() ? patient->order() : nullptr;
+        for (const std::string& product : order ? order->openProducts() : std::vector<std::string>()) {
+            for (const std::string& ingredient : ingredientsOf(product)) {
+                const Object* source = shift->getObjectThatCanMakeIngredient(ingredient);
+                if (source && source->isShown()) needed.push_back(source->screenBounds());
+            }
         }
     }
     for (const GameNode* node : level.balloonLayer().children()) {

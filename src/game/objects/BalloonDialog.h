@@ -31,7 +31,8 @@ public:
     /// The body, without the tip.
     Rect bodyOnScreen() const;
     /// What a line told in the room keeps clear of, on the screen: the balloon and the hearts of every patient who
-    /// shows them, and while somebody waits to pay, the register, what else takes its taps, such as its counter.
+    /// shows them; in a shift, or while somebody waits to pay, the register and what else takes its taps, such as its
+    /// counter; what a hint points at and its arrow; and what makes the products that somebody waits for.
     static std::vector<Rect> keptClearOf(const BaseLevel& level);
 
     Handle<Object> owner;
@@ -52,9 +53,10 @@ private:
     void showTip(std::string_view length);
     void arrangeBody();
     void followSpeaker();
-    /// Slides the body along its tip to where it hides the least of the listeners' faces and of what the player needs:
-    /// what every line keeps clear of (`keptClearOf`), and the free stations that somebody waits to be sent to. Where
-    /// that lies just above the speaker, a longer tip lifts the body over it.
+    /// Slides the body along its tip, or over to the speaker's other side, to where it hides the least of the
+    /// listeners' faces and of what the player needs: what every line keeps clear of (`keptClearOf`), and the free
+    /// stations that somebody waits to be sent to. Where that lies just above the speaker, a longer tip lifts the body
+    /// over it.
     ///
     /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides some of what the
     /// player needs and on the other side, or higher up, it hides less.
@@ -75,6 +77,8 @@ private:
     Vec2 offset;
     /// Below the speaker wherever there is room, for one that stands under what the balloon must not hide.
     bool hangsBelow = false;
+    /// On the other side of the speaker than it would hang, where it hides less there.
+    bool isTurned = false;
     /// Whether the balloon keeps clear of what the player needs: unless a story has placed it.
     bool dodges = false;
     double sinceDodge = 0;

@@ -241,7 +241,7 @@ TEST_F(VisitTest, TheTeachersPanelMakesWayForTheBannerOfAStar) {
     EXPECT_TRUE(teacher.panelOnScreen()) << "back with the same lesson once the banner has gone";
 }
 
-TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebodyWaitsToPayOrComesToWhileItIsRead) {
+TEST_F(VisitTest, ASpeechBalloonKeepsClearOfTheRegisterAndSlidesAsideWhenSomebodyComesToPayWhileItIsRead) {
     startShift();
     Object& cashRegister = object("register");
     cashRegister.position = {1200, 1000};
@@ -261,7 +261,7 @@ TEST_F(VisitTest, ASpeechBalloonSlidesAsideFromTheRegisterAndTheCoinsWhileSomebo
         run(300);
         return body;
     };
-    ASSERT_TRUE(balloonOver().overlaps(registerBox)) << "while nobody pays, it stands over its speaker";
+    EXPECT_FALSE(balloonOver().overlaps(registerBox)) << "in a shift somebody may come to pay at any moment";
 
     // One that is still being read when somebody comes to pay makes way then.
     BalloonDialog& read = hero().balloons.showMessageDialog({{"text", "A long line that spreads out wide."}});
