@@ -6,6 +6,7 @@
 #include "game/characters/PatientBadge.h"
 #include "game/level/Floater.h"
 #include "game/objects/BalloonDialog.h"
+#include "game/objects/ProgressBar.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
 #include "playtest/Hand.h"
@@ -153,7 +154,7 @@ TEST_F(SightWatchTest, InAStoryTheHeroineWhoWaitsMostlyBeyondTheEdgeHasLeftButOn
     expectFault("off the screen");
 }
 
-TEST_F(SightWatchTest, TellsOfASpeechBalloonOrAFaceOverTheRegisterWhileSomebodyWaitsToPay) {
+TEST_F(SightWatchTest, TellsOfASpeechBalloonOverTheRegisterAndOfAFaceOverItWhileSomebodyWaitsToPay) {
     startShift();
     watch.emplace(level());
     Patient& patient = admit("todo = {'talk'}");
@@ -163,24 +164,63 @@ TEST_F(SightWatchTest, TellsOfASpeechBalloonOrAFaceOverTheRegisterWhileSomebodyW
     const auto overTheRegister = [&] {
         balloon->position += cashRegister.screenBounds().center() - balloon->bodyOnScreen().center();
     };
-    watchFor(1000, overTheRegister);
-    EXPECT_THAT(faults(), testing::IsEmpty()) << "nobody waits to pay";
-
-    workAt(patient);
-    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
     watchFor(300, overTheRegister);
     watchFor(300);
     EXPECT_THAT(faults(), testing::IsEmpty()) << "there only for a moment";
     watchFor(1000, overTheRegister);
-    EXPECT_THAT(faults(), testing::ElementsAre("The balloon of ambrel lay over the register"));
+    EXPECT_THAT(faults(), testing::ElementsAre("The balloon of ambrel lay over the register"))
+        << "in a shift somebody may come to pay at any moment";
     balloon->onHide();
 
     // Who waits to pay stands in front of it.
+    workAt(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
     const Vec2 faceOnRegister =
         patient.position + level().toLocal(cashRegister.screenBounds().center()) - patient.faceBounds().center();
     watchFor(1000, [&] { patient.position = faceOnRegister; });
     EXPECT_THAT(faults().back(), testing::Eq("The face of " + patient.name + " lay over the register"));
     expectFault("lay over the register");
+}
+
+TEST_F(SightWatchTest, TellsOfASpeechBalloonOrTheCouriersBarInTheWayOfWhatThePlayerNeeds) {
+    startShift();
+    watch.emplace(level());
+    Patient& patient = admit("todo = {'talk'}");
+    send(patient, "bed");
+    ASSERT_TRUE(runQueueOf(patient));
+    auto& bar = dynamic_cast<ProgressBar&>(*level().add(engine.globals["blueprints"]["progressbar_default"].table()));
+    bar.name = "courier_patience";
+    const Rect tray = level().levelScene().getChild("tray")->children().front()->screenBounds();
+    const Rect hud = level().levelScene().getChild("shiftHud")->children().front()->screenBounds();
+    const Rect face = level().screenBoundsOf(patient.faceBounds());
+    const Rect pill = object("pill1").screenBounds();
+    const Rect farAway = object("shower").screenBounds();
+    const Rect nowhere{-5000, -5000, 10, 10};
+    struct Case {
+        Rect balloonAt;
+        Rect barAt;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {tray, nowhere, "The balloon of ambrel lay over the tray"},
+        {hud, nowhere, "The balloon of ambrel lay over the score bar"},
+        {face, nowhere, "The balloon of ambrel lay over the face of " + patient.name},
+        {farAway, face, "The courier's patience bar lay over the face of " + patient.name},
+        {farAway, pill, "The courier's patience bar lay over the pill1"},
+        {farAway, object("register").screenBounds(), "The courier's patience bar lay over the register"},
+    };
+    for (const auto& [balloonAt, barAt, fault] : cases) {
+        SCOPED_TRACE(fault);
+        const Handle<BalloonDialog> balloon = hero().balloons.showMessageDialog({{"textId", "BUTTON_OK"}});
+        watchFor(1500, [&] {
+            balloon->position += balloonAt.center() - balloon->bodyOnScreen().center();
+            bar.position += level().toLocal(barAt.center()) - level().toLocal(bar.back->screenBounds().center());
+        });
+        EXPECT_THAT(faults(), testing::Contains(fault));
+        balloon->onHide();
+        run(300);
+    }
+    expectFault("lay over the");
 }
 
 TEST_F(SightWatchTest, TellsOfABalloonOverAFreePlaceWhileSomebodyWaitsToBeSentToIt) {

@@ -19,6 +19,7 @@
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Mouse.h"
+#include "game/objects/ProgressBar.h"
 #include "game/objects/Station.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
@@ -110,6 +111,26 @@ std::vector<std::pair<std::string, Rect>> bubblesOf(const BaseLevel& level) {
     return bubbles;
 }
 
+/// The box round what a node draws through its children, on the screen; none where it draws nothing.
+std::optional<Rect> drawnBox(const GameNode& node) {
+    std::optional<Rect> box;
+    for (const GameNode* part : node.children()) {
+        const Rect each = part->screenBounds();
+        if (!part->isShown() || each.width <= 0 || each.height <= 0) continue;
+        box = box ? Rect::fromEdges(std::min(box->x, each.x), std::min(box->y, each.y),
+                                    std::max(box->right(), each.right()), std::max(box->bottom(), each.bottom()))
+                  : each;
+    }
+    return box;
+}
+
+/// The patience bar of a courier who waits, where it shows.
+std::optional<Rect> patienceBarOf(const BaseLevel& level) {
+    const auto* bar = dynamic_cast<const ProgressBar*>(level.getChild("courier_patience"));
+    if (!bar || !bar->isShown() || bar->alpha < seenFrom || !bar->back) return std::nullopt;
+    return bar->back->screenBounds();
+}
+
 }  // namespace
 
 void SightWatch::look(double frameMs) {
@@ -132,6 +153,7 @@ void SightWatch::look(double frameMs) {
     lookForObjectsOffScreen(frameMs);
     lookForCoveredNeeds(frameMs);
     lookForCoveredPlaces(frameMs);
+    lookForHintsInTheWay(frameMs);
     lastFaces = faces;
     lastLasting = std::exchange(lasting, {});
 }
@@ -409,6 +431,79 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
         for (const Rect& box : face ? registers : std::vector<Rect>()) {
             tell("The face of " + patient->name, *face, "the register", box);
         }
+    }
+}
+
+void SightWatch::lookForHintsInTheWay(double frameMs) {
+    // While a story has the screen the room takes no taps, and the bars hide the tray and the score.
+    const auto* shift = dynamic_cast<const GameLevel*>(&level);
+    if (!shift || level.isStoryOnScreen()) return;
+    std::vector<std::pair<std::string, Rect>> needed;
+    for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
+        // While somebody waits to pay they are told of with the coins.
+        if (!cashRegister->isShown() || !cashRegister->payingPatients().empty()) continue;
+        needed.emplace_back("the register", cashRegister->screenBounds());
+        for (const Object* object : level.objectsOf<Object>()) {
+            if (object->isShown() && cashRegister->hasAdditionalClick(*object)) {
+                needed.emplace_back("the " + object->name, object->screenBounds());
+            }
+        }
+    }
+    if (const auto* scene = level.ancestor<LevelScene>()) {
+        const auto* tray = scene->getChild("tray");
+        if (const std::optional<Rect> box = tray && tray->isShown() ? drawnBox(*tray) : std::nullopt) {
+            needed.emplace_back("the tray", *box);
+        }
+        // The panel of the clock and the score, and the pause button, each on its own.
+        const auto* hud = scene->getChild<ShiftHud>("shiftHud");
+        for (const GameNode* part : hud && hud->isShown() ? hud->children() : std::vector<GameNode*>()) {
+            const Rect box = part->screenBounds();
+            if (part->isShown() && box.width > 0 && box.height > 0) needed.emplace_back("the score bar", box);
+        }
+    }
+    const auto tell = [&](const std::string& cover, const Rect& over, const std::string& target, const Rect& box) {
+        if (over.sharedArea(box) > needShare * std::min(box.width * box.height, over.width * over.height)) {
+            reportLasting(fmt::format("{} lay over {}", cover, target), frameMs);
+        }
+    };
+
+    // A speech balloon keeps clear of those, and of the faces of those who keep still, but for its speaker's.
+    for (const GameNode* node : level.balloonLayer().children()) {
+        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
+        if (!balloon || !balloon->isShown() || balloon->isHiding() || balloon->alpha < seenFrom || !balloon->owner) {
+            continue;
+        }
+        const std::string cover = "The balloon of " + balloon->owner->name;
+        const Rect over = balloon->bodyOnScreen();
+        for (const auto& [target, box] : needed) tell(cover, over, target, box);
+        for (const GameNode* other : level.gameLayer().children()) {
+            const auto* person = dynamic_cast<const Character*>(other);
+            const std::optional<Rect> face =
+                person && person != balloon->owner.get() && isStill(*person) ? faceSeen(*person) : std::nullopt;
+            if (face && hidesFace(over, *face)) {
+                reportLasting(fmt::format("{} lay over the face of {}", cover, person->name), frameMs, faceCoveredMs);
+            }
+        }
+    }
+
+    // The courier's patience bar keeps clear of them too, of every face that keeps still, and of all that takes taps.
+    const std::optional<Rect> bar = patienceBarOf(level);
+    if (!bar) return;
+    const std::string cover = "The courier's patience bar";
+    for (const auto& [target, box] : needed) tell(cover, *bar, target, box);
+    for (const GameNode* other : level.gameLayer().children()) {
+        const auto* person = dynamic_cast<const Character*>(other);
+        const std::optional<Rect> face = person && isStill(*person) ? faceSeen(*person) : std::nullopt;
+        if (face && overlaps(*bar, *face)) {
+            reportLasting(fmt::format("{} lay over the face of {}", cover, person->name), frameMs);
+        }
+    }
+    for (const Object* object : level.objectsOf<Object>()) {
+        if (!object->clickable || !object->isShown() || dynamic_cast<const Character*>(object) ||
+            dynamic_cast<const Mouse*>(object) || level.presenceAt(object->position) < seenFrom) {
+            continue;
+        }
+        tell(cover, *bar, "the " + object->name, object->screenBounds());
     }
 }
 

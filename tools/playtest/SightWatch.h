@@ -26,7 +26,9 @@ namespace cw::playtest {
 /// than a glance; and a speech balloon, the lesson's panel or the banner of a star reached that lies over much of the
 /// register or what else takes its taps while somebody waits to pay, over a coin, over what a hint points at, or over
 /// the banner, a still patient's face over the register, and a balloon over much of a free station that a patient who
-/// waits could be sent to while the room takes taps, as may a banner or the lesson, for longer than a glance. Those who
+/// waits could be sent to while the room takes taps, as may a banner or the lesson, for longer than a glance; and while
+/// the room takes taps, a speech balloon or a courier's patience bar over the register or its desk, the tray, the score
+/// bar or somebody's still face, or the bar over anything that takes taps, for as long. Those who
 /// walk past each other, and a window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
@@ -52,6 +54,9 @@ private:
     void lookForCoveredNeeds(double frameMs);
     /// A balloon over a free place that somebody who waits could be sent to, while the room takes taps.
     void lookForCoveredPlaces(double frameMs);
+    /// While the room takes taps, a speech balloon or the courier's patience bar over the register or what else takes
+    /// its taps, the tray or the score bar, or over a still face; and the bar over anything else that takes taps.
+    void lookForHintsInTheWay(double frameMs);
     /// Whether a face in sight has kept its place since the last frame.
     bool isStill(const Character& person) const;
     /// Where the person's face is on the screen in this frame, as `look` found it.
