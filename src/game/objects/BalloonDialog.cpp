@@ -215,9 +215,9 @@ void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
         const Rect box = bodyOnScreen();
         return std::ranges::any_of(needed, [&](const Rect& each) { return box.sharedArea(each) > 0; });
     };
-    // One that a story puts to one side of its tip moves only where it hides some of what the player needs.
+    // One that a story puts to one side of its tip moves only where it hides a face or some of what the player needs.
     const bool isAside = tipSide != TipSide::Center;
-    if (isAside && !hidesNeeded()) return;
+    if (isAside && hiddenArea(level, needed) <= 0) return;
 
     struct Placement {
         TipSide side;
@@ -274,10 +274,13 @@ std::vector<Rect> BalloonDialog::keptClearOf(const BaseLevel& level) {
     const auto* shift = dynamic_cast<const GameLevel*>(&level);
     for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
         if (!cashRegister->isShown() || (!shift && cashRegister->payingPatients().empty())) continue;
-        needed.push_back(cashRegister->screenBounds());
-        for (const Object* object : level.objectsOf<Object>()) {
-            if (object->isShown() && cashRegister->hasAdditionalClick(*object))
-                needed.push_back(object->screenBounds());
+        // They count twice, since the player's hand goes back to them after every patient.
+        for (int times = 0; times < 2; ++times) {
+            needed.push_back(cashRegister->screenBounds());
+            for (const Object* object : level.objectsOf<Object>()) {
+                if (object->isShown() && cashRegister->hasAdditionalClick(*object))
+                    needed.push_back(object->screenBounds());
+            }
         }
     }
     // What a hint points at, its arrow, and what makes the products that those under care wait for.

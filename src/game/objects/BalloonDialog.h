@@ -58,8 +58,8 @@ private:
     /// stations that somebody waits to be sent to. Where that lies just above the speaker, a longer tip lifts the body
     /// over it.
     ///
-    /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides some of what the
-    /// player needs and on the other side, or higher up, it hides less.
+    /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides a face or some
+    /// of what the player needs and on the other side, or higher up, it hides less.
     void dodge(BaseLevel& level, const std::vector<Rect>& needed);
     /// Where what a line keeps clear of and the awaited stations are on the screen.
     static std::vector<Rect> neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited);

@@ -54,7 +54,8 @@ void Shelf::tick(double ms) {
     if (wasStockEmpty && isInPlay && !level().game().hints.knows(restocking)) {
         auto& line = level().taskSystem().queue<MessageTask>(*this);
         line.textId = emptyLineId;
-        // The hint arrow and the empty jar stand over the drawer, so the line hangs below it.
+        // The hint arrow and the empty jar stand over the drawer, so the line hangs below it, unless it would hide
+        // more there, such as the register, than it does higher up.
         line.look = {{"hangsBelow", true}};
         line.needsClick = false;
         line.duration = emptyLineMs;
