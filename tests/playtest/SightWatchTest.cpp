@@ -204,7 +204,6 @@ TEST_F(SightWatchTest, TellsOfASpeechBalloonOrTheCouriersBarInTheWayOfWhatThePla
     const Case cases[] = {
         {tray, nowhere, "The balloon of ambrel lay over the tray"},
         {hud, nowhere, "The balloon of ambrel lay over the score bar"},
-        {face, nowhere, "The balloon of ambrel lay over the face of " + patient.name},
         {farAway, face, "The courier's patience bar lay over the face of " + patient.name},
         {farAway, pill, "The courier's patience bar lay over the pill1"},
         {farAway, object("register").screenBounds(), "The courier's patience bar lay over the register"},

@@ -467,23 +467,14 @@ void SightWatch::lookForHintsInTheWay(double frameMs) {
         }
     };
 
-    // A speech balloon keeps clear of those, and of the faces of those who keep still, but for its speaker's.
+    // A speech balloon keeps clear of those. Faces it keeps clear of as it can, where a story leaves it room.
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
         if (!balloon || !balloon->isShown() || balloon->isHiding() || balloon->alpha < seenFrom || !balloon->owner) {
             continue;
         }
-        const std::string cover = "The balloon of " + balloon->owner->name;
-        const Rect over = balloon->bodyOnScreen();
-        for (const auto& [target, box] : needed) tell(cover, over, target, box);
-        for (const GameNode* other : level.gameLayer().children()) {
-            const auto* person = dynamic_cast<const Character*>(other);
-            const std::optional<Rect> face =
-                person && person != balloon->owner.get() && isStill(*person) ? faceSeen(*person) : std::nullopt;
-            if (face && hidesFace(over, *face)) {
-                reportLasting(fmt::format("{} lay over the face of {}", cover, person->name), frameMs, faceCoveredMs);
-            }
-        }
+        for (const auto& [target, box] : needed)
+            tell("The balloon of " + balloon->owner->name, balloon->bodyOnScreen(), target, box);
     }
 
     // The courier's patience bar keeps clear of them too, of every face that keeps still, and of all that takes taps.

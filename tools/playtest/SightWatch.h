@@ -27,9 +27,9 @@ namespace cw::playtest {
 /// register or what else takes its taps while somebody waits to pay, over a coin, over what a hint points at, or over
 /// the banner, a still patient's face over the register, and a balloon over much of a free station that a patient who
 /// waits could be sent to while the room takes taps, as may a banner or the lesson, for longer than a glance; and while
-/// the room takes taps, a speech balloon or a courier's patience bar over the register or its desk, the tray, the score
-/// bar or somebody's still face, or the bar over anything that takes taps, for as long. Those who
-/// walk past each other, and a window that changes its shape, move things for a frame or two, which is no fault.
+/// the room takes taps, a speech balloon or a courier's patience bar over the register or its desk, the tray or the
+/// score bar, or the bar over somebody's still face or anything that takes taps, for as long. Those who walk past each
+/// other, and a window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
     /// The free places, and the heroine's face, are watched only for a player who plans whom to send where and where
@@ -55,7 +55,7 @@ private:
     /// A balloon over a free place that somebody who waits could be sent to, while the room takes taps.
     void lookForCoveredPlaces(double frameMs);
     /// While the room takes taps, a speech balloon or the courier's patience bar over the register or what else takes
-    /// its taps, the tray or the score bar, or over a still face; and the bar over anything else that takes taps.
+    /// its taps, the tray or the score bar; and the bar over a still face or anything else that takes taps.
     void lookForHintsInTheWay(double frameMs);
     /// Whether a face in sight has kept its place since the last frame.
     bool isStill(const Character& person) const;
