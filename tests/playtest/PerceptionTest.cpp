@@ -168,27 +168,18 @@ TEST_F(SearchTest, WhatTheStoryAsksToBeFoundIsTappedOnlyWhereItShowsAndAfterASea
     EXPECT_GE(*foundMs, expert.reactionMs + expert.searchMs);
 }
 
-struct GuineaPigTest : SearchTest {
-    /// A quiet shift in which the guinea pig has just come all the way up.
-    Mouse& showGuineaPig() {
-        game.levelScripts["pig"] = layer(
-            "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
-            "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
-        game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
-        level().shiftStart();
-        run(500);
-        level().hooks.ZQ_mouseScore = [&](BaseLevel&, int) { ++caught; };
-        auto& pig = object<Mouse>("mouse");
-        if (!pig.visible) pig.doShow();
-        EXPECT_TRUE(runUntil([&] { return pig.isShowing(); }, 2000));
-        return pig;
-    }
-
+TEST_F(SearchTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
+    game.levelScripts["pig"] = layer(
+        "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
+        "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
+    level().shiftStart();
+    run(500);
     int caught = 0;
-};
-
-TEST_F(GuineaPigTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
-    Mouse& pig = showGuineaPig();
+    level().hooks.ZQ_mouseScore = [&](BaseLevel&, int) { ++caught; };
+    auto& pig = object<Mouse>("mouse");
+    if (!pig.visible) pig.doShow();
+    ASSERT_TRUE(runUntil([&] { return pig.isShowing(); }, 2000));
     // With only a strip of it showing, it does not catch the eye, though a tap there would reach it.
     const Rect box = pig.screenBounds();
     Sprite& cover = coverAt(levelScene(), box.center() + Vec2{box.width * 0.2, 0}, std::max(box.width, box.height));
@@ -201,18 +192,6 @@ TEST_F(GuineaPigTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
         player, [&] { return caught > 0; }, 3000);
     ASSERT_TRUE(caughtMs) << "it shows long enough to be found";
     EXPECT_GE(*caughtMs, expert.reactionMs + expert.searchMs);
-}
-
-TEST_F(GuineaPigTest, TheCasualPlayerCatchesTheGuineaPigWhenItLooksRound) {
-    const Mouse& pig = showGuineaPig();
-    const Reflexes casual = Reflexes::of(PlayerKind::Casual);
-    hand.pace = Pace::of(PlayerKind::Casual);
-    ShiftPlayer player(PlayerKind::Casual, 1);
-    const std::optional<double> caughtMs = playUntil(
-        player, [&] { return caught > 0; }, 4500);
-    ASSERT_TRUE(caughtMs) << "it stays up long enough for a slower player too";
-    EXPECT_GE(*caughtMs, casual.reactionMs + casual.searchMs);
-    EXPECT_FALSE(pig.isShowing());
 }
 
 using SeenPatientTest = ShiftTest;

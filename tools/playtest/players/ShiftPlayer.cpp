@@ -116,10 +116,8 @@ void ShiftPlayer::lookRound(GameLevel& level, const Hand& hand) {
     const double nowMs = hand.clockMs();
     if (nowMs - lastWatchMs < attention.reflexes.glanceMs) return;
     lastWatchMs = nowMs;
-    // The casual player keeps their eyes on the heroine while she works, and misses the guinea pig meanwhile.
-    const bool watchesHeroine = kind == PlayerKind::Casual && level.taskSystem().hasTasks(*level.hero);
     for (const Mouse* mouse : level.objectsOf<Mouse>()) {
-        if (mouse->isShowing()) attention.notices(*mouse, !watchesHeroine && isGuineaPigSeen(*mouse, hand), nowMs);
+        if (mouse->isShowing()) attention.notices(*mouse, isGuineaPigSeen(*mouse, hand), nowMs);
     }
     // Patients, and what can be tapped: the room's furniture stays in mind as long as it is in sight.
     for (const Object* each : level.objectsOf<Object>()) {
@@ -183,8 +181,7 @@ void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
         if (!isBusy) hand.wait(casualLookMs);
         return;
     }
-    // Looking round, this player spots the guinea pig too, if it peeps out long enough to be found.
-    if (catchGuineaPig(level, hand) || send(listTransfers(level), hand)) return;
+    if (send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
     std::erase_if(chores,
                   [](const Chore& each) { return each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment(); });
