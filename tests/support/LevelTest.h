@@ -32,6 +32,13 @@ protected:
         return level();
     }
 
+    /// Opens one of the game's own levels, such as "ward_3", with nobody coming in by themselves.
+    GameLevel& openQuietLevel(const std::string& name) {
+        game.levelScripts[name] = layer("levelDesc.triggers = {{delay = 9999999}}");
+        game.scenes().showScene<LevelScene>({{"level", name}});
+        return level();
+    }
+
     GameLevel& level() { return dynamic_cast<GameLevel&>(*game.level()); }
     LevelScene& levelScene() { return *game.level()->ancestor<LevelScene>(); }
     TaskSystem& tasks() { return game.level()->taskSystem(); }

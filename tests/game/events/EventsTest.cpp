@@ -322,8 +322,7 @@ using WardParcelsTest = LevelTest;
 
 TEST_F(WardParcelsTest, ATapAnywhereOnTheCourierBesideTheIdleHeroineTakesTheParcel) {
     // Day 3 with nobody else coming in: the heroine waits on her spot, right beside where the courier stops.
-    game.levelScripts["ward_3"] = layer("levelDesc.triggers = {{delay = 9999999}}");
-    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_3"}, {"room", "ward"}, {"day", 3}}}});
+    openQuietLevel("ward_3");
     level().shiftStart();
     auto& event = dynamic_cast<PackageDeliveryEvent&>(*level().event);
     const auto atTheTop = [](const Rect& r) { return Vec2{r.center().x, r.y + r.height / 6}; };
@@ -376,8 +375,7 @@ TEST_F(WardParcelsTest, TheCouriersPatienceBarKeepsOffFacesAndWhatTakesTaps) {
     // In the ward the courier stops in front of the medicine cabinet, where over his head the bar lay on its syringe.
     for (const char* day : {"ward_3", "pharmacy_2", "physio_9"}) {
         SCOPED_TRACE(day);
-        game.levelScripts[day] = layer("levelDesc.triggers = {{delay = 9999999}}");
-        game.scenes().showScene<LevelScene>({{"level", day}});
+        openQuietLevel(day);
         level().shiftStart();
         auto& event = dynamic_cast<PackageDeliveryEvent&>(*level().event);
         ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }, 60'000));

@@ -46,9 +46,7 @@ protected:
 
     /// Opens the shift with nobody coming in by themselves.
     void open(const std::string& room, int day) {
-        const std::string name = fmt::format("{}_{}", room, day);
-        game.levelScripts[name] = layer("levelDesc.triggers = {{delay = 9999999}}");
-        game.scenes().showScene<LevelScene>({{"level", Table{{"name", name}, {"room", room}, {"day", day}}}});
+        openQuietLevel(fmt::format("{}_{}", room, day));
         run(50);
         level().shiftStart();
     }
@@ -173,8 +171,7 @@ TEST_P(QueueRoomTest, ThoseWhoWaitInLineKeepTheirHeadsAndHeartsApartAndOffTheHer
 class LeavingTest : public LevelTest {};
 
 TEST_F(LeavingTest, ThoseWhoPayAtTheWardsCheckoutLeaveByTheNearestWayAndNotPastTheWaitingChairs) {
-    game.levelScripts["ward_5"] = layer("levelDesc.triggers = {{delay = 9999999}}");
-    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
+    openQuietLevel("ward_5");
     level().shiftStart();
     const Counter& checkout = object<Counter>("checkout");
     std::vector<Handle<Patient>> leavers;

@@ -188,8 +188,7 @@ double lowestDrawn(const GameNode& node) {
 
 TEST_F(WardWalksTest, TheShortestPayersKeepTheirCoinsInSightAlongTheWholeCheckoutQueue) {
     // The ward's kid is the shortest of its patients, so the coin that hangs below the head comes lowest.
-    game.levelScripts["ward_5"] = layer("levelDesc.triggers = {{delay = 9999999}}");
-    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
+    openQuietLevel("ward_5");
     level().shiftStart();
     const Counter& checkout = object<Counter>("checkout");
     std::vector<Handle<Patient>> payers;

@@ -803,8 +803,7 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
 using WardVisitTest = LevelTest;
 
 TEST_F(WardVisitTest, TheHeartsOfThoseWhoComeInShowOnceTheyStepOutFromBehindTheEntranceWall) {
-    game.levelScripts["ward_2"] = layer("levelDesc.triggers = {{delay = 9999999}}");
-    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_2"}, {"room", "ward"}, {"day", 2}}}});
+    openQuietLevel("ward_2");
     level().shiftStart();
     const Handle<Patient> patient = dynamic_cast<Patient&>(*level().spawner.spawnPatient(table("{}")));
     const auto badge = [&]() -> const GameNode* {
