@@ -217,8 +217,7 @@ double PackageDeliveryEvent::hiddenByPatience(const Character& courier) const {
     }
     if (const Character* hero = room.hero.get()) {
         const Rect face = hero->faceBounds();
-        const Vec2 pickup = courier.workPos.value_or(deliveryPosition + deliveryCharacterWorkPosOffset);
-        covered.push_back(room.screenBoundsOf(face.moved(pickupPosition.value_or(pickup) - hero->position)));
+        covered.push_back(room.screenBoundsOf(face.moved(takingPosition(courier) - hero->position)));
         if (room.heroPos) covered.push_back(room.screenBoundsOf(face.moved(*room.heroPos - hero->position)));
     }
     // The patients' hearts and balloons, what takes taps, and the parcel that the courier shows.
@@ -306,9 +305,12 @@ void PackageDeliveryEvent::onCourierClick(Character& courier) {
     queueCall(hero, [this] { onItemDone(nullptr); });
 }
 
+Vec2 PackageDeliveryEvent::takingPosition(const Character& courier) const {
+    return pickupPosition.value_or(courier.workPos.value_or(deliveryPosition + deliveryCharacterWorkPosOffset));
+}
+
 void PackageDeliveryEvent::queueTaking(Character& hero, const Character& courier, bool goesOnToStorage) {
-    const Vec2 pickup = courier.workPos.value_or(deliveryPosition + deliveryCharacterWorkPosOffset);
-    queueWalk(hero, pickupPosition.value_or(pickup), false, taking.direction);
+    queueWalk(hero, takingPosition(courier), false, taking.direction);
     if (taking.duration <= 0 && taking.cycles <= 0) return;
     auto& take = tasks().queue<PlayAnimationTask>(hero);
     take.wait = true;

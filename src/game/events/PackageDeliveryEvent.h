@@ -64,6 +64,8 @@ private:
     void beginTrip();
     void waitForPickup(Character& courier);
     void onCourierClick(Character& courier);
+    /// Where the heroine stands to take the package from the courier.
+    Vec2 takingPosition(const Character& courier) const;
     void queueTaking(Character& hero, const Character& courier, bool goesOnToStorage);
     void queueStoring(Character& hero, Object& storage);
     void onDeliveryPickedUp(Character& courier);
