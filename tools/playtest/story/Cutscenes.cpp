@@ -11,12 +11,15 @@
 #include "engine/text/Label.h"
 #include "game/Progress.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/StoryMode.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/Object.h"
 #include "game/screens/LevelScene.h"
 #include "playtest/Hand.h"
 #include "playtest/PlayRun.h"
+#include "playtest/WalkWatch.h"
 #include "playtest/players/MinigamePlayer.h"
+#include "playtest/story/StageWatch.h"
 
 namespace cw::playtest {
 namespace {
@@ -58,10 +61,10 @@ private:
 /// Notes each line once, when its balloon or prompt appears.
 class LineWatcher {
 public:
-    void watch(BaseLevel& level) {
+    void watch(BaseLevel& level, double barHeight) {
         for (GameNode* node : level.balloonLayer().children()) {
             const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
-            if (balloon && !balloon->isAnimating()) checkPlace(*balloon);
+            if (balloon && !balloon->isAnimating()) checkPlace(*balloon, barHeight);
             if (std::ranges::find(seen, node, &Handle<GameNode>::get) != seen.end()) continue;
             seen.emplace_back(node);
             if (balloon || dynamic_cast<const Label*>(node)) lines.push_back(node->getField("textId").toString());
@@ -71,11 +74,13 @@ public:
     std::vector<std::string> lines;
 
 private:
-    void checkPlace(const BalloonDialog& balloon) {
+    /// The bars count as the edge of the screen while they are out.
+    void checkPlace(const BalloonDialog& balloon, double barHeight) {
         if (!balloon.owner || balloon.textId == lastFlagged) return;
         const Rect body = balloon.bodyOnScreen();
         const Vec2 screen = balloon.engine().unitSize();
-        const bool isCutOff = body.x < 0 || body.y < 0 || body.right() > screen.x || body.bottom() > screen.y;
+        const bool isCutOff =
+            body.x < 0 || body.y < barHeight || body.right() > screen.x || body.bottom() > screen.y - barHeight;
         const bool hidesSpeaker = body.contains(balloon.owner->toGlobal(balloon.owner->headTop() + toFace));
         if (!isCutOff && !hidesSpeaker) return;
         lastFlagged = balloon.textId;
@@ -108,8 +113,20 @@ CutsceneResult playCutscene(PlayRun& playRun, const std::string& id, StoryPlayer
 
     CutsceneResult result;
     LineWatcher watcher;
+    const BaseLevel* watched = nullptr;
+    std::optional<WalkWatch> walks;
+    std::optional<StageWatch> stage;
     const auto isOver = [&] {
-        watcher.watch(scene->level());
+        BaseLevel& level = scene->level();
+        if (watched != &level) {
+            watched = &level;
+            walks.emplace(level);
+            stage.emplace(level);
+        }
+        const double bars = scene->storyMode().bars();
+        walks->look();
+        stage->look(bars);
+        watcher.watch(level, bars > 0.9 ? StoryMode::barHeight * bars : 0);
         result.startedShift |= scene->level().isPlaying;
         if (scene->level().isPlaying) result.next = "game";
         if (!scene->upcomingCutscene().empty()) result.next = scene->upcomingCutscene();

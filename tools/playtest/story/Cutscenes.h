@@ -24,7 +24,8 @@ struct CutsceneResult {
 };
 
 /// Plays one cutscene, in the level that it belongs to, until it is over or the scene changes. A balloon that leaves
-/// the screen or covers its speaker's face is a fault.
+/// the screen, goes under the bars or covers its speaker's face is a fault, and so is a walk through furniture, a face
+/// under the bars or somebody who stands on or against furniture.
 CutsceneResult playCutscene(PlayRun& playRun, const std::string& id, StoryPlayer::Habits habits);
 
 }  // namespace cw::playtest
