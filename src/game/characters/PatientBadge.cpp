@@ -40,6 +40,9 @@ constexpr Rect balloonBox{-70, -145, 140, 145};
 /// The tail's tip, clear of the hearts' tops.
 constexpr double balloonAboveHead = 64;
 constexpr double balloonBelowHead = 165;
+/// Below the faces of those in a line at a counter, the balloons hang no lower than this above their feet, so that the
+/// short hang theirs along one row with the tall, above the hearts of whoever waits in front of the line.
+constexpr double lineBalloonAboveFeet = 150;
 /// A balloon keeps this far inside the edges of the screen, with room for it to grow in a frame.
 constexpr double screenMargin = 16;
 /// Where a second picture hangs on the balloon, and its size against the first.
@@ -111,18 +114,24 @@ void PatientBadge::follow(double ms) {
     const double share = std::min(ms / followMs, 1.0);
     position = math::lerp(share, position, patient->headPosition());
     dodge();
-    const Vec2 mount{aside, isBalloonBelow ? balloonBelowHead : -balloonAboveHead};
+    const Vec2 mount{aside, isBalloonBelow ? depthBelowHead() : -balloonAboveHead};
     balloonMount->position = math::lerp(share, balloonMount->position, mount);
     const bool isPassing = patient->isWalking() && !patient->selected;
     const bool isPaying = patient->state() == Patient::State::Paying;
+    const bool isQueued = dynamic_cast<const Counter*>(patient->place()) != nullptr;
     const double size = patient->selected ? selectedScale : isPassing ? walkingScale : isPaying ? payingScale : 1;
     balloonMount->setScale(math::lerp(share, balloonMount->scale.x, size));
     balloonMount->alpha = math::lerp(share, balloonMount->alpha, isPassing ? walkingAlpha : 1);
-    const bool isQueued = dynamic_cast<const Counter*>(patient->place()) != nullptr;
     heartRow->setScale(math::lerp(share, heartRow->scale.x, isQueued ? queuedHeartsScale : 1));
     keepBalloonOnScreen();
     keepHeartsOnScreen();
     layer = patient->selected ? 1 : 0;
+}
+
+double PatientBadge::depthBelowHead() const {
+    const auto* counter = dynamic_cast<const Counter*>(patient->place());
+    if (!counter || !counter->balloonBelow || patient->isWalking()) return balloonBelowHead;
+    return std::min(balloonBelowHead, patient->position.y - lineBalloonAboveFeet - patient->headPosition().y);
 }
 
 void PatientBadge::dodge() {
@@ -137,7 +146,7 @@ void PatientBadge::dodge() {
     const Rect box = isBalloonBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
     const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
     const auto restingAt = [&](double x) {
-        const Rect rest = local.moved({x, isBalloonBelow ? balloonBelowHead : -balloonAboveHead});
+        const Rect rest = local.moved({x, isBalloonBelow ? depthBelowHead() : -balloonAboveHead});
         return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest))));
     };
     const auto hiddenStations = [&](const Rect& shown) {
@@ -259,7 +268,7 @@ void PatientBadge::showClock() {
     const TreatmentFlow& flow = patient->treatment;
     const bool isTimed = flow.stage() == TreatmentFlow::Stage::Cure && patient->need()->showWorkClock;
     if (isTimed) clock->frame = static_cast<int>(flow.cureFraction() * clock->frameCount());
-    if (isTimed) clock->position.y = isBalloonBelow ? balloonBelowHead + clock->size().y : -balloonAboveHead;
+    if (isTimed) clock->position.y = isBalloonBelow ? depthBelowHead() + clock->size().y : -balloonAboveHead;
     if (clock->isAnimating() || (clock->scale.x > 0.5) == isTimed) return;
     clock->animate({{.scale = isTimed ? 1 : 0, .duration = popMs, .ease = isTimed ? Ease::Over : Ease::In}});
 }
