@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/scenes/Dialog.h"
 #include "game/characters/PatientBadge.h"
 #include "game/level/Floater.h"
@@ -322,6 +324,37 @@ TEST_F(SightWatchTest, TellsOfTheBannerOfAStarOverTheRegisterAndOfAPlaceThatTake
     EXPECT_THAT(faults(), testing::Contains("The register lay partly off the screen"));
     expectFault("lay over the register");
     expectFault("off the screen");
+}
+
+TEST_F(SightWatchTest, TellsOfHeartsInALineLongOnTheBalloonOfAnotherInItOrOverTheRegister) {
+    startShift();
+    watch.emplace(level());
+    Patient& first = admit("todo = {}");
+    Patient& second = admit("todo = {}");
+    ASSERT_TRUE(runUntil([&] {
+        return first.state() == State::Paying && second.state() == State::Paying && !first.isWalking() &&
+               !second.isWalking();
+    }));
+    watchFor(300);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "the fixture's line keeps its people apart";
+
+    // The hearts of the second are held on the coin of the first, and then on the register.
+    PatientBadge &firstBadge = badgeOf(first), &secondBadge = badgeOf(second);
+    const std::string onCoin = "The hearts of " + second.name + " lay on the balloon of " + first.name;
+    const auto heartsOn = [&](const std::function<Rect()>& target) {
+        return [&, target] { secondBadge.position += target().center() - secondBadge.heartsBounds()->center(); };
+    };
+    watchFor(800, heartsOn([&] { return *firstBadge.balloonBounds(); }));
+    EXPECT_THAT(faults(), testing::Not(testing::Contains(onCoin))) << "for less than a second";
+    watchFor(400, heartsOn([&] { return *firstBadge.balloonBounds(); }));
+    EXPECT_THAT(faults(), testing::Contains(onCoin));
+    watchFor(1200, heartsOn([&] { return object("register").screenBounds(); }));
+    EXPECT_THAT(faults(), testing::Contains("The hearts of " + second.name + " lay over the register"));
+    expectFault("lay on the balloon of");
+    expectFault("lay over the register");
+    // Where the hearts are held, the coin below runs off the screen and the balloon of the first lies on them too.
+    expectFault("ran off the screen");
+    expectFault("lay over the hearts of");
 }
 
 TEST_F(SightWatchTest, ThePlayerTellsOfAPlaceToSendAPatientToThatStaysCovered) {

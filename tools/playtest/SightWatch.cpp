@@ -18,6 +18,7 @@
 #include "game/level/GameLevel.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/Counter.h"
 #include "game/objects/Mouse.h"
 #include "game/objects/ProgressBar.h"
 #include "game/objects/Station.h"
@@ -298,6 +299,39 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
                 reportLasting(
                     fmt::format("The balloon of {} lay over the hearts of {}", cover.owner->name, patient->name),
                     frameMs, faceCoveredMs);
+            }
+        }
+    }
+    // Of those who wait in lines, hearts that lie on the balloon of another read as theirs and hide what the other
+    // waits for; and their hearts and balloons keep off the register and what stands on its desk.
+    const auto isOver = [](const Rect& cover, const Rect& box) {
+        return cover.sharedArea(box) > needShare * std::min(cover.width * cover.height, box.width * box.height);
+    };
+    const auto isInLine = [](const Patient& patient) {
+        const auto* station = dynamic_cast<const Station*>(patient.place());
+        return dynamic_cast<const Counter*>(patient.place()) || (station && !station->queue.empty());
+    };
+    std::vector<std::pair<std::string, Rect>> things;
+    for (const SpriteExt* thing : findCheckoutsInSight(level)) {
+        if (level.presenceAt(thing->position) >= seenFrom) things.emplace_back(thing->name, thing->screenBounds());
+    }
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        if (!isStill(*patient) || !isInLine(*patient)) continue;
+        const std::optional<Rect> hearts = badge->heartsBounds();
+        for (const Cover& cover : hearts ? covers : std::vector<Cover>()) {
+            if (cover.owner != patient && cover.what == "balloon" && isStill(*cover.owner) && isInLine(*cover.owner) &&
+                isOver(*hearts, cover.box)) {
+                reportLasting(
+                    fmt::format("The hearts of {} lay on the balloon of {}", patient->name, cover.owner->name), frameMs,
+                    faceCoveredMs);
+            }
+        }
+        for (const Cover& cover : covers) {
+            for (const auto& [thing, box] : cover.owner == patient ? things : decltype(things)()) {
+                if (isOver(cover.box, box)) {
+                    reportLasting(fmt::format("The {} of {} lay over the {}", cover.what, patient->name, thing),
+                                  frameMs, faceCoveredMs);
+                }
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "game/characters/Patient.h"
 #include "game/level/BaseLevel.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/Mouse.h"
 
 namespace cw {
 namespace {
@@ -90,6 +91,44 @@ void Counter::tick(double ms) {
             entry.bag->animate({{.scale = 1, .duration = bagPopMs, .ease = Ease::Over}});
         }
     }
+}
+
+namespace {
+
+std::vector<const SpriteExt*> findInSight(const BaseLevel& level, bool withAllThatTakesTaps) {
+    std::vector<const Object*> desks;
+    for (const CashRegister* till : level.objectsOf<CashRegister>()) {
+        for (const Object* each : level.objectsOf<Object>()) {
+            if (till->hasAdditionalClick(*each)) desks.push_back(each);
+        }
+    }
+    std::vector<const SpriteExt*> things;
+    for (const SpriteExt* each : level.objectsOf<SpriteExt>()) {
+        const auto* object = dynamic_cast<const Object*>(each);
+        if (!each->isShown() || dynamic_cast<const Character*>(each) || dynamic_cast<const Mouse*>(each) ||
+            std::ranges::count(desks, object) > 0) {
+            continue;
+        }
+        const Rect box = each->screenBounds();
+        const auto standsOn = [&box](const Object* desk) {
+            return desk->screenBounds().contains({box.center().x, box.bottom() - 1});
+        };
+        const bool takesTaps = withAllThatTakesTaps && object && object->clickable;
+        if (takesTaps || dynamic_cast<const CashRegister*>(each) || std::ranges::any_of(desks, standsOn)) {
+            things.push_back(each);
+        }
+    }
+    return things;
+}
+
+}  // namespace
+
+std::vector<const SpriteExt*> findCheckoutsInSight(const BaseLevel& level) {
+    return findInSight(level, false);
+}
+
+std::vector<const SpriteExt*> findWhatLinesKeepClearOf(const BaseLevel& level) {
+    return findInSight(level, true);
 }
 
 }  // namespace cw

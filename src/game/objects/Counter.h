@@ -4,6 +4,7 @@
 
 namespace cw {
 
+class BaseLevel;
 class CashRegister;
 class Patient;
 
@@ -55,5 +56,13 @@ private:
     std::string bagImage;
     Vec2 bagOffset;
 };
+
+/// What the player has to see of a checkout over those who wait at it: the shown registers and what stands on their
+/// desks.
+std::vector<const SpriteExt*> findCheckoutsInSight(const BaseLevel& level);
+/// What those who wait in a line keep their hearts and balloons off: the checkouts in sight, and all else that takes
+/// taps but the registers' desks, which the lines stand at. The guinea pig, which peeks out wherever it hides, is left
+/// out.
+std::vector<const SpriteExt*> findWhatLinesKeepClearOf(const BaseLevel& level);
 
 }  // namespace cw

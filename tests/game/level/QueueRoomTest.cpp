@@ -29,6 +29,7 @@ protected:
         Rect face;
         std::optional<Rect> hearts;
         std::optional<Rect> balloon;
+        const Object* place;
     };
 
     QueueRoomTest() : LevelTest({.width = GetParam().width, .height = GetParam().height}) {}
@@ -95,7 +96,8 @@ protected:
             const std::string where = counter ? fmt::format("{} in the line", counter->name) : patient.place()->name;
             seen.push_back(
                 {fmt::format("a {} at {}, {} ({})", patient.base(), patient.position.x, patient.position.y, where),
-                 level().screenBoundsOf(patient.faceBounds()), badge->heartsBounds(), badge->balloonBounds()});
+                 level().screenBoundsOf(patient.faceBounds()), badge->heartsBounds(), badge->balloonBounds(),
+                 patient.place()});
         }
         return seen;
     }
@@ -114,6 +116,11 @@ protected:
 /// As the playtest tells it: a face a third of which, or half the other, lies under it.
 bool isHidden(const Rect& over, const Rect& face) {
     return over.sharedArea(face) > std::min(face.width * face.height / 3, over.width * over.height / 2);
+}
+
+/// As the playtest tells it: hearts or a balloon that lie on a fifth of what they cover, or of themselves.
+bool isOver(const Rect& cover, const Rect& box) {
+    return cover.sharedArea(box) > 0.2 * std::min(cover.width * cover.height, box.width * box.height);
 }
 
 TEST_P(QueueRoomTest, ThoseWhoWaitInLineKeepTheirHeadsAndHeartsApartAndOffTheHeroine) {
@@ -143,10 +150,27 @@ TEST_P(QueueRoomTest, ThoseWhoWaitInLineKeepTheirHeadsAndHeartsApartAndOffTheHer
                                      over->balloon->sharedArea(*under->hearts) >
                                          0.5 * under->hearts->width * under->hearts->height)
                             << "the balloon of " << over->who << " on the hearts of " << under->who;
+                        EXPECT_FALSE(under->hearts && over->balloon && isOver(*under->hearts, *over->balloon))
+                            << "the hearts of " << under->who << " on the balloon of " << over->who;
                     }
                     if (one->hearts && other->hearts) {
                         EXPECT_FALSE(one->hearts->grown(24).overlaps(*other->hearts))
                             << "the hearts of " << one->who << " and " << other->who;
+                    }
+                }
+            }
+            // Nor on the register or what stands on its desk, nor on a fifth of anything else that takes taps.
+            const std::vector<const SpriteExt*> checkouts = findCheckoutsInSight(level());
+            for (const Seen& patient : seen) {
+                for (const SpriteExt* thing : findWhatLinesKeepClearOf(level())) {
+                    const Rect box = thing->screenBounds();
+                    const bool isCheckout = std::ranges::count(checkouts, thing) > 0;
+                    for (const std::optional<Rect>& cover : {patient.hearts, patient.balloon}) {
+                        const bool hides =
+                            cover &&
+                            (isCheckout ? isOver(*cover, box) : cover->sharedArea(box) > 0.2 * box.width * box.height);
+                        EXPECT_FALSE(thing != patient.place && hides)
+                            << "the " << thing->name << " under " << patient.who;
                     }
                 }
             }
