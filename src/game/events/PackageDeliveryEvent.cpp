@@ -12,6 +12,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/Patient.h"
 #include "game/characters/PatientBadge.h"
+#include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
 #include "game/objects/Overhead.h"
 #include "game/objects/ProgressBar.h"
@@ -207,36 +208,25 @@ void PackageDeliveryEvent::showPatience(const Character& courier) {
 double PackageDeliveryEvent::hiddenByPatience(const Character& courier) const {
     const Rect bar = patience->back ? patience->back->screenBounds() : patience->screenBounds();
     BaseLevel& room = level();
-    std::vector<Rect> covered;
+    using namespace clearView;
+    // The patients' hearts and balloons, the register, what else takes taps, the score bar and the tray.
+    std::vector<Sight> covered = clearView::neededOnScreen(room, registers | hints | badges | taps | scoreBar | tray);
     // The faces of those who keep still in the room, and the heroine's where she stands to take the parcel and on her
     // own spot. One who walks under the bar passes it by, and it need not jump aside.
     for (const Character* person : room.objectsOf<Character>()) {
         if (person != &courier && person->isShown() && !person->isWalking()) {
-            covered.push_back(room.screenBoundsOf(person->faceBounds()));
+            covered.push_back({room.screenBoundsOf(person->faceBounds())});
         }
     }
     if (const Character* hero = room.hero.get()) {
         const Rect face = hero->faceBounds();
-        covered.push_back(room.screenBoundsOf(face.moved(takingPosition(courier) - hero->position)));
-        if (room.heroPos) covered.push_back(room.screenBoundsOf(face.moved(*room.heroPos - hero->position)));
+        covered.push_back({room.screenBoundsOf(face.moved(takingPosition(courier) - hero->position))});
+        if (room.heroPos) covered.push_back({room.screenBoundsOf(face.moved(*room.heroPos - hero->position))});
     }
-    // The patients' hearts and balloons, what takes taps, and the parcel that the courier shows.
-    for (const GameNode* node : room.balloonLayer().children()) {
-        const auto* badge = dynamic_cast<const PatientBadge*>(node);
-        if (!badge || !badge->isShown()) continue;
-        for (const std::optional<Rect>& part : {badge->heartsBounds(), badge->balloonBounds()}) {
-            if (part) covered.push_back(*part);
-        }
-    }
-    for (const Object* object : room.objectsOf<Object>()) {
-        if (object->clickable && object->isShown() && !dynamic_cast<const Character*>(object)) {
-            covered.push_back(object->screenBounds());
-        }
-    }
-    if (const Overhead* parcel = courier.overhead()) covered.push_back(parcel->screenBounds());
+    // And the parcel that the courier shows.
+    if (const Overhead* parcel = courier.overhead()) covered.push_back({parcel->screenBounds()});
 
-    double hidden = 0;
-    for (const Rect& each : covered) hidden += bar.sharedArea(each);
+    const double hidden = clearView::hiddenBy(bar, covered);
     const Rect screen = room.screenBoundsOf(room.camera.visibleRect());
     return hidden + offScreenWeight * (bar.width * bar.height - bar.sharedArea(screen));
 }

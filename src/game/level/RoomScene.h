@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scenes/Scene.h"
 #include "game/level/LevelId.h"
@@ -61,6 +62,9 @@ public:
 
     GameNode* pick(Vec2 global) override;
     bool onClick() override;
+    /// The parts of the shift's bar, on the screen, where it shows over the room: the panel of the clock and the score,
+    /// the challenge and the pause button.
+    virtual std::vector<Rect> scoreBarOnScreen() const { return {}; }
 
 protected:
     void tick(double ms) override;

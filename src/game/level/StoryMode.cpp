@@ -1,5 +1,7 @@
 #include "game/level/StoryMode.h"
 
+#include "game/level/ClearView.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "game/Game.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/ClearView.h"
 #include "game/level/Tray.h"
 #include "game/objects/BalloonDialog.h"
 
@@ -110,27 +113,27 @@ void StoryMode::placePrompt() {
 void StoryMode::clearPrompt() {
     BaseLevel* level = Game::of(*this).level();
     if (!level) return;
-    std::vector<Rect> kept = BalloonDialog::keptClearOf(*level);
+    using namespace clearView;
+    // While the line waits the room takes no taps: it keeps clear of what the player will reach for next.
+    std::vector<Sight> kept = clearView::neededOnScreen(*level, registers | hints | makers | badges);
     level->forEachDescendant<Character>([&](const Character& person) {
-        if (person.isShown()) kept.push_back(level->screenBoundsOf(person.faceBounds()));
+        if (person.isShown()) kept.push_back({level->screenBoundsOf(person.faceBounds())});
     });
     level->forEachDescendant<BalloonDialog>([&](const BalloonDialog& line) {
-        if (!line.isHiding()) kept.push_back(line.bodyOnScreen());
+        if (!line.isHiding()) kept.push_back({line.bodyOnScreen()});
     });
     for (const GameNode* node : parent()->children()) {
         const auto* tray = dynamic_cast<const Tray*>(node);
         if (!tray || !tray->isOnShow()) continue;
-        for (const GameNode* part : tray->children()) kept.push_back(part->screenBounds());
+        for (const GameNode* part : tray->children()) kept.push_back({part->screenBounds()});
     }
-    if (skipButton->alpha > 0) kept.push_back(skipButton->screenBounds());
+    if (skipButton->alpha > 0) kept.push_back({skipButton->screenBounds()});
 
     // With a little room round it, so that it never stands right against what it keeps clear of.
     const Rect shown = prompt->screenBounds().grown(promptGap);
     const auto hiddenAt = [&](Vec2 place) {
         const Rect box = shown.moved(place - prompt->position);
-        double area = 0;
-        for (const Rect& each : kept) area += box.sharedArea(each);
-        return area;
+        return clearView::hiddenBy(box, kept);
     };
     const double hiddenHere = hiddenAt(prompt->position);
     if (hiddenHere <= 0) return;

@@ -143,7 +143,7 @@ void BalloonDialog::tick(double ms) {
     sinceDodge = 0;
     BaseLevel* level = ancestor<BaseLevel>();
     if (!level) return;
-    const std::vector<Rect> needed = neededOnScreen(*level, level->awaitedStations());
+    const std::vector<Sight> needed = neededOnScreen(*level, level->awaitedStations());
     if (hiddenArea(*level, needed) > 0) dodge(*level, needed);
 }
 
@@ -210,11 +210,8 @@ void BalloonDialog::followSpeaker() {
     tip->frame = isBelow ? 1 : 0;
 }
 
-void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
-    const auto hidesNeeded = [&] {
-        const Rect box = bodyOnScreen();
-        return std::ranges::any_of(needed, [&](const Rect& each) { return box.sharedArea(each) > 0; });
-    };
+void BalloonDialog::dodge(BaseLevel& level, const std::vector<Sight>& needed) {
+    const auto hidesNeeded = [&] { return clearView::hiddenBy(bodyOnScreen(), needed) > 0; };
     // One that a story puts to one side of its tip moves only where it hides a face or some of what the player needs.
     const bool isAside = tipSide != TipSide::Center;
     if (isAside && hiddenArea(level, needed) <= 0) return;
@@ -268,51 +265,21 @@ void BalloonDialog::dodge(BaseLevel& level, const std::vector<Rect>& needed) {
         tryWith(*length);
 }
 
-std::vector<Rect> BalloonDialog::keptClearOf(const BaseLevel& level) {
-    std::vector<Rect> needed;
-    // In a shift somebody may come to pay at any moment, and the player reaches for the register and its counter.
-    const auto* shift = dynamic_cast<const GameLevel*>(&level);
-    for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
-        if (!cashRegister->isShown() || (!shift && cashRegister->payingPatients().empty())) continue;
-        // They count twice, since the player's hand goes back to them after every patient.
-        for (int times = 0; times < 2; ++times) {
-            needed.push_back(cashRegister->screenBounds());
-            for (const Object* object : level.objectsOf<Object>()) {
-                if (object->isShown() && cashRegister->hasAdditionalClick(*object))
-                    needed.push_back(object->screenBounds());
-            }
-        }
-    }
-    // What a hint points at, its arrow, and what makes the products that those under care wait for.
-    for (const Object* object : level.objectsOf<Object>()) {
-        if (object->needsHintArrow() && object->isShown()) needed.push_back(object->screenBounds());
-    }
-    std::ranges::copy(level.game().hints.arrowAreas(), std::back_inserter(needed));
-    for (const Patient* patient : shift ? level.objectsOf<Patient>() : std::vector<Patient*>()) {
-        const Order* order = patient->isUnderCare() ? patient->order() : nullptr;
-        for (const std::string& product : order ? order->openProducts() : std::vector<std::string>()) {
-            for (const std::string& ingredient : ingredientsOf(product)) {
-                const Object* source = shift->getObjectThatCanMakeIngredient(ingredient);
-                if (source && source->isShown()) needed.push_back(source->screenBounds());
-            }
-        }
-    }
-    for (const GameNode* node : level.balloonLayer().children()) {
-        const auto* badge = dynamic_cast<const PatientBadge*>(node);
-        if (!badge || !badge->owner() || !badge->isShown() || badge->alpha < badgeSeenFrom) continue;
-        if (const std::optional<Rect> balloon = badge->balloonBounds()) needed.push_back(*balloon);
-        if (const std::optional<Rect> hearts = badge->heartsBounds()) needed.push_back(*hearts);
-    }
+std::vector<Sight> BalloonDialog::keptClearOf(const BaseLevel& level, bool withTaps) {
+    using namespace clearView;
+    return clearView::neededOnScreen(level,
+                                     registers | hints | makers | badges | scoreBar | tray | (withTaps ? taps : 0u));
+}
+
+std::vector<Sight> BalloonDialog::neededOnScreen(const BaseLevel& level,
+                                                 const std::vector<const Station*>& awaited) const {
+    // One that a story puts to one side is left there over what the player does not need now.
+    std::vector<Sight> needed = keptClearOf(level, tipSide == TipSide::Center);
+    for (const Station* station : awaited) needed.push_back({station->screenBounds()});
     return needed;
 }
 
-std::vector<Rect> BalloonDialog::neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited) {
-    std::vector<Rect> needed = keptClearOf(level);
-    for (const Station* station : awaited) needed.push_back(station->screenBounds());
-    return needed;
-}
-
-double BalloonDialog::hiddenArea(GameNode& room, const std::vector<Rect>& needed) const {
+double BalloonDialog::hiddenArea(GameNode& room, const std::vector<Sight>& needed) const {
     const Rect box = bodyOnScreen();
     double area = 0;
     room.forEachDescendant<Character>([&](const Character& person) {
@@ -321,8 +288,7 @@ double BalloonDialog::hiddenArea(GameNode& room, const std::vector<Rect>& needed
         const Vec2 to = person.toGlobal(person.headTop() + faceBox.topLeft() + faceBox.size());
         area += box.sharedArea(Rect::fromEdges(from.x, from.y, to.x, to.y));
     });
-    for (const Rect& each : needed) area += box.sharedArea(each);
-    return area;
+    return area + clearView::hiddenBy(box, needed);
 }
 
 Rect BalloonDialog::allowedArea() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/nodes/GameNode.h"
+#include "game/level/ClearView.h"
 
 namespace cw {
 
@@ -32,8 +33,9 @@ public:
     Rect bodyOnScreen() const;
     /// What a line told in the room keeps clear of, on the screen: the balloon and the hearts of every patient who
     /// shows them; in a shift, or while somebody waits to pay, the register and what else takes its taps, such as its
-    /// counter; what a hint points at and its arrow; and what makes the products that somebody waits for.
-    static std::vector<Rect> keptClearOf(const BaseLevel& level);
+    /// counter; what a hint points at and its arrow; what makes the products that somebody waits for; the score bar
+    /// and the tray while they show; and `withTaps`, less, whatever else takes taps in the shift.
+    static std::vector<Sight> keptClearOf(const BaseLevel& level, bool withTaps = true);
 
     Handle<Object> owner;
     std::string dialogId;
@@ -60,10 +62,10 @@ private:
     ///
     /// A balloon whose body a story puts to one side of its tip keeps that side, unless there it hides a face or some
     /// of what the player needs and on the other side, or higher up, it hides less.
-    void dodge(BaseLevel& level, const std::vector<Rect>& needed);
+    void dodge(BaseLevel& level, const std::vector<Sight>& needed);
     /// Where what a line keeps clear of and the awaited stations are on the screen.
-    static std::vector<Rect> neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited);
-    double hiddenArea(GameNode& room, const std::vector<Rect>& needed) const;
+    std::vector<Sight> neededOnScreen(const BaseLevel& level, const std::vector<const Station*>& awaited) const;
+    double hiddenArea(GameNode& room, const std::vector<Sight>& needed) const;
     /// The part of the screen that balloons keep to, in the parent's space.
     Rect allowedArea() const;
 

@@ -83,6 +83,16 @@ void Mouse::doShow() {
     queueHiding();
 }
 
+std::vector<Rect> Mouse::hideoutsOnScreen() const {
+    std::vector<Rect> hideouts;
+    if (!parent()) return hideouts;
+    for (const HidingPlace& place : hidingPlaces) {
+        hideouts.push_back(parent()->screenBoundsOf(bounds().moved(place.position - position)));
+    }
+    if (hidingPlaces.empty()) hideouts.push_back(parent()->screenBoundsOf(bounds()));
+    return hideouts;
+}
+
 void Mouse::noticeLateTap(Vec2 global) {
     if (!sinceEscape || visible || !parent() || !escapedFrom.contains(parent()->toLocal(global))) return;
     sinceEscape.reset();

@@ -18,6 +18,8 @@ public:
     /// A press where it has just ducked away is told that it came too late.
     void noticeLateTap(Vec2 global);
     bool wantsPointer(Vec2 global) const override;
+    /// Where it may peep out, on the screen.
+    std::vector<Rect> hideoutsOnScreen() const;
 
 protected:
     void tick(double ms) override;

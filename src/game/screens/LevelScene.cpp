@@ -23,6 +23,11 @@ void LevelScene::onShiftEntered(GameLevel& shiftLevel) {
     add<ShiftHud>({{"name", "shiftHud"}, {"layer", hudLayer}}, shiftLevel);
 }
 
+std::vector<Rect> LevelScene::scoreBarOnScreen() const {
+    const auto* hud = getChild<ShiftHud>("shiftHud");
+    return hud ? hud->partsOnScreen() : std::vector<Rect>();
+}
+
 bool LevelScene::isLeftOver(const GameNode& node) const {
     return RoomScene::isLeftOver(node) || dynamic_cast<const Minigame*>(&node);
 }

@@ -19,6 +19,7 @@ public:
 
     void onKey(Key key) override;
     void onFocusLost() override { pause(); }
+    std::vector<Rect> scoreBarOnScreen() const override;
 
 protected:
     void onShiftEntered(GameLevel& shiftLevel) override;

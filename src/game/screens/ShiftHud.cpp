@@ -1,4 +1,6 @@
 #include "game/screens/ShiftHud.h"
+
+#include <array>
 #include "game/challenges/ChallengeManager.h"
 #include "game/screens/ChallengeCard.h"
 
@@ -8,6 +10,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
+#include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
 #include "game/screens/LevelScene.h"
 #include "game/shift/Shift.h"
@@ -34,8 +37,13 @@ constexpr double countUpMs = 350;
 constexpr double slowestCount = 12;
 constexpr double heartFlightMs = 600;
 constexpr double msBetweenHearts = 70;
-/// High enough that the ribbon stays on the back wall, above the buttons that stand on the rooms' back counters.
-constexpr double bannerY = 175;
+/// Where the banner stands unless that hides what the player needs: just below the panel, so that its stars clear the
+/// score, and high enough that the ribbon stays on the back wall, above the buttons on the rooms' back counters.
+constexpr double bannerY = 285;
+/// The other places that it may take, in steps down the screen and aside from the middle.
+constexpr double bannerRowStep = 150;
+constexpr int bannerRows = 6;
+constexpr std::array<double, 5> bannerColumns{0, -0.25, 0.25, -0.33, 0.33};
 constexpr double bannerPopMs = 300;
 constexpr double bannerShowMs = starBannerMs - 2 * bannerPopMs;
 /// Of the banner's picture, the part that its ribbon and stars take.
@@ -48,7 +56,7 @@ void ShiftHud::init(const Table& desc) {
     visible = false;
     buildPanel();
     // The card's origin is the screen's top left corner, where it is clear for 540 by 130 units.
-    add<GameNode>().add<ChallengeCard>({}, level->challengeManager());
+    card = add<GameNode>().add<ChallengeCard>({}, level->challengeManager());
     pauseButton =
         add<Button>({{"name", "pause"}, {"image", "button_pause:default"}, {"setup", "btn"}, {"anchor", "center"}});
     pauseButton->handlers.onClick = [this] { ancestor<LevelScene>()->pause(); };
@@ -89,6 +97,39 @@ std::optional<Rect> ShiftHud::bannerOnScreen() const {
     return Rect::fromEdges(from.x, from.y, to.x, to.y);
 }
 
+std::vector<Rect> ShiftHud::partsOnScreen() const {
+    std::vector<Rect> parts;
+    if (!isShown() || presence < 0.5) return parts;
+    for (const GameNode* part : std::array<const GameNode*, 2>{panel.get(), pauseButton.get()}) {
+        if (part && part->isShown()) parts.push_back(part->screenBounds());
+    }
+    // The card's picture is its first part.
+    if (card && card->isShown() && !card->children().empty()) parts.push_back(card->children().front()->screenBounds());
+    return parts;
+}
+
+Vec2 ShiftHud::clearPlaceForBanner() const {
+    const Vec2 screen = engine().unitSize();
+    const Vec2 corner = banner->localBounds().topLeft();
+    std::vector<Vec2> places;
+    std::vector<Rect> boxes;
+    for (int row = 0; row < bannerRows; ++row) {
+        for (const double column : bannerColumns) {
+            const Vec2 at{column * screen.x, bannerY + row * bannerRowStep};
+            const Vec2 from = panel->toGlobal(at + corner + bannerSeen.topLeft());
+            const Vec2 to = panel->toGlobal(at + corner + Vec2{bannerSeen.right(), bannerSeen.bottom()});
+            const Rect box = Rect::fromEdges(from.x, from.y, to.x, to.y);
+            if (box.x < 0 || box.y < 0 || box.right() > screen.x || box.bottom() > screen.y) continue;
+            places.push_back(at);
+            boxes.push_back(box);
+        }
+    }
+    if (places.empty() || !level) return {0, bannerY};
+    using namespace clearView;
+    const unsigned needs = registers | hints | makers | badges | faces | taps | scoreBar | tray | awaited;
+    return places[leastHiding(boxes, neededOnScreen(*level, needs))];
+}
+
 double ShiftHud::barFraction(double score) const {
     const std::vector<int>& thresholds = level->shift().starScores.thresholds;
     double starsPassed = 0, before = 0;
@@ -127,6 +168,7 @@ void ShiftHud::onStarReached(int star) {
 
     if (banner) banner->remove();
     banner = panel->addSprite("star" + std::to_string(star) + "_reached:game", {0, bannerY}, anchors::center);
+    banner->position = clearPlaceForBanner();
     banner->setScale(0);
     banner->animate({{.scale = 1, .duration = bannerPopMs, .ease = Ease::Over},
                      {.delay = bannerShowMs, .alpha = 0, .dy = -60, .duration = bannerPopMs, .remove = true}});

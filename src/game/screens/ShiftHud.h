@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/nodes/GameNode.h"
 #include "game/shift/ShiftObserver.h"
@@ -20,6 +21,9 @@ public:
     double clockShows() const;
     /// The ribbon and the stars of the banner of a star reached, where they are drawn; none while no banner shows.
     std::optional<Rect> bannerOnScreen() const;
+    /// The panel of the clock and the score, the challenge's card and the pause button, where they show; none while
+    /// the bar is away.
+    std::vector<Rect> partsOnScreen() const;
 
 protected:
     void tick(double ms) override;
@@ -30,6 +34,8 @@ private:
     void onHeartsScored(Patient& patient, int hearts) override;
 
     void buildPanel();
+    /// Where on the panel the banner hides the least of what the player needs, the score bar among it.
+    Vec2 clearPlaceForBanner() const;
     /// From 0 to 1. The stars stand evenly apart, whatever their scores.
     double barFraction(double score) const;
     void showScore(double ms);
@@ -42,6 +48,7 @@ private:
     std::vector<Handle<Sprite>> stars;
     Handle<Label> scoreLabel;
     Handle<GameNode> pauseButton;
+    Handle<GameNode> card;
     Handle<Sprite> banner;
     /// Counts up to the real one.
     double shownScore = 0;

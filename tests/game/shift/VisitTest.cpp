@@ -384,9 +384,12 @@ TEST_F(VisitTest, ASpeechBalloonRisesOnALongerTipOverAFreeStationJustAboveItsSpe
         const Rect free = bed.screenBounds();
         return box.sharedArea(free) / (free.width * free.height);
     };
+    // While the bed takes no taps and nobody waits for it, it is only part of the room.
+    bed.clickable = false;
     const Rect first = line().first;
     ASSERT_GT(hiddenShare(first), 0.2) << "while nobody waits, it stands over its speaker";
 
+    bed.clickable = true;
     admit("todo = {'talk'}");
     const auto [body, tipEnd] = line();
     EXPECT_LT(hiddenShare(body), 0.2);
