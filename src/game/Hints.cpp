@@ -14,6 +14,8 @@ constexpr double bouncePeriodMs = 700;
 constexpr double fadeMs = 180;
 constexpr Vec2 shadowOffset{8, 12};
 constexpr double shadowOpacity = 0.25;
+/// The steps in which an arrow looks down its target's picture for where it begins.
+constexpr double scanStep = 4;
 
 /// Finds its place as it is drawn, so that it never lags behind a moving node.
 class ArrowNode : public GameNode {
@@ -38,7 +40,8 @@ public:
             const double height = size.y + bounceHeight;
             return Rect{tip.x - size.x / 2, isBelow ? tip.y : tip.y - height, size.x, height};
         };
-        const Vec2 above = target.toGlobal(Vec2{box.center().x, box.y} + arrow.offset);
+        const double top = arrow.depthBelow ? box.y : box.y + paintedTop;
+        const Vec2 above = target.toGlobal(Vec2{box.center().x, top} + arrow.offset);
         // Without room above the node, or where it would hide what must be read, it points up at the node from below.
         const bool isBelow =
             above.y < size.y + bounceHeight ||
@@ -52,7 +55,8 @@ public:
 protected:
     void tick(double ms) override {
         age += ms;
-        if (!arrow.sprite) remove();
+        if (!arrow.sprite) return remove();
+        paintedTop = findPaintedTop();
     }
 
     void draw(Canvas& canvas) const override {
@@ -69,6 +73,18 @@ protected:
     }
 
 private:
+    /// How far below the top of its box the node's picture begins, down the line that the arrow points along: a
+    /// picture may have room above what it shows, and an arrow over that room points at the wall behind.
+    double findPaintedTop() const {
+        const GameNode& target = *arrow.sprite;
+        const Rect box = target.localBounds();
+        const double x = box.center().x + arrow.offset.x;
+        for (double y = box.y; y < box.bottom(); y += scanStep) {
+            if (target.pictureAt(target.toGlobal({x, y}), &target)) return y - box.y;
+        }
+        return 0;
+    }
+
     bool isBehindDialog() const {
         const GameNode* top = scene()->topDialog();
         for (const GameNode* node = arrow.sprite.get(); node; node = node->parent()) {
@@ -78,6 +94,7 @@ private:
     }
 
     double age = 0;
+    double paintedTop = 0;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/characters/Patient.h"
 #include "game/characters/PatientBadge.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/ClearView.h"
 #include "game/tasks/WorkTask.h"
 
 namespace cw {
@@ -48,6 +49,11 @@ constexpr double coinMs = 360;
 constexpr std::array<Vec2, 8> dodgeWays{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 /// A place's word looks for room only this many rings out.
 constexpr int nearReach = 2;
+/// What stands this far below a floater's point is still what it tells of.
+constexpr double belowPoint = 200;
+/// Within this many rings a floater is still read as its point's, and it may look there for a spot off what the player
+/// reaches for.
+constexpr int nearRings = 2;
 
 /// A rectangle on the screen, in the room.
 Rect inRoom(const BaseLevel& level, const Rect& shown) {
@@ -230,7 +236,9 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     const Vec2 above = wanted - Vec2{0, (linesHeight - firstLineHeight / 2) * fullScale + gapToPoint};
     const double aside = linesWidth * fullScale / 2 + sideStep;
     std::vector<Vec2> spots{wanted};
+    std::size_t nearSpots = 0;
     for (int ring = 0; ring < reach; ++ring) {
+        if (ring == nearRings) nearSpots = spots.size();
         for (int up = 0; up <= ring; ++up) {
             const int across = ring - up;
             for (const int side : {1, -1}) {
@@ -241,12 +249,37 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     }
     for (const double down : {1.0, 2.0}) spots.push_back(above + Vec2{0, down * upStep});
 
-    for (const Vec2 spot : spots) {
-        const Vec2 shown = onScreen(spot, rise);
-        const Rect box = path(shown, rise);
-        if (std::ranges::none_of(taken, [&](const Rect& other) { return box.overlaps(other); })) return shown;
+    if (nearSpots == 0) nearSpots = spots.size();
+    // Of the spots by its point that are clear of those, the first that also keeps off what the player reaches for:
+    // the register, what makes what somebody waits for, what a hint points at and its arrow, the score bar and the
+    // tray; or else the one that lies least on them. Further away, where it would not be read as the point's, the
+    // first that is clear of those. What stands on its point or just below it is what it tells of, and it rises from
+    // there, unless that is the register.
+    using namespace clearView;
+    std::vector<Sight> needed = neededOnScreen(level, registers | awaited);
+    for (Sight& each : needed) each.box = inRoom(level, each.box);
+    for (Sight each : neededOnScreen(level, hints | makers | scoreBar | tray)) {
+        each.box = inRoom(level, each.box);
+        const Rect& box = each.box;
+        const bool isItsOwn =
+            box.x <= wanted.x && wanted.x <= box.right() && box.y <= wanted.y + belowPoint && wanted.y <= box.bottom();
+        if (!isItsOwn) needed.push_back(each);
     }
-    return onScreen(above, rise);
+    std::optional<Vec2> best;
+    double least = 0;
+    for (std::size_t index = 0; index < spots.size(); ++index) {
+        const Vec2 shown = onScreen(spots[index], rise);
+        const Rect box = path(shown, rise);
+        if (std::ranges::any_of(taken, [&](const Rect& other) { return box.overlaps(other); })) continue;
+        if (index >= nearSpots) return best.value_or(shown);
+        const double hidden = hiddenBy(box, needed);
+        if (hidden <= 0) return shown;
+        if (!best || hidden + 1 <= least) {
+            best = shown;
+            least = hidden;
+        }
+    }
+    return best.value_or(onScreen(above, rise));
 }
 
 double Floater::waitForGroup() const {

@@ -1,6 +1,7 @@
 #include "game/shift/Teacher.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/tasks/TaskSystem.h"
@@ -9,6 +10,7 @@
 #include "game/Player.h"
 #include "game/characters/Patient.h"
 #include "game/characters/rig/Portrait.h"
+#include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
 #include "game/level/Products.h"
 #include "game/level/Tray.h"
@@ -41,6 +43,13 @@ constexpr int sendingsToLearn = 2;
 
 /// From the middle of the screen's top edge.
 constexpr Vec2 panelAt{250, 222};
+/// The other places that it may take, in steps down the screen and across it, as shares of its width.
+constexpr double panelRowStep = 160;
+constexpr int panelRows = 6;
+constexpr std::array<double, 5> panelColumns{0.5, 0.3, 0.7, 0.22, 0.78};
+/// Over what it teaches, and the arrow's room above that, a panel hides much more than elsewhere.
+constexpr double arrowRoom = 190;
+constexpr double taughtWeight = 4;
 constexpr double panelScale = 1.05;
 /// Over a patient, the arrow clears the balloon; with the balloon below, it rests on the hearts, so that it cannot be
 /// read as pointing at whatever stands behind the patient.
@@ -75,10 +84,45 @@ void Teacher::init(const Table& desc) {
     level->shift().addObserver(*this, *this);
 }
 
+Vec2 Teacher::homePlace() const {
+    if (roomPanelAt && level && parent()) return parent()->toLocal(level->toGlobal(*roomPanelAt));
+    return Vec2{engine().getUnitWidth() / 2, 0} + panelAt;
+}
+
 void Teacher::layout() {
-    position = Vec2{engine().getUnitWidth() / 2, 0} + panelAt;
-    if (roomPanelAt && level && parent()) position = parent()->toLocal(level->toGlobal(*roomPanelAt));
+    position = homePlace();
+    if (placeTaken) position = *placeTaken;
     setScale(panelScale);
+}
+
+void Teacher::takeClearPlace(const GameNode& target) {
+    const Vec2 screen = engine().unitSize();
+    const double shown = panel->scale.x;
+    panel->setScale(1);
+    position = homePlace();
+    const Rect home = panel->screenBounds();
+    panel->setScale(shown);
+    std::vector<Vec2> places{position};
+    for (int row = 0; row < panelRows; ++row) {
+        for (const double column : panelColumns) places.push_back({column * screen.x, panelAt.y + row * panelRowStep});
+    }
+    std::vector<Vec2> kept;
+    std::vector<Rect> boxes;
+    for (const Vec2 place : places) {
+        const Rect box = home.moved(parent()->toGlobal(place) - parent()->toGlobal(position));
+        if (box.x < 0 || box.y < 0 || box.right() > screen.x || box.bottom() > screen.y) continue;
+        kept.push_back(place);
+        boxes.push_back(box);
+    }
+    using namespace clearView;
+    std::vector<Sight> needed = neededOnScreen(
+        *level, registers | hints | makers | badges | faces | taps | scoreBar | tray | hideouts | awaited);
+    // Most of all what it teaches, and the room above it where the arrow points down at it.
+    const Rect taught = target.screenBounds();
+    needed.push_back({Rect::fromEdges(taught.x, taught.y - arrowRoom, taught.right(), taught.bottom()), taughtWeight});
+    const std::size_t best = kept.empty() ? 0 : leastHiding(boxes, needed);
+    placeTaken = kept.empty() ? position : kept[best];
+    position = *placeTaken;
 }
 
 std::optional<Rect> Teacher::panelOnScreen() const {
@@ -339,6 +383,9 @@ void Teacher::show(const Lesson& lesson) {
         return;
     }
     line->setTextId(lesson.textId);
+    // A lesson about something new pops up where it hides the least of what the player needs; an arrow that it would
+    // cover points up from below instead.
+    if (lesson.target && std::exchange(placedFor, lesson.target) != lesson.target) takeClearPlace(*lesson.target);
     panel->setScale(std::min(panel->scale.x, 0.85));
     panel->animate({{.scale = 1, .duration = popMs, .ease = Ease::Over}});
     level->hero->playSample("hint:sound");

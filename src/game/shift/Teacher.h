@@ -70,10 +70,18 @@ private:
     void holdHeartsBeside(const Lesson& lesson);
     bool isQueued(const Object& object) const;
     void show(const Lesson& lesson);
+    /// The room's place for the panel, or the usual one.
+    Vec2 homePlace() const;
+    /// Moves the panel to where it hides the least of what the player needs and of what it teaches.
+    void takeClearPlace(const GameNode& target);
 
     Handle<GameLevel> level;
     bool basics;
     std::optional<Vec2> roomPanelAt;
+    /// Where the panel stands for the lesson that it shows, once it has looked for room.
+    std::optional<Vec2> placeTaken;
+    /// What the lesson that it looked for room for pointed at.
+    const GameNode* placedFor = nullptr;
     /// The item whose running out is being taught; once it is in stock again, topping up is learnt.
     Handle<IngredientButton> runOut;
     /// What the last lesson pointed at, and whom it was for.
