@@ -11,6 +11,7 @@
 #include "core/Curves.h"
 #include "engine/Engine.h"
 #include "engine/text/Label.h"
+#include "game/Game.h"
 #include "game/characters/Patient.h"
 #include "game/characters/PatientBadge.h"
 #include "game/level/BaseLevel.h"
@@ -509,6 +510,40 @@ void SightWatch::lookForHintsInTheWay(double frameMs) {
         }
         for (const auto& [target, box] : needed)
             tell("The balloon of " + balloon->owner->name, balloon->bodyOnScreen(), target, box);
+    }
+
+    // So do the banner of a star and the lesson's panel, and the lesson keeps clear of what it teaches.
+    const GameNode* taught = level.game().hints.arrowTarget(Teacher::arrowId);
+    for (const auto& [cover, over] : bubblesOf(level)) {
+        if (cover.starts_with("The balloon of")) continue;
+        for (const auto& [target, box] : needed) tell(cover, over, target, box);
+        if (taught && taught->isShown() && cover == "The lesson") {
+            tell(cover, over, "what it teaches", taught->screenBounds());
+        }
+    }
+    // A floater that rises over the register or its desk hides them from the hand that goes back to them.
+    std::vector<std::pair<std::string, Rect>> tills;
+    for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
+        if (!cashRegister->isShown()) continue;
+        tills.emplace_back("the register", cashRegister->screenBounds());
+        for (const Object* object : level.objectsOf<Object>()) {
+            if (object->isShown() && cashRegister->hasAdditionalClick(*object)) {
+                tills.emplace_back("the " + object->name, object->screenBounds());
+            }
+        }
+    }
+    for (const GameNode* node : level.floaterLayer().children()) {
+        const auto* floater = dynamic_cast<const Floater*>(node);
+        if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
+        for (const GameNode* line : floater->children()) {
+            const auto* text = dynamic_cast<const Label*>(line);
+            if (!text) continue;
+            std::string words = text->text();
+            std::ranges::replace(words, '\n', ' ');
+            for (const auto& [target, box] : tills) {
+                tell(fmt::format("The floater \"{}\"", words), text->screenBounds(), target, box);
+            }
+        }
     }
 
     // The courier's patience bar keeps clear of them too, of every face that keeps still, and of all that takes taps.

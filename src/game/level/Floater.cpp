@@ -252,12 +252,13 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     if (nearSpots == 0) nearSpots = spots.size();
     // Of the spots by its point that are clear of those, the first that also keeps off what the player reaches for:
     // the register, what makes what somebody waits for, what a hint points at and its arrow, the score bar and the
-    // tray; or else the one that lies least on them. Further away, where it would not be read as the point's, the
-    // first that is clear of those. What stands on its point or just below it is what it tells of, and it rises from
-    // there, unless that is the register.
+    // tray; or else the one that lies least on them, unless that is on the register. Further away, where it would
+    // not be read as the point's, the first that is clear of those and of the register. What stands on its point or
+    // just below it is what it tells of, and it rises from there, unless that is the register.
     using namespace clearView;
-    std::vector<Sight> needed = neededOnScreen(level, registers | awaited);
-    for (Sight& each : needed) each.box = inRoom(level, each.box);
+    std::vector<Sight> kept = neededOnScreen(level, registers | awaited);
+    for (Sight& each : kept) each.box = inRoom(level, each.box);
+    std::vector<Sight> needed = kept;
     for (Sight each : neededOnScreen(level, hints | makers | scoreBar | tray)) {
         each.box = inRoom(level, each.box);
         const Rect& box = each.box;
@@ -265,21 +266,27 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
             box.x <= wanted.x && wanted.x <= box.right() && box.y <= wanted.y + belowPoint && wanted.y <= box.bottom();
         if (!isItsOwn) needed.push_back(each);
     }
-    std::optional<Vec2> best;
+    std::optional<Vec2> nearest, firstFar;
     double least = 0;
     for (std::size_t index = 0; index < spots.size(); ++index) {
         const Vec2 shown = onScreen(spots[index], rise);
         const Rect box = path(shown, rise);
         if (std::ranges::any_of(taken, [&](const Rect& other) { return box.overlaps(other); })) continue;
-        if (index >= nearSpots) return best.value_or(shown);
-        const double hidden = hiddenBy(box, needed);
-        if (hidden <= 0) return shown;
-        if (!best || hidden + 1 <= least) {
-            best = shown;
-            least = hidden;
+        if (index < nearSpots) {
+            const double hidden = hiddenBy(box, needed);
+            if (hidden <= 0) return shown;
+            if (!nearest || hidden + 1 <= least) {
+                nearest = shown;
+                least = hidden;
+            }
+            continue;
         }
+        // Further away it still keeps off the register and the free places that somebody waits for.
+        if (nearest && hiddenBy(path(*nearest, rise), kept) <= 0) return *nearest;
+        if (hiddenBy(box, kept) <= 0) return shown;
+        if (!firstFar) firstFar = shown;
     }
-    return best.value_or(onScreen(above, rise));
+    return nearest ? *nearest : firstFar.value_or(onScreen(above, rise));
 }
 
 double Floater::waitForGroup() const {
