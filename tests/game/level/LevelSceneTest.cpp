@@ -106,6 +106,19 @@ TEST_F(LevelSceneTest, AnArrowPointsFromBelowRatherThanCoverTheLineThatExplainsI
     EXPECT_FALSE(game.hints.arrowArea("a"));
 }
 
+TEST_F(LevelSceneTest, AnArrowPointsAtWhereItsTargetsPictureBegins) {
+    // A box with room above what it shows, as a cup's on a counter has.
+    GameNode& target = level().gameLayer().add<GameNode>();
+    target.setSize({200, 400});
+    target.position = {1000, 700};
+    const Sprite& picture = target.addSprite("hint_arrow:game", {100, 300}, anchors::center);
+    game.hints.placeArrow({.sprite = target, .arrowId = "a"});
+    run(50);
+    const Rect area = *game.hints.arrowArea("a");
+    EXPECT_NEAR(area.bottom(), picture.screenBounds().y, 12) << "not at the wall above it";
+    EXPECT_NEAR(area.center().x, picture.screenBounds().center().x, 1);
+}
+
 TEST_F(LevelSceneTest, AFloaterRisesClearOfFacesAndSlidesAsideFromOneWhoStopsUnderIt) {
     const auto textBox = [](const GameNode& floater) { return floater.children().front()->screenBounds(); };
     const Rect face = hero().faceBounds();

@@ -241,6 +241,21 @@ TEST_F(VisitTest, TheTeachersPanelMakesWayForTheBannerOfAStar) {
     EXPECT_TRUE(teacher.panelOnScreen()) << "back with the same lesson once the banner has gone";
 }
 
+TEST_F(VisitTest, TheTeachersPanelStandsOffWhatItTeachesAndItsArrow) {
+    startShift();
+    Patient& patient = admit("todo = {'talk'}");
+    // The room would have the panel over the patient's head.
+    const Teacher& teacher =
+        level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level(), true, patient.headPosition());
+    run(300);
+    ASSERT_EQ(game.hints.arrowTarget(Teacher::arrowId), &patient);
+    ASSERT_TRUE(teacher.panelOnScreen());
+    const Rect panel = *teacher.panelOnScreen();
+    EXPECT_FALSE(panel.overlaps(level().screenBoundsOf(patient.faceBounds())));
+    EXPECT_FALSE(panel.overlaps(*game.hints.arrowArea(Teacher::arrowId)));
+    EXPECT_FALSE(panel.overlaps(patient.screenBounds()));
+}
+
 TEST_F(VisitTest, ASpeechBalloonKeepsClearOfTheRegisterAndSlidesAsideWhenSomebodyComesToPayWhileItIsRead) {
     startShift();
     Object& cashRegister = object("register");
