@@ -11,6 +11,7 @@
 #include "game/objects/ProgressBar.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
+#include "game/shift/Teacher.h"
 #include "playtest/Hand.h"
 #include "playtest/Options.h"
 #include "playtest/players/ShiftPlayer.h"
@@ -222,6 +223,31 @@ TEST_F(SightWatchTest, TellsOfASpeechBalloonOrTheCouriersBarInTheWayOfWhatThePla
         run(300);
     }
     expectFault("lay over the");
+}
+
+TEST_F(SightWatchTest, TellsOfAFloaterOverTheRegisterAndOfTheLessonOverWhatItTeachesOrTheScoreBar) {
+    startShift();
+    watch.emplace(level());
+    const Rect cashRegister = object("register").screenBounds();
+    const Handle<Floater> floater =
+        dynamic_cast<Floater&>(level().createFloater({{"text", "+9"}, {"x", 100}, {"y", 900}, {"name", "test"}}));
+    watchFor(1000, [&] {
+        floater->position += level().toLocal(cashRegister.center()) -
+                             level().toLocal(floater->children().front()->screenBounds().center());
+    });
+    EXPECT_THAT(faults(), testing::Contains("The floater \"+9\" lay over the register"));
+
+    Patient& patient = admit("todo = {'talk'}");
+    Teacher& teacher = levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
+    run(300);
+    ASSERT_EQ(game.hints.arrowTarget(Teacher::arrowId), &patient);
+    const Rect hud = levelScene().getChild("shiftHud")->children().front()->screenBounds();
+    for (const Rect& under : {patient.screenBounds(), hud}) {
+        watchFor(1000, [&] { teacher.position += under.center() - teacher.panelOnScreen()->center(); });
+    }
+    EXPECT_THAT(faults(), testing::Contains("The lesson lay over what it teaches"));
+    EXPECT_THAT(faults(), testing::Contains("The lesson lay over the score bar"));
+    expectFault("lay over");
 }
 
 TEST_F(SightWatchTest, TellsOfABalloonOverAFreePlaceWhileSomebodyWaitsToBeSentToIt) {
