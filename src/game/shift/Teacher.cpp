@@ -90,9 +90,10 @@ Vec2 Teacher::homePlace() const {
 }
 
 void Teacher::layout() {
-    position = homePlace();
-    if (placeTaken) position = *placeTaken;
     setScale(panelScale);
+    // A window of another shape leaves room elsewhere.
+    if (placedFor && level && parent()) return takeClearPlace(*placedFor);
+    position = homePlace();
 }
 
 void Teacher::takeClearPlace(const GameNode& target) {
@@ -120,9 +121,7 @@ void Teacher::takeClearPlace(const GameNode& target) {
     // Most of all what it teaches, and the room above it where the arrow points down at it.
     const Rect taught = target.screenBounds();
     needed.push_back({Rect::fromEdges(taught.x, taught.y - arrowRoom, taught.right(), taught.bottom()), taughtWeight});
-    const std::size_t best = kept.empty() ? 0 : leastHiding(boxes, needed);
-    placeTaken = kept.empty() ? position : kept[best];
-    position = *placeTaken;
+    if (!kept.empty()) position = kept[leastHiding(boxes, needed)];
 }
 
 std::optional<Rect> Teacher::panelOnScreen() const {
@@ -385,7 +384,10 @@ void Teacher::show(const Lesson& lesson) {
     line->setTextId(lesson.textId);
     // A lesson about something new pops up where it hides the least of what the player needs; an arrow that it would
     // cover points up from below instead.
-    if (lesson.target && std::exchange(placedFor, lesson.target) != lesson.target) takeClearPlace(*lesson.target);
+    if (lesson.target && lesson.target != placedFor.get()) {
+        placedFor = *lesson.target;
+        takeClearPlace(*lesson.target);
+    }
     panel->setScale(std::min(panel->scale.x, 0.85));
     panel->animate({{.scale = 1, .duration = popMs, .ease = Ease::Over}});
     level->hero->playSample("hint:sound");

@@ -78,10 +78,8 @@ private:
     Handle<GameLevel> level;
     bool basics;
     std::optional<Vec2> roomPanelAt;
-    /// Where the panel stands for the lesson that it shows, once it has looked for room.
-    std::optional<Vec2> placeTaken;
-    /// What the lesson that it looked for room for pointed at.
-    const GameNode* placedFor = nullptr;
+    /// What the lesson that the panel looked for room for points at.
+    Handle<GameNode> placedFor;
     /// The item whose running out is being taught; once it is in stock again, topping up is learnt.
     Handle<IngredientButton> runOut;
     /// What the last lesson pointed at, and whom it was for.
