@@ -489,12 +489,9 @@ void SightWatch::lookForHintsInTheWay(double frameMs) {
         if (const std::optional<Rect> box = tray && tray->isShown() ? drawnBox(*tray) : std::nullopt) {
             needed.emplace_back("the tray", *box);
         }
-        // The panel of the clock and the score, and the pause button, each on its own.
-        const auto* hud = scene->getChild<ShiftHud>("shiftHud");
-        for (const GameNode* part : hud && hud->isShown() ? hud->children() : std::vector<GameNode*>()) {
-            const Rect box = part->screenBounds();
-            if (part->isShown() && box.width > 0 && box.height > 0) needed.emplace_back("the score bar", box);
-        }
+        // The panel of the clock and the score, the challenge and the pause button, each on its own; not the hearts
+        // that fly up to the score.
+        for (const Rect& part : scene->scoreBarOnScreen()) needed.emplace_back("the score bar", part);
     }
     const auto tell = [&](const std::string& cover, const Rect& over, const std::string& target, const Rect& box) {
         if (over.sharedArea(box) > needShare * std::min(box.width * box.height, over.width * over.height)) {

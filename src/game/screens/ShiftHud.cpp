@@ -45,6 +45,11 @@ constexpr double bannerRowStep = 150;
 constexpr int bannerRows = 6;
 constexpr std::array<double, 5> bannerColumns{0, -0.25, 0.25, -0.33, 0.33};
 constexpr double bannerPopMs = 300;
+/// How far the banner rises as it goes, and how far past its size it swells as it pops out.
+constexpr double bannerRise = 60;
+constexpr double bannerSwell = 40;
+/// Over the bar the banner hides far more than over the room.
+constexpr double barWeight = 10;
 constexpr double bannerShowMs = starBannerMs - 2 * bannerPopMs;
 /// Of the banner's picture, the part that its ribbon and stars take.
 constexpr Rect bannerSeen{270, 40, 860, 354};
@@ -126,8 +131,15 @@ Vec2 ShiftHud::clearPlaceForBanner() const {
     }
     if (places.empty() || !level) return {0, bannerY};
     using namespace clearView;
-    const unsigned needs = registers | hints | makers | badges | faces | taps | scoreBar | tray | awaited;
-    return places[leastHiding(boxes, neededOnScreen(*level, needs))];
+    std::vector<Sight> needed =
+        neededOnScreen(*level, registers | hints | makers | badges | faces | taps | tray | awaited);
+    // Most of all the bar itself, which the banner must leave whole as it pops out past its size and rises away.
+    for (const Rect& part : partsOnScreen()) {
+        needed.push_back({Rect::fromEdges(part.x - bannerSwell, part.y - bannerSwell, part.right() + bannerSwell,
+                                          part.bottom() + bannerSwell + bannerRise),
+                          barWeight});
+    }
+    return places[leastHiding(boxes, needed)];
 }
 
 double ShiftHud::barFraction(double score) const {
@@ -171,7 +183,7 @@ void ShiftHud::onStarReached(int star) {
     banner->position = clearPlaceForBanner();
     banner->setScale(0);
     banner->animate({{.scale = 1, .duration = bannerPopMs, .ease = Ease::Over},
-                     {.delay = bannerShowMs, .alpha = 0, .dy = -60, .duration = bannerPopMs, .remove = true}});
+                     {.delay = bannerShowMs, .alpha = 0, .dy = -bannerRise, .duration = bannerPopMs, .remove = true}});
 }
 
 void ShiftHud::onHeartsScored(Patient& patient, int hearts) {
