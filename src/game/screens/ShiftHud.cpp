@@ -44,6 +44,8 @@ constexpr double bannerY = 285;
 constexpr double bannerRowStep = 150;
 constexpr int bannerRows = 6;
 constexpr std::array<double, 5> bannerColumns{0, -0.25, 0.25, -0.33, 0.33};
+/// In a crowded room it may be smaller, to hide less.
+constexpr std::array<double, 3> bannerSizes{1, 0.8, 0.65};
 constexpr double bannerPopMs = 300;
 /// How far the banner rises as it goes, and how far past its size it swells as it pops out.
 constexpr double bannerRise = 60;
@@ -113,23 +115,25 @@ std::vector<Rect> ShiftHud::partsOnScreen() const {
     return parts;
 }
 
-Vec2 ShiftHud::clearPlaceForBanner() const {
+std::pair<Vec2, double> ShiftHud::clearPlaceForBanner() const {
     const Vec2 screen = engine().unitSize();
     const Vec2 corner = banner->localBounds().topLeft();
-    std::vector<Vec2> places;
+    std::vector<std::pair<Vec2, double>> places;
     std::vector<Rect> boxes;
-    for (int row = 0; row < bannerRows; ++row) {
-        for (const double column : bannerColumns) {
-            const Vec2 at{column * screen.x, bannerY + row * bannerRowStep};
-            const Vec2 from = panel->toGlobal(at + corner + bannerSeen.topLeft());
-            const Vec2 to = panel->toGlobal(at + corner + Vec2{bannerSeen.right(), bannerSeen.bottom()});
-            const Rect box = Rect::fromEdges(from.x, from.y, to.x, to.y);
-            if (box.x < 0 || box.y < 0 || box.right() > screen.x || box.bottom() > screen.y) continue;
-            places.push_back(at);
-            boxes.push_back(box);
+    for (const double size : bannerSizes) {
+        for (int row = 0; row < bannerRows; ++row) {
+            for (const double column : bannerColumns) {
+                const Vec2 at{column * screen.x, bannerY + row * bannerRowStep};
+                const Vec2 from = panel->toGlobal(at + (corner + bannerSeen.topLeft()) * size);
+                const Vec2 to = panel->toGlobal(at + (corner + Vec2{bannerSeen.right(), bannerSeen.bottom()}) * size);
+                const Rect box = Rect::fromEdges(from.x, from.y, to.x, to.y);
+                if (box.x < 0 || box.y < 0 || box.right() > screen.x || box.bottom() > screen.y) continue;
+                places.emplace_back(at, size);
+                boxes.push_back(box);
+            }
         }
     }
-    if (places.empty() || !level) return {0, bannerY};
+    if (places.empty() || !level) return {{0, bannerY}, 1};
     using namespace clearView;
     std::vector<Sight> needed =
         neededOnScreen(*level, registers | hints | makers | badges | faces | taps | tray | awaited);
@@ -138,6 +142,10 @@ Vec2 ShiftHud::clearPlaceForBanner() const {
         needed.push_back({Rect::fromEdges(part.x - bannerSwell, part.y - bannerSwell, part.right() + bannerSwell,
                                           part.bottom() + bannerSwell + bannerRise),
                           barWeight});
+    }
+    // Full size wherever that hides nothing; smaller only where it hides less.
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (places[index].second == bannerSizes.front() && hiddenBy(boxes[index], needed) <= 0) return places[index];
     }
     return places[leastHiding(boxes, needed)];
 }
@@ -180,9 +188,10 @@ void ShiftHud::onStarReached(int star) {
 
     if (banner) banner->remove();
     banner = panel->addSprite("star" + std::to_string(star) + "_reached:game", {0, bannerY}, anchors::center);
-    banner->position = clearPlaceForBanner();
+    const auto [place, size] = clearPlaceForBanner();
+    banner->position = place;
     banner->setScale(0);
-    banner->animate({{.scale = 1, .duration = bannerPopMs, .ease = Ease::Over},
+    banner->animate({{.scale = size, .duration = bannerPopMs, .ease = Ease::Over},
                      {.delay = bannerShowMs, .alpha = 0, .dy = -bannerRise, .duration = bannerPopMs, .remove = true}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/GameNode.h"
@@ -34,8 +35,9 @@ private:
     void onHeartsScored(Patient& patient, int hearts) override;
 
     void buildPanel();
-    /// Where on the panel the banner hides the least of what the player needs, the score bar among it.
-    Vec2 clearPlaceForBanner() const;
+    /// Where on the panel, and at what size, the banner hides the least of what the player needs, the score bar
+    /// among it.
+    std::pair<Vec2, double> clearPlaceForBanner() const;
     /// From 0 to 1. The stars stand evenly apart, whatever their scores.
     double barFraction(double score) const;
     void showScore(double ms);
