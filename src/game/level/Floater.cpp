@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 #include "core/Convert.h"
 #include "core/Curves.h"
@@ -268,10 +269,21 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     }
     std::optional<Vec2> nearest, firstFar;
     double least = 0;
+    // Where a crowd leaves no spot clear, the one that lies least on it and on the register.
+    Vec2 leastCrowded = onScreen(above, rise);
+    double crowding = std::numeric_limits<double>::infinity();
     for (std::size_t index = 0; index < spots.size(); ++index) {
         const Vec2 shown = onScreen(spots[index], rise);
         const Rect box = path(shown, rise);
-        if (std::ranges::any_of(taken, [&](const Rect& other) { return box.overlaps(other); })) continue;
+        if (std::ranges::any_of(taken, [&](const Rect& other) { return box.overlaps(other); })) {
+            double covered = hiddenBy(box, kept);
+            for (const Rect& other : taken) covered += box.sharedArea(other);
+            if (covered + 1 <= crowding) {
+                crowding = covered;
+                leastCrowded = shown;
+            }
+            continue;
+        }
         if (index < nearSpots) {
             const double hidden = hiddenBy(box, needed);
             if (hidden <= 0) return shown;
@@ -286,7 +298,7 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
         if (hiddenBy(box, kept) <= 0) return shown;
         if (!firstFar) firstFar = shown;
     }
-    return nearest ? *nearest : firstFar.value_or(onScreen(above, rise));
+    return nearest ? *nearest : firstFar.value_or(leastCrowded);
 }
 
 double Floater::waitForGroup() const {
