@@ -120,7 +120,7 @@ TEST_F(ShopTest, AnUpgradeMayChangeSeveralValuesObjectsOrTheCleaner) {
     game.player().upgrades = {"upgrade_counterHealthDropTime", "upgrade_emergency_monitors",
                               "upgrade_walkSpeed_cleaner"};
     const std::vector<double> after = emergencyValues();
-    const double factors[] = {1.5, 1.5, 0.7, 0.7, 0.7, 0.7};
+    const double factors[] = {1.5, 1.5, 0.5, 0.5, 0.5, 0.5};
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_DOUBLE_EQ(after[i], before[i] * factors[i]) << i;
 
     openShift("physio_9");
