@@ -111,5 +111,19 @@ TEST(WalkWatch, TellsOfAWalkDrawnOverTheFaceOfSomebodySeatedButNotOfOneFarEnough
                 testing::ElementsAre(testing::StartsWith("ambrel walked over the face of kid at ")));
 }
 
+TEST(WalkWatch, TellsOfAWalkThroughSomebodyWhoStandsButNotOfOneRoundThemOrToThem) {
+    PlayRun playRun({}, "standers");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 1120}, {"y", 880}});
+    Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 900}, {"y", 880}});
+    WalkWatch watch(ward);
+    // Straight through him across the middle of the room, back round him, and up to his side.
+    for (const auto& [x, isStraight] : {std::pair{1340.0, true}, {900.0, false}, {1050.0, false}}) {
+        ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, 880}, isStraight));
+    }
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::StartsWith("ambrel walked through kid at 10")));
+}
+
 }  // namespace
 }  // namespace cw::playtest

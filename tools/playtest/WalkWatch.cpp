@@ -28,6 +28,11 @@ constexpr double baseRows = 20;
 constexpr double besideSeat = 220;
 /// The share of a seated face that a body drawn over it must cover.
 constexpr double coveredFace = 0.4;
+/// Feet this near to those of somebody who stands, across and in depth, are drawn on them.
+constexpr double besideStander = 60;
+constexpr double behindStander = 18, beforeStander = 20;
+/// A walk that starts or ends this near to where somebody stands comes to them or from beside them.
+constexpr double byStander = 100;
 
 }  // namespace
 
@@ -39,6 +44,7 @@ void WalkWatch::look() {
         return true;
     });
     const std::map<std::string, Sitter> sitting = sitters();
+    const std::map<std::string, Vec2> standing = standers();
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
         if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker, furniture);
@@ -54,6 +60,13 @@ void WalkWatch::look() {
             if (sitter.feet.contains(walker->position))
                 known->throughFeet.try_emplace(name, walker->position, sitter.feet);
             if (isOverFace(*walker, sitter)) known->overFaces.try_emplace(name, walker->position, sitter.seat);
+        }
+        for (const auto& [name, feet] : standing) {
+            const Vec2 off = walker->position - feet;
+            if (name == walker->name || std::abs(off.x) >= besideStander || off.y <= -behindStander ||
+                off.y >= beforeStander)
+                continue;
+            known->throughStanders.try_emplace(name, walker->position, feet);
         }
     }
 }
@@ -129,6 +142,18 @@ std::map<std::string, WalkWatch::Sitter> WalkWatch::sitters() const {
     return taken;
 }
 
+std::map<std::string, Vec2> WalkWatch::standers() const {
+    std::map<std::string, Vec2> standing;
+    for (const GameNode* node : level.gameLayer().children()) {
+        const auto* stander = dynamic_cast<const Character*>(node);
+        if (!stander || stander->isWalking() || !stander->visible || stander->station()) continue;
+        // One who lies in a bed stands on the floor kept clear round it, and is passed as the bed is.
+        if (level.presenceAt(stander->position) < 1 || !level.walkMap().isFree(stander->position)) continue;
+        standing[stander->name] = stander->position;
+    }
+    return standing;
+}
+
 bool WalkWatch::isOverFace(const Character& walker, const Sitter& sitter) const {
     if (walker.position.y + walker.floor <= sitter.depth) return false;
     const Rect body = walker.figure().bodyBounds();
@@ -158,6 +183,14 @@ void WalkWatch::check(const Stroll& stroll, const std::vector<Piece>& furniture)
         if (isBeside(stroll.feet.front()) || isBeside(stroll.feet.back())) continue;
         level.engine().log.fault(fmt::format("{} walked over the face of {} at {:.0f}, {:.0f}",
                                              stroll.walker ? stroll.walker->name : "somebody", sitter, feet.x, feet.y));
+    }
+    for (const auto& [stander, through] : stroll.throughStanders) {
+        const auto& [feet, stood] = through;
+        const auto isBeside = [&](Vec2 end) { return std::hypot(end.x - stood.x, end.y - stood.y) < byStander; };
+        if (isBeside(stroll.feet.front()) || isBeside(stroll.feet.back())) continue;
+        level.engine().log.fault(fmt::format("{} walked through {} at {:.0f}, {:.0f}",
+                                             stroll.walker ? stroll.walker->name : "somebody", stander, feet.x,
+                                             feet.y));
     }
     for (const auto& [piece, floor, hasFootprint] : furniture) {
         const Rect kept = WalkMap::keptClear(floor).grown(-cornerCut);

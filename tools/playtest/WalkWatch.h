@@ -23,7 +23,9 @@ namespace cw::playtest {
 /// floor under the foot of its picture, and only a walk over that is a fault, since walks do not keep clear of it.
 /// Somebody who sits is furniture too: a walk that comes through the floor round their feet is a fault unless it starts
 /// or ends by them; and so is one whose body is drawn over much of the face of somebody who sits still, unless it
-/// starts or ends beside them, as the heroine's walk to the one whom she treats does.
+/// starts or ends beside them, as the heroine's walk to the one whom she treats does. Somebody who stands still is in
+/// the way too: a walk whose feet come by theirs at about their depth, so that the two are drawn one on the other, is a
+/// fault unless it starts or ends beside them.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
@@ -51,6 +53,8 @@ private:
         std::map<std::string, std::pair<Vec2, Rect>> throughFeet;
         /// Where the body first came over the face of each who sat, and where they sat.
         std::map<std::string, std::pair<Vec2, Vec2>> overFaces;
+        /// Where the walk first came through each who stood, and where they stood.
+        std::map<std::string, std::pair<Vec2, Vec2>> throughStanders;
     };
     /// Somebody who sits still: the floor that feet keep off round theirs, their face, their seat, and how deep they
     /// are drawn.
@@ -63,6 +67,8 @@ private:
 
     /// Those who sit still, by name.
     std::map<std::string, Sitter> sitters() const;
+    /// Where those who stand still in the room stand, by name.
+    std::map<std::string, Vec2> standers() const;
     /// Whether the walker's body, drawn in front of the one who sits, lies over much of their face.
     bool isOverFace(const Character& walker, const Sitter& sitter) const;
 
