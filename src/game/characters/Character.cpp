@@ -1,6 +1,7 @@
 #include "game/characters/Character.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ClassInfo.h"
 #include "engine/Canvas.h"
@@ -126,13 +127,17 @@ void Character::startWalking() {
         station()->leave(*this);
         if (isPatient) hopFrom(seat);
     }
-    walking = true;
+    if (!std::exchange(walking, true)) noteStandChange();
     const double msPerFrame = std::max(walkFrameTime * animationWalkSpeed / currentWalkSpeed(), shortestWalkFrameTime);
     playAnimation(walkAnimation, {.cycles = endless, .frameTime = msPerFrame});
 }
 
+void Character::noteStandChange() {
+    if (BaseLevel* room = ancestor<BaseLevel>()) room->countSeatChange();
+}
+
 void Character::stopWalking() {
-    walking = false;
+    if (std::exchange(walking, false)) noteStandChange();
     if (currentAnimation() == walkAnimation) playAnimation({});
 }
 

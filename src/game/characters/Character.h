@@ -84,6 +84,8 @@ private:
     friend class Station;
 
     void idle(double ms);
+    /// Lets walks under way go round one who stops, and no longer round one who sets off.
+    void noteStandChange();
     std::string_view poseOf(std::string_view animation) const;
 
     Handle<Figure> body;

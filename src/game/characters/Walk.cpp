@@ -49,13 +49,13 @@ void Walk::planWay(Vec2 target) {
     seatChangesSeen = walker.level().seatChanges();
 }
 
-void Walk::goRoundWhoSits() {
+void Walk::goRoundOthers() {
     BaseLevel& level = character->level();
     seatChangesSeen = level.seatChanges();
     std::vector<Rect> kept;
-    for (const Rect& feet : level.seatedInTheWay(character->position, path.back()))
+    for (const Rect& feet : level.peopleInTheWay(character->position, path.back()))
         kept.push_back(WalkMap::keptClear(feet));
-    // A way that nobody new sits in stays as it is.
+    // A way that nobody new sits or stands in stays as it is.
     Vec2 from = character->position;
     for (std::size_t i = next; i < path.size(); from = path[i++]) {
         if (!WalkMap::isClear(from, path[i], kept)) return planWay(path.back());
@@ -85,7 +85,7 @@ bool Walk::advance(double ms) {
         return false;
     }
     if (std::exchange(wasInterrupted, false)) setOut(path.back());
-    if (!goesStraight && character->level().seatChanges() != seatChangesSeen) goRoundWhoSits();
+    if (!goesStraight && character->level().seatChanges() != seatChangesSeen) goRoundOthers();
     const bool isOver = step(ms);
     lastPosition = character->position;
     return isOver;

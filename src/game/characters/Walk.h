@@ -29,7 +29,7 @@ public:
 private:
     void setOut(Vec2 target);
     void planWay(Vec2 target);
-    void goRoundWhoSits();
+    void goRoundOthers();
     bool step(double ms);
     void chooseFacings();
 
@@ -41,7 +41,7 @@ private:
     bool goesStraight;
     Vec2 lastPosition;
     bool wasInterrupted = false;
-    /// The level's count of seat changes when the way was planned.
+    /// The level's count of those who sat down, got up, stopped or set off when the way was planned.
     std::uint64_t seatChangesSeen = 0;
 };
 

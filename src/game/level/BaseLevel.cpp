@@ -25,6 +25,10 @@ namespace {
 /// Stories park their cast 99 units or more beside the room, which a wide screen shows.
 constexpr double fadeOutFrom = 10;
 constexpr double fadeOutUntil = 95;
+/// The floor round the feet of somebody who stands: to either side, behind the heels and before the toes.
+constexpr double standingHalfWidth = 36;
+constexpr double standingDepth = 16;
+constexpr double standingToes = 4;
 
 std::string moodNamed(const std::string& mood) {
     return mood == "-" ? "" : mood;
@@ -166,11 +170,25 @@ const WalkMap& BaseLevel::walkMap() {
     return floorPlan;
 }
 
-std::vector<Rect> BaseLevel::seatedInTheWay(Vec2 from, Vec2 to) const {
+std::optional<Rect> BaseLevel::standingFloor(const Character& stander) const {
+    if (stander.isWalking() || !stander.visible || stander.station() || presenceAt(stander.position) < 1)
+        return std::nullopt;
+    // One who lies in a bed or stands at a piece of furniture, on the floor that walks keep clear round it, takes no
+    // more than that.
+    const auto isAt = [&](const Rect& footprint) { return WalkMap::keptClear(footprint).contains(stander.position); };
+    if (std::ranges::any_of(furnitureFootprints, isAt)) return std::nullopt;
+    // One who stands takes about the width of the hips; walks keep the usual clearance round that, so that nobody is
+    // drawn on top of them at their depth.
+    return Rect::fromEdges(stander.position.x - standingHalfWidth, stander.position.y - standingDepth,
+                           stander.position.x + standingHalfWidth, stander.position.y + standingToes);
+}
+
+std::vector<Rect> BaseLevel::peopleInTheWay(Vec2 from, Vec2 to) const {
     std::vector<Rect> inTheWay;
     for (const GameNode* node : gameLayer().children()) {
-        const auto* seat = dynamic_cast<const Station*>(node);
-        const std::optional<Rect> feet = seat ? seat->seatedFloor() : std::nullopt;
+        std::optional<Rect> feet;
+        if (const auto* seat = dynamic_cast<const Station*>(node)) feet = seat->seatedFloor();
+        if (const auto* stander = dynamic_cast<const Character*>(node)) feet = standingFloor(*stander);
         if (!feet) continue;
         const Rect kept = WalkMap::keptClear(*feet);
         if (!kept.contains(from) && !kept.contains(to)) inTheWay.push_back(*feet);
@@ -180,13 +198,13 @@ std::vector<Rect> BaseLevel::seatedInTheWay(Vec2 from, Vec2 to) const {
 
 std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
     const WalkMap& furniture = walkMap();
-    const std::vector<Rect> seated = seatedInTheWay(from, to);
+    const std::vector<Rect> seated = peopleInTheWay(from, to);
     const WalkMap* plan = &furniture;
     if (!seated.empty()) {
         std::vector<Rect> blocked = furnitureFootprints;
         blocked.insert(blocked.end(), seated.begin(), seated.end());
         seatedPlan.setFootprints(std::move(blocked));
-        // Where those who sit shut a way off, it is walked as if they were not there, rather than not at all.
+        // Where those who sit or stand shut a way off, it is walked as if they were not there, rather than not at all.
         const auto joins = [&](Vec2 end) {
             return seatedPlan.nearestFreePoint(end) == furniture.nearestFreePoint(end);
         };

@@ -95,15 +95,19 @@ public:
 
     // Walking.
 
-    /// A shaped path round the furniture and those who sit, as they are now, both ends included.
+    /// A shaped path round the furniture and those who sit or stand still, as they are now, both ends included.
     std::vector<Vec2> findPath(Vec2 from, Vec2 to);
     /// The point, or where it lies on the floor kept clear round furniture, the nearest free point.
     Vec2 offTheFurniture(Vec2 point);
     const WalkMap& walkMap();
-    /// The floor round the feet of those who sit that a walk between the points keeps off: all but the feet that it
-    /// sets out from or stops by, as at the next seat.
-    std::vector<Rect> seatedInTheWay(Vec2 from, Vec2 to) const;
-    /// Counts each time somebody sits down or gets up, so that walks under way can go round who sits now.
+    /// The floor under the feet of those who sit or stand still that a walk between the points keeps off: all but the
+    /// feet that it sets out from or stops by, as at the next seat or beside the heroine.
+    std::vector<Rect> peopleInTheWay(Vec2 from, Vec2 to) const;
+    /// The floor that the feet of somebody who stands still take, or none for one who walks, sits, lies or is out of
+    /// the room.
+    std::optional<Rect> standingFloor(const Character& stander) const;
+    /// Counts each time somebody sits down or gets up, stops or sets off, so that walks under way can go round who sits
+    /// or stands now.
     std::uint64_t seatChanges() const { return seatings; }
     void countSeatChange() { ++seatings; }
     /// 1 within the room, falling to 0 just beyond its sides, where stories park their cast.

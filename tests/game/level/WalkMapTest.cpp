@@ -150,6 +150,33 @@ TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
     EXPECT_EQ(walker.position, (Vec2{1490, 1570}));
 }
 
+TEST_F(WardWalksTest, AWalkGoesRoundSomebodyWhoStandsInItsWayOrStopsThere) {
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_1"}, {"room", "ward"}, {"day", 1}}}});
+    BaseLevel& ward = *game.level();
+    Character& walker = hero();
+    Character& kid = ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 1120}, {"y", 880}});
+    // Feet this near to his are drawn on him.
+    const auto onHim = [&] {
+        return Rect::fromEdges(kid.position.x - 56, kid.position.y - 16, kid.position.x + 56, kid.position.y + 18);
+    };
+    walker.position = {900, 880};
+    EXPECT_FALSE(touches(ward.findPath(walker.position, {1340, 880}), onHim()));
+
+    // On her way back he steps into it and stops there.
+    walker.position = {1340, 880};
+    kid.position = {1120, 800};
+    tasks().queue<WalkToTask>(walker).setTarget({900, 880});
+    tasks().queue<WalkToTask>(kid).setTarget({1120, 880});
+    bool isOnHim = false;
+    ASSERT_TRUE(runUntil([&] {
+        isOnHim = isOnHim || (!kid.isWalking() && onHim().contains(walker.position));
+        return !tasks().hasTasks(walker);
+    }));
+    EXPECT_EQ(kid.position, (Vec2{1120, 880}));
+    EXPECT_FALSE(isOnHim);
+    EXPECT_EQ(walker.position, (Vec2{900, 880}));
+}
+
 TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
     // Feet that the clearance lets just behind a piece must be hidden by it, and those just in front must cover it; the
     // entrance lines, which pass close in front of the waiting chairs, count on it.
