@@ -44,7 +44,7 @@ void WalkWatch::look() {
         return true;
     });
     const std::map<std::string, Sitter> sitting = sitters();
-    const std::map<std::string, Vec2> standing = standers();
+    const std::map<std::string, std::pair<Vec2, bool>> standing = standers();
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
         if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker, furniture);
@@ -61,12 +61,18 @@ void WalkWatch::look() {
                 known->throughFeet.try_emplace(name, walker->position, sitter.feet);
             if (isOverFace(*walker, sitter)) known->overFaces.try_emplace(name, walker->position, sitter.seat);
         }
-        for (const auto& [name, feet] : standing) {
+        for (const auto& [name, other] : standing) {
+            const auto& [feet, isStill] = other;
             const Vec2 off = walker->position - feet;
-            if (name == walker->name || std::abs(off.x) >= besideStander || off.y <= -behindStander ||
-                off.y >= beforeStander)
+            if (name == walker->name) continue;
+            if (std::abs(off.x) >= besideStander || off.y <= -behindStander || off.y >= beforeStander) {
+                known->metInPassing.erase(name);
                 continue;
-            known->throughStanders.try_emplace(name, walker->position, feet);
+            }
+            // Two who come by each other on their way, and one who stops just there, are no walk through one who stood.
+            if (!isStill) known->metInPassing.insert(name);
+            if (isStill && !known->metInPassing.contains(name))
+                known->throughStanders.try_emplace(name, walker->position, feet);
         }
     }
 }
@@ -142,14 +148,14 @@ std::map<std::string, WalkWatch::Sitter> WalkWatch::sitters() const {
     return taken;
 }
 
-std::map<std::string, Vec2> WalkWatch::standers() const {
-    std::map<std::string, Vec2> standing;
+std::map<std::string, std::pair<Vec2, bool>> WalkWatch::standers() const {
+    std::map<std::string, std::pair<Vec2, bool>> standing;
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* stander = dynamic_cast<const Character*>(node);
-        if (!stander || stander->isWalking() || !stander->visible || stander->station()) continue;
+        if (!stander || !stander->visible || stander->station()) continue;
         // One who lies in a bed stands on the floor kept clear round it, and is passed as the bed is.
         if (level.presenceAt(stander->position) < 1 || !level.walkMap().isFree(stander->position)) continue;
-        standing[stander->name] = stander->position;
+        standing[stander->name] = {stander->position, !stander->isWalking()};
     }
     return standing;
 }

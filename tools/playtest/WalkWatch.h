@@ -25,7 +25,7 @@ namespace cw::playtest {
 /// or ends by them; and so is one whose body is drawn over much of the face of somebody who sits still, unless it
 /// starts or ends beside them, as the heroine's walk to the one whom she treats does. Somebody who stands still is in
 /// the way too: a walk whose feet come by theirs at about their depth, so that the two are drawn one on the other, is a
-/// fault unless it starts or ends beside them.
+/// fault unless it starts or ends beside them, or the two came by each other while both walked.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
@@ -55,6 +55,8 @@ private:
         std::map<std::string, std::pair<Vec2, Vec2>> overFaces;
         /// Where the walk first came through each who stood, and where they stood.
         std::map<std::string, std::pair<Vec2, Vec2>> throughStanders;
+        /// Those whose feet the walker's came by while they walked too, until the two are apart.
+        std::set<std::string> metInPassing;
     };
     /// Somebody who sits still: the floor that feet keep off round theirs, their face, their seat, and how deep they
     /// are drawn.
@@ -67,8 +69,8 @@ private:
 
     /// Those who sit still, by name.
     std::map<std::string, Sitter> sitters() const;
-    /// Where those who stand still in the room stand, by name.
-    std::map<std::string, Vec2> standers() const;
+    /// Where those who stand or walk in the room are, by name, and whether they stand still.
+    std::map<std::string, std::pair<Vec2, bool>> standers() const;
     /// Whether the walker's body, drawn in front of the one who sits, lies over much of their face.
     bool isOverFace(const Character& walker, const Sitter& sitter) const;
 
