@@ -29,6 +29,10 @@ constexpr double fadeOutUntil = 95;
 constexpr double standingHalfWidth = 36;
 constexpr double standingDepth = 16;
 constexpr double standingToes = 4;
+/// Feet this near to those of somebody who stands are on their toes.
+constexpr double onTheirToes = 12;
+/// The longest step that a walk takes to one side of somebody who stands by where it starts or ends.
+constexpr double stepAside = 90;
 
 std::string moodNamed(const std::string& mood) {
     return mood == "-" ? "" : mood;
@@ -187,11 +191,19 @@ std::vector<Rect> BaseLevel::peopleInTheWay(Vec2 from, Vec2 to) const {
     std::vector<Rect> inTheWay;
     for (const GameNode* node : gameLayer().children()) {
         std::optional<Rect> feet;
-        if (const auto* seat = dynamic_cast<const Station*>(node)) feet = seat->seatedFloor();
-        if (const auto* stander = dynamic_cast<const Character*>(node)) feet = standingFloor(*stander);
-        if (!feet) continue;
-        const Rect kept = WalkMap::keptClear(*feet);
-        if (!kept.contains(from) && !kept.contains(to)) inTheWay.push_back(*feet);
+        // The walk keeps off the floor round the feet of all but one who sits in the seat next to where it starts or
+        // ends. It takes a step away from one who stands close beside either end, as beside the one who stopped there
+        // just as it came by, and only stands as near as that to one on whose toes it starts or ends.
+        std::optional<Rect> by;
+        if (const auto* seat = dynamic_cast<const Station*>(node)) {
+            feet = seat->seatedFloor();
+            if (feet) by = WalkMap::keptClear(*feet);
+        }
+        if (const auto* stander = dynamic_cast<const Character*>(node)) {
+            feet = standingFloor(*stander);
+            if (feet) by = feet->grown(onTheirToes);
+        }
+        if (feet && !by->contains(from) && !by->contains(to)) inTheWay.push_back(*feet);
     }
     return inTheWay;
 }
@@ -201,12 +213,11 @@ std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
     const std::vector<Rect> seated = peopleInTheWay(from, to);
     const WalkMap* plan = &furniture;
     if (!seated.empty()) {
-        std::vector<Rect> blocked = furnitureFootprints;
-        blocked.insert(blocked.end(), seated.begin(), seated.end());
-        seatedPlan.setFootprints(std::move(blocked));
-        // Where those who sit or stand shut a way off, it is walked as if they were not there, rather than not at all.
+        seatedPlan.setFootprints(furnitureFootprints, seated);
+        // Where those who sit or stand shut a way off, it is walked as if they were not there, rather than not at all;
+        // a step aside from one who stands by an end is no more than a short one.
         const auto joins = [&](Vec2 end) {
-            return seatedPlan.nearestFreePoint(end) == furniture.nearestFreePoint(end);
+            return math::distance(seatedPlan.nearestFreePoint(end), furniture.nearestFreePoint(end)) <= stepAside;
         };
         if (joins(from) && joins(to)) plan = &seatedPlan;
     }

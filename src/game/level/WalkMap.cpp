@@ -68,15 +68,17 @@ void WalkMap::setFloor(const std::vector<Rect>& walkable, Vec2 roomSize) {
     rebuild();
 }
 
-void WalkMap::setFootprints(std::vector<Rect> blocked) {
-    if (blocked == footprints) return;
+void WalkMap::setFootprints(std::vector<Rect> blocked, std::vector<Rect> people) {
+    if (blocked == footprints && people == peoplesFeet) return;
     footprints = std::move(blocked);
+    peoplesFeet = std::move(people);
     rebuild();
 }
 
 void WalkMap::rebuild() {
     padded = walls;
     for (const Rect& box : footprints) padded.push_back(keptClear(box));
+    for (const Rect& box : peoplesFeet) padded.push_back(keptClear(box));
     findCorners();
     linkCorners();
     dropEnclosedCorners();
@@ -203,7 +205,10 @@ std::vector<Vec2> WalkMap::shortestWay(Vec2 from, Vec2 to) const {
 /// Somebody who stands close to a footprint need not first step away from it.
 void WalkMap::cutDetourAtStart(std::vector<Vec2>& path) const {
     if (path.size() < 3 || isFree(path[0])) return;
-    if (isClear(path[0], path[2], footprints) && isClear(path[0], path[2], walls)) path.erase(path.begin() + 1);
+    const auto isClearOf = [&](const std::vector<Rect>& obstacles) { return isClear(path[0], path[2], obstacles); };
+    const auto isOnPeoplesFloor = [&](const Rect& feet) { return keptClear(feet).contains(path[0]); };
+    if (std::ranges::any_of(peoplesFeet, isOnPeoplesFloor)) return;
+    if (isClearOf(footprints) && isClearOf(walls)) path.erase(path.begin() + 1);
 }
 
 std::vector<Vec2> WalkMap::findPath(Vec2 from, Vec2 to) const {

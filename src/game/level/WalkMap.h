@@ -25,8 +25,9 @@ public:
     /// `walkable` is a union of rectangles; one that reaches a side or the bottom of the room runs on beyond it. An
     /// empty list makes everything floor.
     void setFloor(const std::vector<Rect>& walkable, Vec2 roomSize);
-    /// Cheap when nothing has changed.
-    void setFootprints(std::vector<Rect> blocked);
+    /// Cheap when nothing has changed. The floor round people's feet is kept clear as round furniture, but a walk
+    /// that starts on it steps off it first, where by furniture it need not.
+    void setFootprints(std::vector<Rect> blocked, std::vector<Rect> people = {});
 
     /// The corners of the way, both ends included. An end that lies off the free floor is joined in a straight line to
     /// the nearest place on it.
@@ -49,6 +50,7 @@ private:
 
     std::vector<Rect> walls;
     std::vector<Rect> footprints;
+    std::vector<Rect> peoplesFeet;
     std::vector<Rect> padded;
     /// The points just off the obstacles' outer corners, and for each the others that it sees.
     std::vector<Vec2> corners;
