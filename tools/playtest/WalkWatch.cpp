@@ -45,10 +45,12 @@ void WalkWatch::look() {
     });
     const std::map<std::string, Sitter> sitting = sitters();
     const std::map<std::string, std::pair<Vec2, bool>> standing = standers();
+    wereWalking.clear();
     for (GameNode* node : level.gameLayer().children()) {
         auto* walker = dynamic_cast<Character*>(node);
         if (walker && !walker->isWalking() && walker->visible) checkStanding(*walker, furniture);
         if (!walker || !walker->isWalking() || !walker->visible) continue;
+        wereWalking.insert(walker->name);
         auto known = std::ranges::find(strolls, walker, [](const Stroll& stroll) { return stroll.walker.get(); });
         if (known == strolls.end()) {
             known = strolls.insert(strolls.end(), {Handle<Character>(*walker), {walker->position}, {}});
@@ -155,7 +157,8 @@ std::map<std::string, std::pair<Vec2, bool>> WalkWatch::standers() const {
         if (!stander || !stander->visible || stander->station()) continue;
         // One who lies in a bed stands on the floor kept clear round it, and is passed as the bed is.
         if (level.presenceAt(stander->position) < 1 || !level.walkMap().isFree(stander->position)) continue;
-        standing[stander->name] = {stander->position, !stander->isWalking()};
+        // One who stops as the walker comes by them is still met in passing.
+        standing[stander->name] = {stander->position, !stander->isWalking() && !wereWalking.contains(stander->name)};
     }
     return standing;
 }

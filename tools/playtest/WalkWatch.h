@@ -85,6 +85,8 @@ private:
     BaseLevel& level;
     std::vector<Stroll> strolls;
     std::set<std::pair<std::string, std::string>> standersReported;
+    /// Those who walked when the watch last looked.
+    std::set<std::string> wereWalking;
     /// By name, while the picture's bounds stay.
     std::map<std::string, DrawnBase> drawnBases;
 };

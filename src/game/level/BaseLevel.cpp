@@ -192,18 +192,19 @@ std::vector<Rect> BaseLevel::peopleInTheWay(Vec2 from, Vec2 to) const {
     for (const GameNode* node : gameLayer().children()) {
         std::optional<Rect> feet;
         // The walk keeps off the floor round the feet of all but one who sits in the seat next to where it starts or
-        // ends. It takes a step away from one who stands close beside either end, as beside the one who stopped there
-        // just as it came by, and only stands as near as that to one on whose toes it starts or ends.
-        std::optional<Rect> by;
+        // ends. From beside one who stands, even on their toes, as by one who stopped just as it came by, it first
+        // steps away; it only ends as near as that to one on whose toes it is sent.
+        bool isPassed = false;
         if (const auto* seat = dynamic_cast<const Station*>(node)) {
             feet = seat->seatedFloor();
-            if (feet) by = WalkMap::keptClear(*feet);
+            isPassed = feet && !WalkMap::keptClear(*feet).contains(from) && !WalkMap::keptClear(*feet).contains(to);
         }
         if (const auto* stander = dynamic_cast<const Character*>(node)) {
             feet = standingFloor(*stander);
-            if (feet) by = feet->grown(onTheirToes);
+            // One who stands where the walk starts is the walker, if they have yet to set off.
+            isPassed = feet && stander->position != from && !feet->grown(onTheirToes).contains(to);
         }
-        if (feet && !by->contains(from) && !by->contains(to)) inTheWay.push_back(*feet);
+        if (isPassed) inTheWay.push_back(*feet);
     }
     return inTheWay;
 }
