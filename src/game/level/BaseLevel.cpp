@@ -187,41 +187,44 @@ std::optional<Rect> BaseLevel::standingFloor(const Character& stander) const {
                            stander.position.x + standingHalfWidth, stander.position.y + standingToes);
 }
 
-std::vector<Rect> BaseLevel::peopleInTheWay(Vec2 from, Vec2 to) const {
-    std::vector<Rect> inTheWay;
+std::vector<Rect> BaseLevel::inTheWay(Vec2 from, Vec2 to, bool withSeated, bool withStanding) const {
+    std::vector<Rect> people;
     for (const GameNode* node : gameLayer().children()) {
         std::optional<Rect> feet;
         // The walk keeps off the floor round the feet of all but one who sits in the seat next to where it starts or
-        // ends. From beside one who stands, even on their toes, as by one who stopped just as it came by, it first
-        // steps away; it only ends as near as that to one on whose toes it is sent.
+        // ends, or one who stands beside where it starts, as one who stopped just as it came by. It only ends as near
+        // as that to one who stands where it is sent, on their toes, and steps aside from them to the end.
         bool isPassed = false;
-        if (const auto* seat = dynamic_cast<const Station*>(node)) {
+        const auto* seat = withSeated ? dynamic_cast<const Station*>(node) : nullptr;
+        const auto* stander = withStanding ? dynamic_cast<const Character*>(node) : nullptr;
+        if (seat) {
             feet = seat->seatedFloor();
             isPassed = feet && !WalkMap::keptClear(*feet).contains(from) && !WalkMap::keptClear(*feet).contains(to);
         }
-        if (const auto* stander = dynamic_cast<const Character*>(node)) {
+        if (stander) {
             feet = standingFloor(*stander);
-            // One who stands where the walk starts is the walker, if they have yet to set off.
-            isPassed = feet && stander->position != from && !feet->grown(onTheirToes).contains(to);
+            isPassed = feet && !WalkMap::keptClear(*feet).contains(from) && !feet->grown(onTheirToes).contains(to);
         }
-        if (isPassed) inTheWay.push_back(*feet);
+        if (isPassed) people.push_back(*feet);
     }
-    return inTheWay;
+    return people;
 }
 
 std::vector<Vec2> BaseLevel::findPath(Vec2 from, Vec2 to) {
     const WalkMap& furniture = walkMap();
-    const std::vector<Rect> seated = peopleInTheWay(from, to);
-    const WalkMap* plan = &furniture;
-    if (!seated.empty()) {
-        seatedPlan.setFootprints(furnitureFootprints, seated);
-        // Where those who sit or stand shut a way off, it is walked as if they were not there, rather than not at all;
-        // a step aside from one who stands by an end is no more than a short one.
-        const auto joins = [&](Vec2 end) {
-            return math::distance(seatedPlan.nearestFreePoint(end), furniture.nearestFreePoint(end)) <= stepAside;
-        };
-        if (joins(from) && joins(to)) plan = &seatedPlan;
-    }
+    // Where those who stand shut a way off, it is walked past them; where those who sit do, as if they were not
+    // there, rather than not at all. A step aside from one who stands by an end is no more than a short one.
+    const auto joins = [&](const WalkMap& plan, Vec2 end) {
+        return math::distance(plan.nearestFreePoint(end), furniture.nearestFreePoint(end)) <= stepAside;
+    };
+    const auto tryPlan = [&](WalkMap& plan, const std::vector<Rect>& people) -> const WalkMap* {
+        if (people.empty()) return nullptr;
+        plan.setFootprints(furnitureFootprints, people);
+        return joins(plan, from) && joins(plan, to) ? &plan : nullptr;
+    };
+    const WalkMap* plan = tryPlan(crowdedPlan, peopleInTheWay(from, to));
+    if (!plan) plan = tryPlan(seatedPlan, inTheWay(from, to, true, false));
+    if (!plan) plan = &furniture;
     return shapePath(plan->findPath(from, to), fieldOf<PathSettings>(engine().globals, "pathSettings"));
 }
 

@@ -101,11 +101,13 @@ public:
     Vec2 offTheFurniture(Vec2 point);
     const WalkMap& walkMap();
     /// The floor under the feet of those who sit or stand still that a walk between the points keeps off: all but the
-    /// feet that it sets out from or stops by, as at the next seat or beside the heroine.
-    std::vector<Rect> peopleInTheWay(Vec2 from, Vec2 to) const;
+    /// seat that it sets out from or stops by, as the next one, and one who stands where it is sent.
+    std::vector<Rect> peopleInTheWay(Vec2 from, Vec2 to) const { return inTheWay(from, to, true, true); }
     /// The floor that the feet of somebody who stands still take, or none for one who walks, sits, lies or is out of
     /// the room.
     std::optional<Rect> standingFloor(const Character& stander) const;
+    /// As `peopleInTheWay`, of those who sit, those who stand, or both.
+    std::vector<Rect> inTheWay(Vec2 from, Vec2 to, bool withSeated, bool withStanding) const;
     /// Counts each time somebody sits down or gets up, stops or sets off, so that walks under way can go round who sits
     /// or stands now.
     std::uint64_t seatChanges() const { return seatings; }
@@ -230,8 +232,9 @@ private:
     std::vector<Rect> furnitureFootprints;
     std::uint64_t seatings = 0;
     std::vector<Handle<Station>> awaited;
-    /// The floor plan with those who sit in the way as well.
+    /// The floor plan with those who sit in the way as well, and with those who stand there too.
     WalkMap seatedPlan;
+    WalkMap crowdedPlan;
     std::string musicName;
     std::string moodName;
     bool wasSelected = false;
