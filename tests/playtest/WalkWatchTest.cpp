@@ -111,7 +111,7 @@ TEST(WalkWatch, TellsOfAWalkDrawnOverTheFaceOfSomebodySeatedButNotOfOneFarEnough
                 testing::ElementsAre(testing::StartsWith("ambrel walked over the face of kid at ")));
 }
 
-TEST(WalkWatch, TellsOfAWalkThroughSomebodyWhoStandsButNotOfOneRoundThemOrToThem) {
+TEST(WalkWatch, TellsOfAWalkThroughSomebodyWhoStandsButNotOfOneRoundThemToThemOrPastOneWhoWalks) {
     PlayRun playRun({}, "standers");
     BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
     ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 1120}, {"y", 880}});
@@ -123,6 +123,20 @@ TEST(WalkWatch, TellsOfAWalkThroughSomebodyWhoStandsButNotOfOneRoundThemOrToThem
     }
     EXPECT_THAT(playRun.game.log.faults(),
                 testing::ElementsAre(testing::StartsWith("ambrel walked through kid at 10")));
+
+    // Two who come by each other, both on their way, are no walk through one who stood.
+    auto& kid = ward.gameLayer().child<Character>("kid");
+    for (auto [who, x] : {std::pair{&walker, 1340.0}, {&kid, 900.0}}) {
+        who->addTask({{"class", "WalkToTask"}, {"target", Table{{"x", x}, {"y", 880}}}, {"ignoreBlocking", true}});
+    }
+    ASSERT_TRUE(playRun.runUntil(
+        [&] {
+            watch.look();
+            return !ward.taskSystem().hasTasks(walker) && !ward.taskSystem().hasTasks(kid);
+        },
+        {[&] { return walker.position.x + kid.position.x; }, 5000}));
+    watch.look();
+    EXPECT_EQ(playRun.game.log.faults().size(), 1u);
 }
 
 }  // namespace
