@@ -31,6 +31,8 @@ constexpr double coveredFace = 0.4;
 /// Feet this near to those of somebody who stands, across and in depth, are drawn on them.
 constexpr double besideStander = 60;
 constexpr double behindStander = 18, beforeStander = 20;
+/// The floor that the feet of somebody who stands take, to either side, behind and before.
+constexpr double standerHips = 36, standerHeels = 16, standerToes = 4;
 /// A walk that starts or ends this near to where somebody stands comes to them or from beside them.
 constexpr double byStander = 100;
 
@@ -67,13 +69,17 @@ void WalkWatch::look() {
             const auto& [feet, isStill] = other;
             const Vec2 off = walker->position - feet;
             if (name == walker->name) continue;
-            if (std::abs(off.x) >= besideStander || off.y <= -behindStander || off.y >= beforeStander) {
+            // Two who come by each other on their way, and one who stops just beside the walker, are no walk through
+            // one who stood, until the two are apart.
+            const Rect kept = WalkMap::keptClear(Rect::fromEdges(feet.x - standerHips, feet.y - standerHeels,
+                                                                 feet.x + standerHips, feet.y + standerToes));
+            if (!kept.contains(walker->position)) {
                 known->metInPassing.erase(name);
                 continue;
             }
-            // Two who come by each other on their way, and one who stops just there, are no walk through one who stood.
             if (!isStill) known->metInPassing.insert(name);
-            if (isStill && !known->metInPassing.contains(name))
+            const bool isOnThem = std::abs(off.x) < besideStander && off.y > -behindStander && off.y < beforeStander;
+            if (isOnThem && isStill && !known->metInPassing.contains(name))
                 known->throughStanders.try_emplace(name, walker->position, feet);
         }
     }
