@@ -446,5 +446,33 @@ TEST_F(SuppliesTest, AGuineaPigThatDucksIsStillCaughtWhereItWasSeen) {
     EXPECT_EQ(score, 10);
 }
 
+TEST_F(SuppliesTest, AGuineaPigThatHasJustSunkIsStillCaughtWhereItStoodButNotOnceItHasGotAway) {
+    open("ward", "");
+    int score = 0;
+    level().hooks.ZQ_mouseScore = [&](BaseLevel&, int points) { score += points; };
+    auto& mouse = object<Mouse>("mouse");
+    const auto standsOut = [&] {
+        EXPECT_TRUE(runUntil([&] { return mouse.isShowing(); }));
+        const std::optional<Vec2> seen = pointWhere(mouse);
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(runUntil([&] { return !mouse.isShowing(); }, 6000));
+        return seen.value_or(Vec2{});
+    };
+    // A press that a person makes a reaction and a move of the hand after it began to duck, when nothing of it shows.
+    Vec2 where = standsOut();
+    run(1300);
+    tap(where);
+    EXPECT_EQ(score, 10);
+
+    // Once it has got away, the furniture where it stood is only furniture.
+    where = standsOut();
+    ASSERT_TRUE(runUntil([&] { return !mouse.visible; }, 2000));
+    run(100);
+    tap(where);
+    run(1000);
+    tap(where);
+    EXPECT_EQ(score, 10);
+}
+
 }  // namespace
 }  // namespace cw

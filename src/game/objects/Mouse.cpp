@@ -16,6 +16,9 @@ namespace {
 constexpr double usualShowMs = 5000;
 constexpr double moveFrameMs = 100;
 constexpr double hitFrameMs = 200;
+/// Once it has sunk out of sight, a press where it stood still catches it for this long: a person who saw it last as it
+/// began to duck presses there a reaction (about 0.7 s) and the hand's travel later.
+constexpr double sunkCatchMs = 1000;
 /// A press this soon after it got away was meant for it.
 constexpr double lateTapMs = 700;
 
@@ -80,7 +83,7 @@ void Mouse::doShow() {
     tasks.queueCall(*this, [this] { showing = true; });
     tasks.queuePause(*this, calcValue("mouseShowTime", usualShowMs));
     tasks.queueCall(*this, [this] { escapedFrom = bounds(); });
-    queueHiding();
+    queueHiding(true);
 }
 
 std::vector<Rect> Mouse::hideoutsOnScreen() const {
@@ -107,36 +110,46 @@ void Mouse::queueAnimation(const std::string& animation, double ms, bool reverse
     play.wait = true;
 }
 
-void Mouse::queueHiding() {
-    level().taskSystem().queueCall(*this, [this] {
+void Mouse::queueHiding(bool escapes) {
+    TaskSystem& tasks = level().taskSystem();
+    tasks.queueCall(*this, [this] {
         showing = false;
         ducking = true;
     });
     queueAnimation(moveType, moveFrameMs, true);
-    level().taskSystem().queueCall(*this, [this] { hideMouse(); });
+    if (escapes) {
+        tasks.queueCall(*this, [this] { sunk = true; });
+        tasks.queuePause(*this, sunkCatchMs);
+    }
+    tasks.queueCall(*this, [this] { hideMouse(); });
 }
 
 void Mouse::hideMouse() {
     // Caught, it is no longer clickable; otherwise it got away from where it showed.
     if (isOut && clickable) sinceEscape = 0;
-    isOut = showing = ducking = visible = false;
+    isOut = showing = ducking = sunk = visible = false;
     if (showTimes == 1) level().hooks.onMouseHidden();
 }
 
 bool Mouse::onClick() {
     if (!visible || !clickable) return true;
-    clickable = showing = false;
+    // Caught just after it sank, it comes up again to show that it was.
+    clickable = showing = sunk = false;
     level().taskSystem().cancelAllTasksFor(*this);
     queueAnimation(hitType, hitFrameMs);
-    queueHiding();
+    queueHiding(false);
     playSample("guineapig_hit:sound");
     reward();
     return true;
 }
 
 bool Mouse::paintsAt(Vec2 local) const {
-    // A tap that comes as it ducks is aimed where it was seen, and still catches it there.
-    return (ducking && clickable && localBounds().contains(local)) || Object::paintsAt(local);
+    // A tap that comes as it ducks, or just after it has sunk, is aimed where it was seen, and still catches it there.
+    return (ducking && clickable && localBounds().contains(local)) || (!sunk && Object::paintsAt(local));
+}
+
+void Mouse::draw(Canvas& canvas) const {
+    if (!sunk) Object::draw(canvas);
 }
 
 bool Mouse::wantsPointer(Vec2 global) const {

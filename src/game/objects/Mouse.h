@@ -13,6 +13,8 @@ public:
 
     /// From when it has come all the way up to when it starts to hide.
     bool isShowing() const { return showing; }
+    /// How many times it has come out in this level.
+    int showCount() const { return showTimes; }
     void doShow();
     bool onClick() override;
     /// A press where it has just ducked away is told that it came too late.
@@ -23,8 +25,9 @@ public:
 
 protected:
     void tick(double ms) override;
-    /// While it ducks away, all of the place where it stood up a moment ago.
+    /// While it ducks away and a moment after it has sunk, all of the place where it stood up.
     bool paintsAt(Vec2 local) const override;
+    void draw(Canvas& canvas) const override;
 
 private:
     /// The edge that it peeps over, and its `floor` there.
@@ -37,7 +40,8 @@ private:
 
     void pickNewShowDelay();
     void queueAnimation(const std::string& animation, double ms, bool reversed = false);
-    void queueHiding();
+    /// It sinks; one that escapes can still be caught where it stood for a moment after.
+    void queueHiding(bool escapes);
     void hideMouse();
     void reward();
 
@@ -56,6 +60,8 @@ private:
     bool showing = false;
     /// From when it starts to hide until it is hidden.
     bool ducking = false;
+    /// Sunk out of sight, with nothing of it drawn, while a press where it stood still catches it.
+    bool sunk = false;
     int showTimes = 0;
     /// Where it showed last, in its parent's space, and how long ago it got away from there.
     Rect escapedFrom;
