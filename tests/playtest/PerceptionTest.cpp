@@ -194,6 +194,38 @@ TEST_F(SearchTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
     EXPECT_GE(*caughtMs, expert.reactionMs + expert.searchMs);
 }
 
+TEST_F(SearchTest, TheCasualPlayerGoesForTheGuineaPigNowAndThenAndOnlyOnceItHasSeenAndFoundIt) {
+    game.levelScripts["pig"] = layer(
+        "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
+        "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
+    level().shiftStart();
+    run(500);
+    int caught = 0;
+    level().hooks.ZQ_mouseScore = [&](BaseLevel&, int) { ++caught; };
+    auto& pig = object<Mouse>("mouse");
+    const Reflexes casual = Reflexes::of(PlayerKind::Casual);
+    hand.pace = Pace::of(PlayerKind::Casual);
+    ShiftPlayer player(PlayerKind::Casual, 1);
+    int tries = 0;
+    for (int showing = 0; showing < 8; ++showing) {
+        ASSERT_TRUE(runUntil([&] { return !pig.visible; }, 3000));
+        playUntil(
+            player, [] { return false; }, 3000);
+        pig.doShow();
+        const int before = caught;
+        ASSERT_TRUE(runUntil([&] { return pig.isShowing(); }, 1000));
+        const std::optional<double> caughtMs = playUntil(
+            player, [&] { return caught > before || !pig.visible; }, 8000);
+        ASSERT_TRUE(caughtMs);
+        if (caught == before) continue;
+        ++tries;
+        EXPECT_GE(*caughtMs, casual.reactionMs + casual.searchMs);
+    }
+    EXPECT_GT(tries, 1) << "it stays up long enough for a slower player too";
+    EXPECT_LT(tries, 7) << "a relaxed player does not go for it every time";
+}
+
 using SeenPatientTest = ShiftTest;
 
 TEST_F(SeenPatientTest, WhoCanWaitLeastIsJudgedByTheHeartsAndTheirTrembleAlone) {

@@ -44,6 +44,8 @@ constexpr double coveredTooLongMs = 6000;
 constexpr double coverWatchGapMs = 1000;
 /// The guinea pig catches the eye once this much of its picture shows.
 constexpr double guineaPigNoticedShare = 1.0 / 3;
+/// The casual player goes for a guinea pig that it has spotted about this often, and lets it be otherwise.
+constexpr double casualGuineaPigChance = 0.5;
 
 }  // namespace
 
@@ -116,8 +118,10 @@ void ShiftPlayer::lookRound(GameLevel& level, const Hand& hand) {
     const double nowMs = hand.clockMs();
     if (nowMs - lastWatchMs < attention.reflexes.glanceMs) return;
     lastWatchMs = nowMs;
+    // The casual player keeps their eyes on the heroine while she works, and misses the guinea pig meanwhile.
+    const bool watchesHeroine = kind == PlayerKind::Casual && level.taskSystem().hasTasks(*level.hero);
     for (const Mouse* mouse : level.objectsOf<Mouse>()) {
-        if (mouse->isShowing()) attention.notices(*mouse, isGuineaPigSeen(*mouse, hand), nowMs);
+        if (mouse->isShowing()) attention.notices(*mouse, !watchesHeroine && isGuineaPigSeen(*mouse, hand), nowMs);
     }
     // Patients, and what can be tapped: the room's furniture stays in mind as long as it is in sight.
     for (const Object* each : level.objectsOf<Object>()) {
@@ -181,7 +185,9 @@ void ShiftPlayer::playAsCasual(GameLevel& level, Hand& hand) {
         if (!isBusy) hand.wait(casualLookMs);
         return;
     }
-    if (send(listTransfers(level), hand)) return;
+    // Looking round, this player spots the guinea pig too, if it peeps out long enough to be found, and now and then
+    // goes for it.
+    if (catchGuineaPig(level, hand) || send(listTransfers(level), hand)) return;
     std::vector<Chore> chores = freshChores(level);
     std::erase_if(chores,
                   [](const Chore& each) { return each.kind == Chore::Kind::Fetch && !each.patient->wantsTreatment(); });
@@ -269,6 +275,12 @@ bool ShiftPlayer::catchGuineaPig(GameLevel& level, Hand& hand) {
     return std::ranges::any_of(level.objectsOf<Mouse>(), [&](const Mouse* each) {
         if (!attention.notices(*each, isGuineaPigSeen(*each, hand), hand.clockMs())) {
             if (foundGuineaPig == each) foundGuineaPig = nullptr;
+            return false;
+        }
+        if (guineaPigLetBe == each && letBeShowing == each->showCount()) return false;
+        if (foundGuineaPig != each && kind == PlayerKind::Casual && random() >= casualGuineaPigChance) {
+            guineaPigLetBe = const_cast<Mouse&>(*each);
+            letBeShowing = each->showCount();
             return false;
         }
         // A small animal that peeks out somewhere in the room is found by searching the picture for it, and then

@@ -76,6 +76,9 @@ private:
     std::vector<Covered> covered;
     /// The guinea pig that has been searched for and found while it shows.
     Handle<Object> foundGuineaPig;
+    /// The guinea pig, and its showing, that this player spotted and chose to let be.
+    Handle<Object> guineaPigLetBe;
+    int letBeShowing = 0;
     Handle<Object> lastTapped;
     /// On the shift's clock.
     double lastTapTime = 0;
