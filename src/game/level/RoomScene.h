@@ -56,6 +56,7 @@ public:
     /// For that long the room takes no taps: those of a player who was still tapping away at something that has
     /// just gone from over it were not meant for the room.
     void withholdRoomTaps(double ms) { tapsWithheldMs = std::max(tapsWithheldMs, ms); }
+    bool isWithholdingTaps() const { return tapsWithheldMs > 0; }
 
     /// Lets go of a press on the room or on the scene, which was begun before a line came up that it must not answer.
     void dropPressOnRoom();
