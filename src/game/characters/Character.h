@@ -35,8 +35,8 @@ public:
     void startWalking();
     void stopWalking();
     bool isWalking() const { return walking; }
-    /// Whether a screen point lay on the character as it walked a moment ago, where a person who aimed at it then
-    /// taps now.
+    /// Whether a screen point lies on the character where it walked a moment ago, as a person who aimed at it then
+    /// taps it now.
     bool wasJustInside(Vec2 global) const;
     /// Makes a sudden change of place, such as into a chair, look like a hop from that point of the room.
     void hopFrom(Vec2 point);

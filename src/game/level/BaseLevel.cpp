@@ -362,16 +362,12 @@ GameNode* BaseLevel::pick(Vec2 global) {
         if (ranksHigher && each.isShown() && each.wantsPointer(global)) preferred = &each;
     });
     if (preferred) return preferred;
-    GameNode* found = GameNode::pick(global);
-    // A press just behind a patient who walks by was aimed at them a moment ago, where they were then shown in front of
-    // the floor or the furniture; but somebody who is there now keeps it, and so does a place to send somebody to.
-    const bool isOnSomebody = dynamic_cast<Character*>(found) || (found && found->ancestor<Character>());
-    const bool isPlaceToSend = selectedObject && dynamic_cast<Station*>(found);
-    if (isOnSomebody || isPlaceToSend) return found;
+    if (GameNode* found = GameNode::pick(global)) return found;
+    // A press on the floor just behind a patient who walks by was aimed at them a moment ago, where they were then.
     for (Patient* patient : objectsOf<Patient>()) {
         if (patient->clickable && patient->isShown() && patient->wasJustInside(global)) return patient;
     }
-    return found;
+    return nullptr;
 }
 
 void BaseLevel::tick(double ms) {
