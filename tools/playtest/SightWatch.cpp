@@ -443,10 +443,21 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
         }
     }
     const std::vector<std::pair<std::string, Rect>> bubbles = bubblesOf(level);
-    if (const auto banner = std::ranges::find(bubbles, bannerCover, &std::pair<std::string, Rect>::first);
-        banner != bubbles.end()) {
-        needed.emplace_back("the banner of a star", banner->second);
+    const auto banner = std::ranges::find(bubbles, bannerCover, &std::pair<std::string, Rect>::first);
+    if (banner != bubbles.end()) needed.emplace_back("the banner of a star", banner->second);
+    // The banner picks its place as it comes up; a coin that comes later it could not have kept clear of, and the coin
+    // outlasts it.
+    if (banner == bubbles.end()) {
+        coinsBeforeBanner.reset();
+    } else if (!coinsBeforeBanner) {
+        coinsBeforeBanner.emplace();
+        for (const auto& [target, box] : needed) {
+            if (target.starts_with("the coin of ")) coinsBeforeBanner->insert(target);
+        }
     }
+    const auto cameAfterBanner = [&](const std::string& target) {
+        return coinsBeforeBanner && target.starts_with("the coin of ") && !coinsBeforeBanner->contains(target);
+    };
     if (needed.empty()) return;
 
     const auto tell = [&](const std::string& cover, const Rect& over, const std::string& target, const Rect& box) {
@@ -456,7 +467,9 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
     };
     for (const auto& [bubble, over] : bubbles) {
         for (const auto& [target, box] : needed) {
-            if (bubble != bannerCover || target != "the banner of a star") tell(bubble, over, target, box);
+            if (bubble != bannerCover || (target != "the banner of a star" && !cameAfterBanner(target))) {
+                tell(bubble, over, target, box);
+            }
         }
     }
     // One who waits in front of the register hides it as a bubble does.

@@ -69,6 +69,8 @@ private:
     BaseLevel& level;
     bool isPlanned;
     std::set<std::string> reported;
+    /// The coins that waited for a tap when the banner of a star came up, while it shows.
+    std::optional<std::set<std::string>> coinsBeforeBanner;
     /// The patients seen so far, and those who came in looking like somebody in the room while a look was free.
     std::set<std::string> met;
     std::set<std::string> needlessTwins;

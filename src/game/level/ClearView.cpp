@@ -49,11 +49,16 @@ void addMakers(const GameLevel& shift, std::vector<Sight>& needed) {
     }
 }
 
+/// How much more than a balloon the coin of one who waits to pay counts.
+constexpr double coinWeight = 4;
+
 void addBadges(const BaseLevel& level, std::vector<Sight>& needed) {
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* badge = dynamic_cast<const PatientBadge*>(node);
         if (!badge || !badge->owner() || !badge->isShown() || badge->alpha < seenFrom) continue;
-        if (const std::optional<Rect> balloon = badge->balloonBounds()) needed.push_back({*balloon});
+        // A coin waits for a tap, as the register does.
+        const double weight = badge->owner()->state() == Patient::State::Paying ? coinWeight : 1;
+        if (const std::optional<Rect> balloon = badge->balloonBounds()) needed.push_back({*balloon, weight});
         if (const std::optional<Rect> hearts = badge->heartsBounds()) needed.push_back({*hearts});
     }
 }

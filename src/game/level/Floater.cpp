@@ -52,6 +52,8 @@ constexpr std::array<Vec2, 8> dodgeWays{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1
 constexpr int nearReach = 2;
 /// What stands this far below a floater's point is still what it tells of.
 constexpr double belowPoint = 200;
+/// How much more than a face the register counts where a crowd leaves a floater no clear spot.
+constexpr double registerWeight = 20;
 /// Within this many rings a floater is still read as its point's, and it may look there for a spot off what the player
 /// reaches for.
 constexpr int nearRings = 2;
@@ -121,12 +123,14 @@ void Floater::dodgeStillFaces() {
         const Rect face = person->faceBounds();
         faces.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
     }
-    // What of the faces, hearts, balloons and older floaters the rest of the floater's way up from a point covers; of
-    // two floaters on each other, the newer one moves, and keeps clear of the newer ones as it goes.
+    // What of the register, the faces, hearts, balloons and older floaters the rest of the floater's way up from a
+    // point covers; of two floaters on each other, the newer one moves, and keeps clear of the newer ones as it goes.
     const std::vector<Rect> newer = othersPaths(false);
     const double ahead = risenAhead();
+    std::vector<Sight> tills = clearView::neededOnScreen(level, clearView::registers);
+    for (Sight& each : tills) each.box = inRoom(level, each.box);
     const auto covered = [&](Vec2 from, bool withNewer) {
-        double area = 0;
+        double area = registerWeight * clearView::hiddenBy(path(from, ahead), tills);
         for (const Rect& face : faces) area += path(from, ahead).sharedArea(face);
         for (const Rect& other : newer) area += withNewer ? path(from, ahead).sharedArea(other) : 0;
         return area;
@@ -276,7 +280,8 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
         const Vec2 shown = onScreen(spots[index], rise);
         const Rect box = path(shown, rise);
         if (std::ranges::any_of(taken, [&](const Rect& other) { return box.overlaps(other); })) {
-            double covered = hiddenBy(box, kept);
+            // The register weighs far more than a face: a hand goes back to it, and the face is still read.
+            double covered = registerWeight * hiddenBy(box, kept);
             for (const Rect& other : taken) covered += box.sharedArea(other);
             if (covered + 1 <= crowding) {
                 crowding = covered;
