@@ -50,6 +50,8 @@ constexpr std::array<double, 5> panelColumns{0.5, 0.3, 0.7, 0.22, 0.78};
 /// Over what it teaches, and the arrow's room above that, a panel hides much more than elsewhere.
 constexpr double arrowRoom = 190;
 constexpr double taughtWeight = 4;
+/// How much more than a face the register counts where the lesson's panel looks for room.
+constexpr double registerWeight = 8;
 constexpr double panelScale = 1.05;
 /// Over a patient, the arrow clears the balloon; with the balloon below, it rests on the hearts, so that it cannot be
 /// read as pointing at whatever stands behind the patient.
@@ -116,8 +118,10 @@ void Teacher::takeClearPlace(const GameNode& target) {
         boxes.push_back(box);
     }
     using namespace clearView;
-    std::vector<Sight> needed = neededOnScreen(
-        *level, registers | hints | makers | badges | faces | taps | scoreBar | tray | hideouts | awaited);
+    std::vector<Sight> needed =
+        neededOnScreen(*level, hints | makers | badges | faces | taps | scoreBar | tray | hideouts | awaited);
+    // The register well above a face or a balloon: the lesson stays up a while, and the hand goes back to it often.
+    for (Sight till : neededOnScreen(*level, registers)) needed.push_back({till.box, till.weight * registerWeight});
     // Most of all what it teaches, and the room above it where the arrow points down at it.
     const Rect taught = target.screenBounds();
     needed.push_back({Rect::fromEdges(taught.x, taught.y - arrowRoom, taught.right(), taught.bottom()), taughtWeight});
