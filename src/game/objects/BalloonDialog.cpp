@@ -50,8 +50,6 @@ constexpr Rect faceBox{-70, 20, 140, 120};
 constexpr double popInMs = 220;
 constexpr double popOutMs = 130;
 constexpr double poppedScale = 0.3;
-/// A patient's badge fading out no longer hides what lies under it.
-constexpr double badgeSeenFrom = 0.5;
 
 /// Unlike std::clamp, this takes a range that is too small and then keeps to its start.
 double keepWithin(double value, double low, double high) {
