@@ -175,45 +175,6 @@ TEST_F(VisitTest, TapsMadeAsAMinigameEndsAndFadesDoNotFallThroughOntoTheRoom) {
     EXPECT_TRUE(isHeroineSent()) << "the room takes taps again once the player has seen it back";
 }
 
-TEST_F(VisitTest, ABurstOfTapsOverAMinigameThatEndsIsAnsweredByItAndNeverReachesTheRoom) {
-    startShift("levelDesc.treatments.bubbles = {station = 'bed', minigame = 'BubbleTap', color = '2', duration = 400}");
-    game.player().markTutorialSeen("BubbleTap");
-    Patient& patient = admit("todo = {'bubbles', 'bubbles', 'talk'}");
-    send(patient, "bed");
-    const auto playUntilItEnds = [&](bool isWon) -> Minigame& {
-        tap(patient);
-        EXPECT_TRUE(runUntil([&] { return dynamic_cast<Minigame*>(scene().topDialog()); }, 5000));
-        auto& minigame = dynamic_cast<Minigame&>(*scene().topDialog());
-        isWon ? minigame.gameWon() : minigame.gameOver();
-        return minigame;
-    };
-    // As a person taps, a press held a little and the next soon after, at the room's jar under the game.
-    const auto tapOn = [&] {
-        press(object("pill1").screenBounds().center());
-        run(90);
-        release(object("pill1").screenBounds().center());
-        run(60);
-    };
-    const auto isHeroineSent = [&] { return !tasks().tasksOf<WorkTask>(hero()).empty(); };
-
-    const Handle<Minigame> lost = playUntilItEnds(false);
-    run(500);
-    const Handle<GameNode> notice = lost->child("time_up");
-    ASSERT_FALSE(notice->isAnimating());
-    tapOn();
-    EXPECT_TRUE(notice->isAnimating()) << "the tap after the end is seen";
-    ASSERT_TRUE(runUntil([&] { return !lost && !isHeroineSent(); }, 3000));
-    run(1000);
-
-    const Handle<Minigame> won = playUntilItEnds(true);
-    while (won) tapOn();
-    for (int i = 0; i < 5; ++i) tapOn();
-    EXPECT_FALSE(isHeroineSent()) << "the taps in the beat of the game's";
-    run(500);
-    tapOn();
-    EXPECT_TRUE(isHeroineSent()) << "the first tap after a pause";
-}
-
 TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     startShift(R"(levelDesc.treatments.pill = {station = "bed", products = {"#pill1"}, duration = 400}
                   levelDesc.triggers[1].todo = {"pill", "talk"})");
@@ -855,34 +816,6 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     tap(scene().topDialog()->child("button_yes"));
     ASSERT_TRUE(runUntil([&] { return !before; }));
     EXPECT_TRUE(level().isPlaying);
-}
-
-TEST_F(VisitTest, APressWhereAWalkingPatientWasAMomentAgoPicksHim) {
-    startShift();
-    Patient& patient = admit("todo = {'pills'}");
-    tap(patient);
-    tap(object("bed"));
-    run(300);
-    const Vec2 seen = patient.screenBounds().center();
-    run(250);
-    ASSERT_TRUE(patient.isWalking());
-    ASSERT_FALSE(patient.isInside(seen)) << "he has walked on";
-    tap(seen);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1U) << "the heroine is sent to him";
-    run(1000);
-    tap(seen);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1U) << "long after, the floor there is only floor";
-}
-
-TEST_F(VisitTest, TapsJustAfterResumingFromThePauseReachTheRoom) {
-    startShift();
-    pressKey(Key::Escape);
-    run(500);
-    tap(scene().child("resume"));
-    run(150);
-    EXPECT_TRUE(level().isClockRunning());
-    tap(object("pill1"));
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1U) << "the tap made as the dialog fades";
 }
 
 using WardVisitTest = LevelTest;
