@@ -106,6 +106,16 @@ TEST_F(PerceptionTest, AttentionTakesTheReactionTimeAndForgetsWhatGoesOutOfSight
 }
 
 struct SearchTest : LevelTest {
+    /// Opens the ward of day 3, where the guinea pig hides, with one patient who never comes in.
+    void openQuietWardWithItsGuineaPig() {
+        game.levelScripts["pig"] = layer(
+            "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
+            "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
+        game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
+        level().shiftStart();
+        run(500);
+    }
+
     /// Plays with the expert until `isDone` holds, and gives the ms that took; none if it did not come within
     /// `limitMs`.
     std::optional<double> playUntil(AutoPlayer& player, const Handler<bool()>& isDone, double limitMs) {
@@ -169,12 +179,7 @@ TEST_F(SearchTest, WhatTheStoryAsksToBeFoundIsTappedOnlyWhereItShowsAndAfterASea
 }
 
 TEST_F(SearchTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
-    game.levelScripts["pig"] = layer(
-        "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
-        "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
-    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
-    level().shiftStart();
-    run(500);
+    openQuietWardWithItsGuineaPig();
     int caught = 0;
     level().hooks.ZQ_mouseScore = [&](BaseLevel&, int) { ++caught; };
     auto& pig = object<Mouse>("mouse");
@@ -195,12 +200,7 @@ TEST_F(SearchTest, TheGuineaPigIsCaughtOnlyAfterASearchForIt) {
 }
 
 TEST_F(SearchTest, TheCasualPlayerGoesForTheGuineaPigNowAndThenAndOnlyOnceItHasSeenAndFoundIt) {
-    game.levelScripts["pig"] = layer(
-        "levelDesc.patientChances = {room1_normal_male = 1} levelDesc.treatments = {} "
-        "levelDesc.triggers = {{delay = 9e9, todo = {'#pill1'}}}");
-    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "pig"}, {"room", "ward"}, {"day", 3}}}});
-    level().shiftStart();
-    run(500);
+    openQuietWardWithItsGuineaPig();
     int caught = 0;
     level().hooks.ZQ_mouseScore = [&](BaseLevel&, int) { ++caught; };
     auto& pig = object<Mouse>("mouse");

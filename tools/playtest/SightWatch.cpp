@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -89,6 +91,23 @@ std::map<const Patient*, const PatientBadge*> badgesOf(const BaseLevel& level) {
 
 /// What the screen lays over the room: the speech balloons, the lesson's panel and the banner of a star reached.
 constexpr std::string_view bannerCover = "The banner of a star";
+
+/// The lines of the floaters that have popped out and are seen, with their words on one line.
+std::vector<std::tuple<const Label*, std::string, Rect>> floaterLinesOf(const BaseLevel& level) {
+    std::vector<std::tuple<const Label*, std::string, Rect>> lines;
+    for (const GameNode* node : level.floaterLayer().children()) {
+        const auto* floater = dynamic_cast<const Floater*>(node);
+        if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
+        for (const GameNode* child : floater->children()) {
+            const auto* text = dynamic_cast<const Label*>(child);
+            if (!text) continue;
+            std::string words = text->text();
+            std::ranges::replace(words, '\n', ' ');
+            lines.emplace_back(text, std::move(words), text->screenBounds());
+        }
+    }
+    return lines;
+}
 
 std::vector<std::pair<std::string, Rect>> bubblesOf(const BaseLevel& level) {
     std::vector<std::pair<std::string, Rect>> bubbles;
@@ -199,22 +218,12 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
         }
     }
     std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
-    for (const GameNode* node : level.floaterLayer().children()) {
-        const auto* floater = dynamic_cast<const Floater*>(node);
-        if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
-        for (const GameNode* line : floater->children()) {
-            const auto* text = dynamic_cast<const Label*>(line);
-            if (!text) continue;
-            const Rect box = text->screenBounds();
-            for (const auto& [what, target, isFace] : watched) {
-                if (isFace ? !overlaps(box, target) : !hidesFace(box, target)) continue;
-                const auto key = std::pair(line, what);
-                const double ms = stillCovering[key] = covering[key] + frameMs;
-                if (ms < coveringMs) continue;
-                std::string words = text->text();
-                std::ranges::replace(words, '\n', ' ');
-                report(fmt::format("The floater \"{}\" {}", words, what));
-            }
+    for (const auto& [line, words, box] : floaterLinesOf(level)) {
+        for (const auto& [what, target, isFace] : watched) {
+            if (isFace ? !overlaps(box, target) : !hidesFace(box, target)) continue;
+            const auto key = std::pair<const GameNode*, std::string>(line, what);
+            const double ms = stillCovering[key] = covering[key] + frameMs;
+            if (ms >= coveringMs) report(fmt::format("The floater \"{}\" {}", words, what));
         }
     }
     covering = std::move(stillCovering);
@@ -542,18 +551,8 @@ void SightWatch::lookForHintsInTheWay(double frameMs) {
             }
         }
     }
-    for (const GameNode* node : level.floaterLayer().children()) {
-        const auto* floater = dynamic_cast<const Floater*>(node);
-        if (!floater || floater->alpha < seenFrom || floater->scale.x < 1) continue;
-        for (const GameNode* line : floater->children()) {
-            const auto* text = dynamic_cast<const Label*>(line);
-            if (!text) continue;
-            std::string words = text->text();
-            std::ranges::replace(words, '\n', ' ');
-            for (const auto& [target, box] : tills) {
-                tell(fmt::format("The floater \"{}\"", words), text->screenBounds(), target, box);
-            }
-        }
+    for (const auto& [line, words, over] : floaterLinesOf(level)) {
+        for (const auto& [target, box] : tills) tell(fmt::format("The floater \"{}\"", words), over, target, box);
     }
 
     // The courier's patience bar keeps clear of them too, of every face that keeps still, and of all that takes taps.
