@@ -51,9 +51,15 @@ constexpr double asideScale = 0.56;
 constexpr double popMs = 220;
 constexpr double fadeMs = 200;
 constexpr double followMs = 60;
-/// How far a balloon may slide aside to keep clear of a free station, in its own widths; the tail still points at the
-/// head from the further of them.
-constexpr double asideShares[] = {-0.5, 0.5, -0.75, 0.75};
+/// Where a balloon may rest, slid aside to keep clear of a free station or a face, in its own widths; the tail still
+/// points at the head from the furthest of them.
+constexpr double asideShares[] = {0, -0.5, 0.5, -0.75, 0.75};
+/// How much more than a face or a station another's hearts count where a balloon slides: to hide them is worse than to
+/// hide a corner of a face.
+constexpr double heartsWeight = 10;
+/// And to hide most of one row, which tells nothing then of how long its owner waits, is worse than all of that.
+constexpr double mostOfARow = 0.5;
+constexpr double mostOfARowWeight = 1e6;
 
 }  // namespace
 
@@ -135,11 +141,20 @@ double PatientBadge::depthBelowHead() const {
 }
 
 void PatientBadge::dodge() {
-    const bool isStill = balloon && !patient->isWalking() && patient->state() != Patient::State::Paying;
+    const bool isStill = balloon && !patient->isWalking();
     const BaseLevel& level = patient->level();
-    std::vector<Rect> stations;
-    if (isStill) {
+    std::vector<Rect> stations, faces, rows;
+    if (isStill && patient->state() != Patient::State::Paying) {
         for (const Station* station : level.awaitedStations()) stations.push_back(station->screenBounds());
+    }
+    // Those who keep still, as the heroine does at her work: one who walks under the balloon is passing it by.
+    for (const Character* person : isStill ? level.objectsOf<Character>() : std::vector<Character*>()) {
+        if (!person->isShown() || person->isWalking() || person == patient.get()) continue;
+        faces.push_back(level.screenBoundsOf(person->faceBounds()));
+        // And the hearts that tell how long another will wait.
+        const auto* other = dynamic_cast<const Patient*>(person);
+        const std::optional<Rect> hearts = other && other->badge() ? other->badge()->heartsBounds() : std::nullopt;
+        if (hearts) rows.push_back(*hearts);
     }
     // Where the balloon rests when slid by `x`, kept on the screen as `keepBalloonOnScreen` keeps it.
     const double scale = balloonScale * balloonMount->scale.x;
@@ -149,25 +164,21 @@ void PatientBadge::dodge() {
         const Rect rest = local.moved({x, isBalloonBelow ? depthBelowHead() : -balloonAboveHead});
         return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest))));
     };
-    const auto hiddenStations = [&](const Rect& shown) {
+    const auto hidden = [&](double x) {
+        const Rect shown = restingAt(x);
         double area = 0;
         for (const Rect& station : stations) area += shown.sharedArea(station);
+        for (const Rect& face : faces) area += shown.sharedArea(face);
+        for (const Rect& row : rows) {
+            const double rowHidden = shown.sharedArea(row);
+            area += heartsWeight * rowHidden + (rowHidden > mostOfARow * row.width * row.height ? mostOfARowWeight : 0);
+        }
         return area;
     };
-    if (stations.empty() || hiddenStations(restingAt(0)) == 0) {
+    if (hidden(0) == 0) {
         aside = 0;
         return;
     }
-    std::vector<Rect> faces;
-    for (const Character* person : level.objectsOf<Character>()) {
-        if (person->isShown() && person != patient.get()) faces.push_back(level.screenBoundsOf(person->faceBounds()));
-    }
-    const auto hidden = [&](double x) {
-        const Rect shown = restingAt(x);
-        double area = hiddenStations(shown);
-        for (const Rect& face : faces) area += shown.sharedArea(face);
-        return area;
-    };
     // The balloon stays where it is unless another place hides less by a whole unit of area, so it never wavers.
     double leastHidden = hidden(aside);
     for (const double share : asideShares) {

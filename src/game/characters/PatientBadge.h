@@ -39,8 +39,9 @@ private:
     void follow(double ms);
     /// How far below the top of the head a balloon that hangs below the face has its tail.
     double depthBelowHead() const;
-    /// Slides a still patient's balloon aside, where over their head it would hide much of a free station that
-    /// somebody waits to be sent to, to where it hides the least of those stations and of faces.
+    /// Slides a still patient's balloon aside, where over their head it would hide the face or hearts of somebody
+    /// keeping still or, unless they pay, a free station that somebody waits to be sent to, to where it hides the least
+    /// of those.
     void dodge();
     /// Moves the balloon as far as it takes to keep it on the screen.
     void keepBalloonOnScreen();

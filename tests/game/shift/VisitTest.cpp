@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Curves.h"
 #include "engine/Modules.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
@@ -375,6 +376,27 @@ TEST_F(VisitTest, BalloonsKeepClearOfAFreeStationThatSomebodyWaitsToBeSentTo) {
     const Vec2 head = room.toGlobal(patient.headPosition());
     EXPECT_LT(std::abs(badge.balloonBounds()->center().x - head.x), badge.balloonBounds()->width)
         << "and still points at its owner";
+}
+
+TEST_F(VisitTest, APatientsBalloonSlidesOffTheFaceOfTheHeroineWhoStandsStillUnderIt) {
+    startShift();
+    Patient& patient = admit("todo = {'talk'}");
+    run(500);
+    const PatientBadge& badge = dynamic_cast<const PatientBadge&>(*level().balloonLayer().children().back());
+    ASSERT_EQ(badge.owner(), &patient);
+    const Rect rested = *badge.balloonBounds();
+    const auto face = [&] { return level().screenBoundsOf(hero().faceBounds()); };
+    hero().position += level().toLocal(rested.center()) - level().toLocal(face().center());
+    run(500);
+    const Rect slid = *badge.balloonBounds();
+    EXPECT_LT(slid.sharedArea(face()), 0.2 * face().width * face().height);
+    const Vec2 head = level().screenBoundsOf(patient.faceBounds()).center();
+    EXPECT_LT(std::abs(slid.center().x - head.x), slid.width) << "it still points at its owner";
+
+    hero().position = {300, 1300};
+    run(500);
+    EXPECT_LT(math::distance(badge.balloonBounds()->center(), rested.center()), 1)
+        << "once she has gone, it comes back over its owner's head";
 }
 
 TEST_F(VisitTest, ASpeechBalloonRisesOnALongerTipOverAFreeStationJustAboveItsSpeaker) {
