@@ -51,8 +51,9 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonAndH
     watchFor(300);
     EXPECT_THAT(faults(), testing::IsEmpty()) << "a floater rises clear of faces, and one look is in sight";
 
-    // It is held over Ambrel's face, however it would slide aside.
+    // It is held over Ambrel's face, however it would slide aside or go.
     watchFor(600, [&] {
+        floater->cancelAnimation("fade");
         floater->position += hero().faceBounds().center() - floater->children().front()->screenBounds().center();
     });
     EXPECT_THAT(faults(), testing::ElementsAre("The floater \"QUICK HANDS +1\" covered the face of ambrel"));
@@ -291,6 +292,8 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
         dynamic_cast<Floater&>(level().createFloater({{"text", "+1"}, {"x", 1000}, {"y", 900}, {"name", "test"}}));
     const auto floaterOn = [&](std::optional<Rect> (PatientBadge::*part)() const) {
         return [&, part] {
+            // However it would slide aside or go.
+            floater->cancelAnimation("fade");
             floater->position += (secondBadge.*part)()->center() - floater->children().front()->screenBounds().center();
         };
     };

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "core/Convert.h"
 #include "core/Curves.h"
@@ -46,6 +47,8 @@ constexpr double dodgeMs = 200;
 /// A balloon that pops up under a floater is left before it has been read over, in well under half a second.
 constexpr double dodgeEveryMs = 100;
 constexpr double coinMs = 360;
+/// How quickly a floater goes that a balloon has come over.
+constexpr double earlyFadeMs = 150;
 /// Where a floater looks when somebody stops under it, in steps aside and down: either side first, then up and down.
 constexpr std::array<Vec2, 8> dodgeWays{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 /// A place's word looks for room only this many rings out.
@@ -103,7 +106,7 @@ void Floater::init(const Table& desc) {
 void Floater::tick(double ms) {
     age += ms;
     sinceDodge += ms;
-    if (age < 0 || age > popMs + riseMs || sinceDodge < dodgeEveryMs) return;
+    if (age < 0 || age > popMs + riseMs || isFadingEarly || sinceDodge < dodgeEveryMs) return;
     sinceDodge = 0;
     dodgeStillFaces();
 }
@@ -115,7 +118,8 @@ void Floater::applyEffects(Canvas& canvas) const {
 
 void Floater::dodgeStillFaces() {
     const BaseLevel& level = *ancestor<BaseLevel>();
-    std::vector<Rect> faces = badgesIn(level, true);
+    const std::vector<Rect> badges = badgesIn(level, true);
+    std::vector<Rect> faces = badges;
     std::ranges::copy(othersPaths(true), std::back_inserter(faces));
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
@@ -136,6 +140,13 @@ void Floater::dodgeStillFaces() {
         return area;
     };
     if (covered(position, false) == 0) return;
+    // A balloon or hearts that come over it once it has popped up, where it has looked aside already or no spot near
+    // enough is clear of them, find it read: it goes.
+    const auto isUnderABadge = [&](Vec2 from) {
+        return std::ranges::any_of(badges, [&](const Rect& badge) { return path(from, ahead).overlaps(badge); });
+    };
+    const bool isRead = age >= popMs;
+    if (isRead && hasDodged && isUnderABadge(position)) return fadeEarly();
     double least = covered(position, true);
     // The nearest clear spot; where a crowd leaves none, the one that covers least of them.
     const double aside = linesWidth * fullScale / 2 + sideStep;
@@ -150,10 +161,17 @@ void Floater::dodgeStillFaces() {
             if (area == 0) break;
         }
     }
+    if (isRead && isUnderABadge(best)) return fadeEarly();
     if (best == position) return;
     animate({{.dx = best.x - position.x, .dy = best.y - position.y, .duration = dodgeMs, .ease = Ease::Out}});
-    // It looks again once there.
-    sinceDodge = -dodgeMs;
+    hasDodged = true;
+    // It looks again once there, as what it slid from may still be growing.
+    sinceDodge = dodgeEveryMs - dodgeMs;
+}
+
+void Floater::fadeEarly() {
+    if (std::exchange(isFadingEarly, true)) return;
+    animate("fade", {{.alpha = 0, .duration = earlyFadeMs, .ease = Ease::In, .remove = true}});
 }
 
 void Floater::addLines(const Table& style) {

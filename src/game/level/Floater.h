@@ -41,6 +41,7 @@ private:
     /// Slides aside from the face of one who has come to a stop under it since it started, from the hearts and the
     /// balloon of a patient who keeps still there, which are drawn over it, and from an older floater.
     void dodgeStillFaces();
+    void fadeEarly();
     double waitForGroup() const;
     void start(const Table& style);
     void jumpCoin(const Value& coinJump);
@@ -49,6 +50,8 @@ private:
     /// Negative until the floater starts.
     double age = 0;
     double sinceDodge = 0;
+    bool isFadingEarly = false;
+    bool hasDodged = false;
     double linesHeight = 0;
     double linesWidth = 0;
     double firstLineHeight = 0;

@@ -48,6 +48,20 @@ TEST_F(FloaterTest, ARisingFloaterSlidesOffTheHeartsAndTheBalloonOfOneWhoStopsUn
     }
 }
 
+TEST_F(FloaterTest, AFloaterThatABalloonFollowsWhereverItSlidesGoesSoonerThanItWouldRiseAway) {
+    startShift();
+    Patient& patient = admit("todo = {'talk'}");
+    const Handle<GameNode> floater = level().createFloater({{"text", "+1"}, {"x", 1000}, {"y", 700}, {"name", "test"}});
+    run(250);
+    double underMs = 0;
+    while (floater && underMs < 1000) {
+        setUnder(patient, *floater, &PatientBadge::balloonBounds);
+        run(16);
+        underMs += 16;
+    }
+    EXPECT_LT(underMs, 800) << "it slides aside once, and then goes, rather than lie under the balloon as it rises";
+}
+
 TEST_F(FloaterTest, AFloaterThatLandsOnAnotherMovesOffIt) {
     startShift();
     GameNode& first = level().createFloater({{"text", "Well done!\n+4"}, {"x", 1000}, {"y", 700}, {"name", "a"}});
