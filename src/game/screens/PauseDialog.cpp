@@ -18,10 +18,19 @@ bool PauseDialog::handleCommand(std::string_view command, GameNode& sender) {
         };
     } else if (command == "settings") {
         scene()->openNamedDialog("settings");
+    } else if (command == "resume" || command == "close") {
+        resume();
     } else {
-        return Dialog::handleCommand(command == "resume" ? "close" : command, sender);
+        return Dialog::handleCommand(command, sender);
     }
     return true;
+}
+
+void PauseDialog::resume() {
+    close();
+    // A player who has pressed Resume plays on at once: a tap made as the dialog fades is meant for the room.
+    modal = false;
+    pausesScene = false;
 }
 
 }  // namespace cw

@@ -10,7 +10,9 @@ public:
     /// Its entry in `dialogs`.
     static constexpr std::string_view dialogName = "pause";
 
-    void onBack() override { close(); }
+    void onBack() override { resume(); }
+    /// Fades away over a shift that runs on at once, and lets the taps that follow reach it.
+    void resume();
 
 protected:
     bool handleCommand(std::string_view command, GameNode& sender) override;

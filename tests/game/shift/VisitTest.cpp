@@ -840,6 +840,17 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     EXPECT_TRUE(level().isPlaying);
 }
 
+TEST_F(VisitTest, TapsJustAfterResumingFromThePauseReachTheRoom) {
+    startShift();
+    pressKey(Key::Escape);
+    run(500);
+    tap(scene().child("resume"));
+    run(150);
+    EXPECT_TRUE(level().isClockRunning());
+    tap(object("pill1"));
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1U) << "the tap made as the dialog fades";
+}
+
 using WardVisitTest = LevelTest;
 
 TEST_F(WardVisitTest, TheHeartsOfThoseWhoComeInShowOnceTheyStepOutFromBehindTheEntranceWall) {
