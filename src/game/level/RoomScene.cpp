@@ -90,7 +90,15 @@ TasksAnimation* RoomScene::playInterlude(const std::string& id) {
     return played;
 }
 
+void RoomScene::withholdRoomTaps(double ms, double longestMs) {
+    tapsWithheldMs = std::max(tapsWithheldMs, ms);
+    withheldAgainMs = ms;
+    withholdingLeftMs = std::max({withholdingLeftMs, ms, longestMs});
+}
+
 void RoomScene::notePress(Vec2 global) {
+    // A player still tapping in the same beat has yet to see what is now in front of them.
+    if (tapsWithheldMs > 0) tapsWithheldMs = std::min(std::max(tapsWithheldMs, withheldAgainMs), withholdingLeftMs);
     if (!currentLevel || level().taskSystem().wantsClick()) return;
     for (Mouse* mouse : level().objectsOf<Mouse>()) mouse->noticeLateTap(global);
 }
@@ -148,6 +156,7 @@ void RoomScene::fadeBlackAway() {
 
 void RoomScene::tick(double ms) {
     tapsWithheldMs = std::max(0.0, tapsWithheldMs - ms);
+    withholdingLeftMs = std::max(0.0, withholdingLeftMs - ms);
     if (!currentLevel || (!pending && !black)) return;
     const TaskSystem& tasks = level().taskSystem();
     const bool isStoryOver = tasks.animations().empty();

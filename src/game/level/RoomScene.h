@@ -54,8 +54,10 @@ public:
     void releaseBlack();
 
     /// For that long the room takes no taps: those of a player who was still tapping away at something that has
-    /// just gone from over it were not meant for the room.
-    void withholdRoomTaps(double ms) { tapsWithheldMs = std::max(tapsWithheldMs, ms); }
+    /// just gone from over it were not meant for the room. Each press meanwhile holds them back that long again, up
+    /// to `longestMs` in all, so that the room takes the first tap after the player has stopped.
+    void withholdRoomTaps(double ms, double longestMs = 0);
+    bool isWithholdingTaps() const { return tapsWithheldMs > 0; }
 
     /// Lets go of a press on the room or on the scene, which was begun before a line came up that it must not answer.
     void dropPressOnRoom();
@@ -98,6 +100,9 @@ private:
     Handle<TasksAnimation> interlude;
     std::optional<HandOver> pending;
     double tapsWithheldMs = 0;
+    /// What a press while taps are withheld holds them back for again, and until when at the most.
+    double withheldAgainMs = 0;
+    double withholdingLeftMs = 0;
 };
 
 }  // namespace cw

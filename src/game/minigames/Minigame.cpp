@@ -25,8 +25,10 @@ constexpr double minReadingMs = 400;
 constexpr double residentLingerMs = 900;
 /// The middle of the game area, where "time's up" is said.
 constexpr Vec2 stageMiddle{812, 696};
-/// How long a player who was tapping at the game goes on after it has gone, before seeing the room back.
+/// How long a player who was tapping at the game goes on after it has gone, before seeing the room back; a player who
+/// taps on in the same beat goes on longer, but not past the longer time.
 constexpr double lateTapsMs = 400;
+constexpr double longestLateTapsMs = 1200;
 
 }  // namespace
 
@@ -202,7 +204,7 @@ void Minigame::applyEffects(Canvas& canvas) const {
 void Minigame::onRemove() {
     Dialog::onRemove();
     Game::of(*this).hints.removeAllArrows();
-    if (auto* room = dynamic_cast<RoomScene*>(scene())) room->withholdRoomTaps(lateTapsMs);
+    if (auto* room = dynamic_cast<RoomScene*>(scene())) room->withholdRoomTaps(lateTapsMs, longestLateTapsMs);
 }
 
 void Minigame::scoreEffect(const GameNode& at, double size, bool withSound) {
@@ -290,16 +292,27 @@ void Minigame::onTutorialFinished() {
 
 void Minigame::onPointerDown(Vec2 global) {
     press = Press::None;
-    if (!currentGame || !game().hasStarted() || phase() == Phase::Closing) return;
+    if (!currentGame || !game().hasStarted()) return;
+    if (phase() == Phase::Closing) return answerLateTap();
     if (awaitedAnswer == Answer::Ok && clickAnywhereToCloseOk) {
         if (messageAge >= minReadingMs) press = Press::Answer;
         return;
     }
-    if (finished() || !game().acceptsTouches()) return;
+    if (finished()) return answerLateTap();
+    if (!game().acceptsTouches()) return;
     press = Press::Touch;
     MinigameNode& node = game();
     lastTouch = node.toLocal(global);
     node.playHandlers.onTouchBegin ? node.playHandlers.onTouchBegin(lastTouch) : node.onTouchBegin(lastTouch);
+}
+
+void Minigame::answerLateTap() {
+    // The play is over, but the tap was seen: what tells the result jumps again, and the game closes in its own time.
+    if (GameNode* notice = getChild("time_up")) {
+        notice->removeAllModifiers();
+        notice->animate({{.scale = 1.08, .duration = 80, .ease = Ease::Out}, {.scale = 1, .duration = 120}});
+    }
+    header->nudgeResult();
 }
 
 void Minigame::onPointerMove(Vec2 global) {

@@ -120,6 +120,9 @@ private:
     /// What the press that is going on is for.
     enum class Press { None, Touch, Answer };
 
+    /// A press on the game after its play is over.
+    void answerLateTap();
+
     PlayClock clockFor(const MinigameNode& node) const;
     void finish(bool won);
     void runClock(double ms);

@@ -120,6 +120,14 @@ void MinigameHeader::showResult(int heartsWon) {
     }
 }
 
+void MinigameHeader::nudgeResult() {
+    for (const auto& mark : marks) {
+        if (!mark || mark->frame != fullHeart) continue;
+        mark->removeAllModifiers();
+        mark->animate({{.scale = 1.6, .duration = 80, .ease = Ease::Out}, {.scale = 1.4, .duration = 120}});
+    }
+}
+
 void MinigameHeader::flashPenalty() {
     parts.child("timebar").animate({{.blinkColor = BlinkColor{colors::white, lastTime, {.fade = 90, .loops = 2}}}});
 }

@@ -28,6 +28,8 @@ public:
     void showTime(const PlayClock& clock);
     /// Empties the marks beyond the hearts that were won, and lets the others beat.
     void showResult(int heartsWon);
+    /// Makes the hearts won jump again, for a tap after the end.
+    void nudgeResult();
     void flashPenalty();
 
     /// Counted from 0; the first is the last to be lost.

@@ -176,6 +176,45 @@ TEST_F(VisitTest, TapsMadeAsAMinigameEndsAndFadesDoNotFallThroughOntoTheRoom) {
     EXPECT_TRUE(isHeroineSent()) << "the room takes taps again once the player has seen it back";
 }
 
+TEST_F(VisitTest, ABurstOfTapsOverAMinigameThatEndsIsAnsweredByItAndNeverReachesTheRoom) {
+    startShift("levelDesc.treatments.bubbles = {station = 'bed', minigame = 'BubbleTap', color = '2', duration = 400}");
+    game.player().markTutorialSeen("BubbleTap");
+    Patient& patient = admit("todo = {'bubbles', 'bubbles', 'talk'}");
+    send(patient, "bed");
+    const auto playUntilItEnds = [&](bool isWon) -> Minigame& {
+        tap(patient);
+        EXPECT_TRUE(runUntil([&] { return dynamic_cast<Minigame*>(scene().topDialog()); }, 5000));
+        auto& minigame = dynamic_cast<Minigame&>(*scene().topDialog());
+        isWon ? minigame.gameWon() : minigame.gameOver();
+        return minigame;
+    };
+    // As a person taps, a press held a little and the next soon after, at the room's jar under the game.
+    const auto tapOn = [&] {
+        press(object("pill1").screenBounds().center());
+        run(90);
+        release(object("pill1").screenBounds().center());
+        run(60);
+    };
+    const auto isHeroineSent = [&] { return !tasks().tasksOf<WorkTask>(hero()).empty(); };
+
+    const Handle<Minigame> lost = playUntilItEnds(false);
+    run(500);
+    const Handle<GameNode> notice = lost->child("time_up");
+    ASSERT_FALSE(notice->isAnimating());
+    tapOn();
+    EXPECT_TRUE(notice->isAnimating()) << "the tap after the end is seen";
+    ASSERT_TRUE(runUntil([&] { return !lost && !isHeroineSent(); }, 3000));
+    run(1000);
+
+    const Handle<Minigame> won = playUntilItEnds(true);
+    while (won) tapOn();
+    for (int i = 0; i < 5; ++i) tapOn();
+    EXPECT_FALSE(isHeroineSent()) << "the taps in the beat of the game's";
+    run(500);
+    tapOn();
+    EXPECT_TRUE(isHeroineSent()) << "the first tap after a pause";
+}
+
 TEST_F(VisitTest, OnTheFirstDayTheTeacherPointsAtEachNextStepUntilItIsLearnt) {
     startShift(R"(levelDesc.treatments.pill = {station = "bed", products = {"#pill1"}, duration = 400}
                   levelDesc.triggers[1].todo = {"pill", "talk"})");
