@@ -14,6 +14,7 @@
 #include "game/characters/PatientBadge.h"
 #include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
+#include "game/level/RoomScene.h"
 #include "game/objects/Overhead.h"
 #include "game/objects/ProgressBar.h"
 #include "game/tasks/PlayAnimationTask.h"
@@ -38,6 +39,9 @@ constexpr double patienceFadeMs = 200;
 constexpr double offScreenWeight = 4;
 /// How often the bar looks again at what it may be hiding.
 constexpr double replaceMs = 300;
+/// How long the courier stays once his bar has run out: a player who saw its last sliver and pressed him a moment later
+/// still gets the parcel.
+constexpr double lastMomentMs = 400;
 
 void queueWalk(Character& walker, Vec2 target, bool rests, std::optional<Direction> facing = {}) {
     WalkToTask& walk = walker.level().taskSystem().queue<WalkToTask>(walker);
@@ -140,7 +144,10 @@ const std::string& PackageDeliveryEvent::variantOf(const std::vector<std::string
 }
 
 void PackageDeliveryEvent::advance(double ms) {
-    timer -= ms;
+    // While the room takes no taps, nobody can reach him, so his patience holds.
+    const auto* room = dynamic_cast<const RoomScene*>(level().scene());
+    const bool isOutOfReach = eventState == State::WaitingForPickup && room && room->isWithholdingTaps();
+    if (!isOutOfReach) timer -= ms;
     if (eventState == State::WaitingForPickup && patience && deliveryWaitTime > 0) {
         patience->setProgress(std::max(timer, 0.0) / deliveryWaitTime);
         // Somebody may come to stand or lie under it while the courier waits.
@@ -152,7 +159,7 @@ void PackageDeliveryEvent::advance(double ms) {
     if (timer > 0) return;
     if (eventState == State::WaitForNextDelivery) {
         beginTrip();
-    } else if (eventState == State::WaitingForPickup) {
+    } else if (eventState == State::WaitingForPickup && timer <= -lastMomentMs) {
         hideHintArrow();
         returnFromDelivery(getDeliveryCharacter(), false);
     }

@@ -318,6 +318,26 @@ TEST_F(EventsTest, APressOnTheCourierTakesThePackageWhereverTheHandGoesOn) {
     EXPECT_TRUE(event.isWon());
 }
 
+TEST_F(EventsTest, APressAsTheCouriersBarRunsOutOrOnceTheRoomTakesTapsAgainStillTakesThePackage) {
+    auto& event = start<PackageDeliveryEvent>(packages);
+    const auto pressCourier = [&](const Character& courier) {
+        tap(courier.screenBounds().center());
+        ASSERT_TRUE(runQueueOf(hero()));
+    };
+    ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+    const Handle<Character> courier = *event.waitingCourier();
+    run(3000 + 150);
+    pressCourier(*courier);
+    EXPECT_DOUBLE_EQ(event.getProgress(), 0.5) << "pressed just after his bar ran out";
+
+    ASSERT_TRUE(runUntil([&] { return event.waitingCourier() != nullptr; }));
+    run(2800);
+    levelScene().withholdRoomTaps(1000);
+    run(1000);
+    pressCourier(*courier);
+    EXPECT_TRUE(event.isWon()) << "he waited while nobody could reach him";
+}
+
 using WardParcelsTest = LevelTest;
 
 TEST_F(WardParcelsTest, ATapAnywhereOnTheCourierBesideTheIdleHeroineTakesTheParcel) {
