@@ -296,6 +296,16 @@ std::optional<Rect> PatientBadge::balloonBounds() const {
     return balloon->children().front()->screenBounds();
 }
 
+std::optional<Rect> PatientBadge::balloonReach() const {
+    const std::optional<Rect> shown = balloonBounds();
+    const double localWidth = balloonBox.width * balloonScale * balloonMount->scale.x;
+    if (!shown || localWidth <= 0) return shown;
+    const double toScreen = shown->width / localWidth;
+    const auto [least, most] = std::ranges::minmax(asideShares);
+    const double restX = shown->x - aside * toScreen;
+    return Rect::fromEdges(restX + least * shown->width, shown->y, restX + (most + 1) * shown->width, shown->bottom());
+}
+
 const GameNode* PatientBadge::grownBalloon() const {
     // It pops up past its size and back; what it shows can be read once it is nearly as big as it will be.
     constexpr double readableShare = 0.9;

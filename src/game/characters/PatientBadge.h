@@ -20,6 +20,8 @@ public:
     Patient* owner() const { return patient.get(); }
     /// The balloon on the screen, while one is shown.
     std::optional<Rect> balloonBounds() const;
+    /// Where on the screen the balloon may come to lie as it slides aside for those who stop under it.
+    std::optional<Rect> balloonReach() const;
     /// The row of hearts on the screen, where the patient has any.
     std::optional<Rect> heartsBounds() const;
     /// The balloon once it has popped up to its size, while it is shown; null while there is none or it still grows.

@@ -50,15 +50,18 @@ void addMakers(const GameLevel& shift, std::vector<Sight>& needed) {
 }
 
 /// How much more than a balloon the coin of one who waits to pay counts.
-constexpr double coinWeight = 4;
+constexpr double coinWeight = 10;
 
 void addBadges(const BaseLevel& level, std::vector<Sight>& needed) {
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* badge = dynamic_cast<const PatientBadge*>(node);
         if (!badge || !badge->owner() || !badge->isShown() || badge->alpha < seenFrom) continue;
         // A coin waits for a tap, as the register does.
-        const double weight = badge->owner()->state() == Patient::State::Paying ? coinWeight : 1;
-        if (const std::optional<Rect> balloon = badge->balloonBounds()) needed.push_back({*balloon, weight});
+        const bool isCoin = badge->owner()->state() == Patient::State::Paying;
+        if (const std::optional<Rect> balloon = badge->balloonBounds())
+            needed.push_back({*balloon, isCoin ? coinWeight : 1});
+        // And where it may slide to when the heroine comes to stand under it.
+        if (const std::optional<Rect> reach = isCoin ? badge->balloonReach() : std::nullopt) needed.push_back({*reach});
         if (const std::optional<Rect> hearts = badge->heartsBounds()) needed.push_back({*hearts});
     }
 }

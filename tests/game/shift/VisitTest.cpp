@@ -431,6 +431,11 @@ TEST_F(VisitTest, APatientsBalloonSlidesOffTheFaceOfTheHeroineWhoStandsStillUnde
     EXPECT_LT(slid.sharedArea(face()), 0.2 * face().width * face().height);
     const Vec2 head = level().screenBoundsOf(patient.faceBounds()).center();
     EXPECT_LT(std::abs(slid.center().x - head.x), slid.width) << "it still points at its owner";
+    const Rect reach = badge.balloonReach()->grown(1);
+    for (const Rect& lain : {rested, slid}) {
+        EXPECT_TRUE(reach.contains(lain.topLeft()) && reach.contains({lain.right(), lain.bottom()}))
+            << "what keeps clear of it knows where it may go";
+    }
 
     hero().position = {300, 1300};
     run(500);
