@@ -81,6 +81,8 @@ TEST(WalkWatch, TellsOfAWalkOverTheDrawnBaseOfFurnitureThatHasNoFootprintButNotO
 TEST(WalkWatch, TellsOfAWalkAndOfOneWhoStandsJustBeforeTheFootOfABedButNotFurtherInFrontOrBesideIt) {
     PlayRun playRun({}, "foot");
     BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    // A footprint that stops short of the foot of the bed's picture, so that walks keep clear of it no further.
+    dynamic_cast<SpriteExt&>(ward.gameLayer().child("bed4")).footprint = Rect{-100, -180, 210, 170};
     Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 1550}, {"y", 680}});
     WalkWatch watch(ward);
     // Along the fourth bed's foot, clear of the floor kept round it, and back a step further in front.

@@ -254,12 +254,11 @@ void WalkWatch::checkStanding(const Character& stander, const std::vector<Piece>
     if (stander.station() || level.presenceAt(stander.position) < 1) return;
     for (const Piece& each : furniture) {
         const SpriteExt* piece = each.sprite;
-        if (piece == &stander) continue;
-        // One who stands before the foot of a bed is drawn over whoever lies in it; one who lies in it is put where it
-        // stands.
+        // One who lies in a bed is put where it stands.
+        if (piece == &stander || math::distance(stander.position, piece->position) < 1) continue;
+        // One who stands before the foot of a bed is drawn over whoever lies in it.
         const auto* bed = dynamic_cast<const Station*>(piece);
         const bool isAtFoot = each.base && bed && bed->posture == Figure::Posture::Lying &&
-                              math::distance(stander.position, piece->position) > 1 &&
                               beforeTheFoot(*each.base, standerHips).contains(stander.position);
         const bool isInside = each.floor.grown(-cornerCut).contains(stander.position);
         if (!isAtFoot && !isInside) continue;
