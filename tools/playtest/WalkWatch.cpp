@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/Curves.h"
 #include "engine/Engine.h"
 #include "game/characters/rig/Figure.h"
 #include "game/level/BaseLevel.h"
@@ -223,7 +224,9 @@ void WalkWatch::checkStanding(const Character& stander, const std::vector<Piece>
     if (stander.station() || level.presenceAt(stander.position) < 1) return;
     for (const Piece& each : furniture) {
         const SpriteExt* piece = each.sprite;
-        if (piece == &stander || !each.floor.grown(-cornerCut).contains(stander.position)) continue;
+        // One who lies in a bed is put where it stands.
+        if (piece == &stander || math::distance(stander.position, piece->position) < 1) continue;
+        if (!each.floor.grown(-cornerCut).contains(stander.position)) continue;
         // Behind the piece the feet are hidden, as at a trolley that is worked from behind.
         const auto depth = [](const GameNode& node) { return std::pair(node.layer, node.position.y + node.floor); };
         if (depth(stander) < depth(*piece)) continue;
