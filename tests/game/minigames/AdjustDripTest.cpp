@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Button.h"
 #include "game/characters/rig/Portrait.h"
+#include "game/minigames/Resident.h"
+#include "game/objects/BalloonDialog.h"
 #include "support/MinigameTest.h"
 
 namespace cw {
@@ -93,16 +95,23 @@ TEST_F(AdjustDripTest, SettingWinsWithinTheDeviationAndLosesBeyondIt) {
     }
 }
 
-TEST_F(AdjustDripTest, TheTutorialOffersTheButtonOnlyWhileTheRateIsRight) {
+TEST_F(AdjustDripTest, TheTutorialShowsHowFromTheStartAndOffersTheButtonOnlyWhileTheRateIsRight) {
     const auto& drip =
         open<AdjustDrip>({.className = "AdjustDrip", .tutorial = true}, table("{dripStart = 760, dripTarget = 700}"));
-    answer();
+    // From the first moment, with nothing to answer first: what to do, and the wheel's arrow and the button in sight.
+    const BalloonDialog* words = container->resident().balloon();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->textId, "AdjustDrip_tutorial2");
+    EXPECT_FALSE(container->answerButton());
+    EXPECT_TRUE(drip.wayArrow().visible);
+    EXPECT_EQ(drip.wayArrow().alpha, 1);
+    EXPECT_EQ(drip.setButton().alpha, 1);
     EXPECT_FALSE(drip.setButton().enabled);
     tap(at({1306, 480}));
     EXPECT_TRUE(drip.setButton().enabled);
     tap(at({1306, 560}));
     EXPECT_FALSE(drip.setButton().enabled);
-    EXPECT_EQ(container->tutorialState, 2);
+    EXPECT_EQ(container->tutorialState, 1);
 }
 
 }  // namespace

@@ -38,10 +38,11 @@ constexpr double shakeAmplitude = 10;
 constexpr double shakeMs = 240;
 constexpr const char* nudgeName = "stepWay";
 
-constexpr Vec2 messageByFace{18.2, 305.57};
 constexpr Vec2 messageByDial{992.9, 452.06};
 constexpr Vec2 messageByButton{1012.45, 770.7};
-enum TutorialStep { Introduction = 1, Turn, Confirm, Closing };
+/// The lesson begins with the wheel, its arrow and the button in sight and the words of what to do with them, as the
+/// other games begin with their first move. Its lines are counted from 2.
+enum TutorialStep { Turn = 1, Confirm, Closing };
 
 }  // namespace
 
@@ -84,8 +85,6 @@ void AdjustDrip::onShow() {
                             {"enabled", false}});
     okButton->position = buttonPosition;
     okButton->handlers.onClick = [this] { confirm(); };
-    // The button that answers the first message stands where the set button does.
-    if (isTutorialStep(Introduction)) arrow->alpha = okButton->alpha = 0;
 
     dripDuration = engine().random(dripStart);
     requiredDripDuration = engine().random(dripTarget);
@@ -93,10 +92,9 @@ void AdjustDrip::onShow() {
 }
 
 void AdjustDrip::onStart() {
-    okButton->enabled = !isTutorialStep(Introduction);
-    if (okButton->enabled) return;
-    tellAndWait(1, 2, messageByFace);
-    placeArrow(1, *face, {0, 20});
+    // In the lesson it takes a rate that is right.
+    okButton->enabled = !isTutorialStep(Turn);
+    if (isTutorialStep(Turn)) tell(2, -2, messageByDial);
 }
 
 void AdjustDrip::onTouchBegin(Vec2 at) {
@@ -243,13 +241,7 @@ void AdjustDrip::confirm() {
 }
 
 void AdjustDrip::onResidentClick() {
-    if (isTutorialStep(Closing)) return minigame().onTutorialFinished();
-    if (!isTutorialStep(Introduction)) return;
-    removeArrow(1);
-    tell(2, 1, messageByDial);
-    arrow->animate({{.alpha = 1, .duration = 300}});
-    okButton->animate({{.alpha = 1, .duration = 300}});
-    minigame().tutorialState = Turn;
+    if (isTutorialStep(Closing)) minigame().onTutorialFinished();
 }
 
 void AdjustDrip::onFinish() {
