@@ -32,8 +32,10 @@ constexpr double popMs = 220;
 constexpr double riseMs = 1500;
 constexpr double fadeMs = 350;
 constexpr double screenMargin = 20;
-/// The shift's bar, the challenge and the pause button stand along the top edge, over the room.
+/// The shift's bar, the challenge and the pause button stand along the top edge, over the room; a floater that would
+/// rise under one of them keeps this far below it all the way up, so that it is read as the room's and not theirs.
 constexpr double hudBand = 130;
+constexpr double hudGap = 60;
 /// Floaters of a group that stand nearer to each other than this start at least this long apart.
 constexpr double crowdedDistance = 300;
 constexpr double turnMs = 700;
@@ -91,6 +93,9 @@ void Floater::init(const Table& desc) {
     if (fieldOf(look, "keepNear", false)) reach = nearReach;
     position = makePoint(look);
     addLines(style);
+    for (const Sight& bar : clearView::neededOnScreen(*ancestor<BaseLevel>(), clearView::scoreBar)) {
+        hudParts.push_back(inRoom(*ancestor<BaseLevel>(), bar.box));
+    }
     position = clearSpot(position);
 
     const double delay = std::max(fieldOf(look, "delayBeforeFloaterStarts", 0.0), waitForGroup());
@@ -205,9 +210,13 @@ void Floater::addLine(const std::string& text, const Value& colors, const Table&
 Vec2 Floater::onScreen(Vec2 wanted, double ahead) const {
     const Rect room = ancestor<BaseLevel>()->camera.visibleRect().grown(-screenMargin);
     const double halfWidth = linesWidth * fullScale / 2;
-    return {math::clamp(wanted.x, room.x + halfWidth, room.right() - halfWidth),
-            math::clamp(wanted.y, room.y + hudBand + ahead + firstLineHeight * fullScale / 2,
-                        room.bottom() - linesHeight * fullScale)};
+    const double x = math::clamp(wanted.x, room.x + halfWidth, room.right() - halfWidth);
+    double top = room.y + hudBand;
+    for (const Rect& part : hudParts) {
+        if (part.x < x + halfWidth && x - halfWidth < part.right()) top = std::max(top, part.bottom() + hudGap);
+    }
+    return {x, math::clamp(wanted.y, top + ahead + firstLineHeight * fullScale / 2,
+                           room.bottom() - linesHeight * fullScale)};
 }
 
 Rect Floater::path(Vec2 from, double ahead) const {

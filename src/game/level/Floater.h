@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/nodes/GameNode.h"
 
 namespace cw {
@@ -12,8 +14,9 @@ namespace cw {
 /// group: floaters of one group that start close together take turns. It rises from the nearest place where it
 /// hides nobody's face or hearts, nor a balloon or another floater, nor the rectangle `keepClear` of the room. The
 /// faces are also those of the places where the staff are about to work; and it slides aside from anybody who stops
-/// under it on its way up. With `keepNear`, as a place's word is, it looks for room only beside its point, so that
-/// it is read as that place's. It fades out as one picture, its border with it, at the end of its way.
+/// under it on its way up. It keeps well below the score bar, the challenge and the pause button all the way up. With
+/// `keepNear`, as a place's word is, it looks for room only beside its point, so that it is read as that place's. It
+/// fades out as one picture, its border with it, at the end of its way.
 class Floater : public GameNode {
 public:
     explicit Floater(Table description) : look(std::move(description)) {}
@@ -47,6 +50,8 @@ private:
     void jumpCoin(const Value& coinJump);
 
     Table look;
+    /// The parts of the score bar over the room, in the room, as they stood when it came.
+    std::vector<Rect> hudParts;
     /// Negative until the floater starts.
     double age = 0;
     double sinceDodge = 0;

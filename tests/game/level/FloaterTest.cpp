@@ -4,6 +4,7 @@
 
 #include "core/Curves.h"
 #include "game/characters/PatientBadge.h"
+#include "game/level/ClearView.h"
 #include "support/ShiftTest.h"
 
 namespace cw {
@@ -71,6 +72,30 @@ TEST_F(FloaterTest, AFloaterThatLandsOnAnotherMovesOffIt) {
     first.position += level().toLocal(textOf(second).center()) - level().toLocal(textOf(first).center());
     run(400);
     EXPECT_FALSE(textOf(first).overlaps(textOf(second)));
+}
+
+TEST_F(FloaterTest, AFloaterUnderTheScoreBarKeepsWellBelowItAllTheWayUp) {
+    startShift();
+    run(500);
+    const std::vector<Sight> bars = clearView::neededOnScreen(level(), clearView::scoreBar);
+    ASSERT_FALSE(bars.empty());
+    // A place's word and a score, each from high up under the bar.
+    for (const auto& [x, y, keepNear] : {std::tuple{700, 150, true}, {1300, 100, false}}) {
+        Handle<GameNode> floater = level().createFloater(
+            {{"text", "It needs tidying first!"}, {"x", x}, {"y", y}, {"name", "test"}, {"keepNear", keepNear}});
+        double closest = 1e9;
+        for (run(300); floater && floater->alpha > 0.5; run(100)) {
+            const Rect words = textOf(*floater);
+            for (const Sight& bar : bars) {
+                if (bar.box.x < words.right() && words.x < bar.box.right()) {
+                    closest = std::min(closest, words.y - bar.box.bottom());
+                }
+            }
+        }
+        EXPECT_GE(closest, 20) << x;
+        EXPECT_LT(closest, 1e9) << "it rises under the bar";
+        run(2000);
+    }
 }
 
 }  // namespace
