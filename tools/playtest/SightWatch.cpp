@@ -34,6 +34,8 @@ namespace {
 
 /// What may overlap before a person sees it as covered or cut off.
 constexpr double tolerance = 8;
+/// How far inside the edges of the screen a balloon must keep to be seen whole.
+constexpr double balloonRim = 16;
 /// Half faded, a floater or a badge no longer hides what is behind it.
 constexpr double seenFrom = 0.5;
 /// A walker passes under a floater quicker than this.
@@ -372,10 +374,11 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
 }
 
 void SightWatch::lookForBalloonsOffScreen(double frameMs) {
-    const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(tolerance);
+    // A balloon whose rim, or that of a picture on its side, runs along the edge reads as cut.
+    const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(-balloonRim);
     std::map<const GameNode*, double> stillOff;
     for (const auto& [patient, badge] : badgesOf(level)) {
-        const std::optional<Rect> balloon = badge->balloonBounds();
+        const std::optional<Rect> balloon = badge->wholeBalloonBounds();
         if (!balloon || holds(screen, *balloon)) continue;
         const double offFor = stillOff[badge] = offScreen[badge] + frameMs;
         const bool isCoin = patient->state() == Patient::State::Paying;

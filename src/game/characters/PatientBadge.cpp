@@ -43,8 +43,10 @@ constexpr double balloonBelowHead = 165;
 /// Below the faces of those in a line at a counter, the balloons hang no lower than this above their feet, so that the
 /// short hang theirs along one row with the tall, above the hearts of whoever waits in front of the line.
 constexpr double lineBalloonAboveFeet = 150;
-/// A balloon keeps this far inside the edges of the screen, with room for it to grow in a frame.
+/// Hearts keep this far inside the edges of the screen, with room for them to grow in a frame. A balloon keeps twice as
+/// far, with every picture on it, since a rim that runs along the edge reads as cut.
 constexpr double screenMargin = 16;
+constexpr double balloonMargin = 32;
 /// Where a second picture hangs on the balloon, and its size against the first.
 constexpr Vec2 asideOffset{58, 34};
 constexpr double asideScale = 0.56;
@@ -97,17 +99,19 @@ void PatientBadge::tick(double ms) {
 }
 
 void PatientBadge::keepBalloonOnScreen() {
-    if (const std::optional<Rect> shown = balloonBounds()) balloonMount->position += inwardOnScreen(*shown);
+    if (const std::optional<Rect> shown = wholeBalloonBounds()) {
+        balloonMount->position += inwardOnScreen(*shown, balloonMargin);
+    }
 }
 
 void PatientBadge::keepHeartsOnScreen() {
     heartRow->position = {0, -heartsAboveHead};
-    if (const std::optional<Rect> shown = heartsBounds()) heartRow->position += inwardOnScreen(*shown);
+    if (const std::optional<Rect> shown = heartsBounds()) heartRow->position += inwardOnScreen(*shown, screenMargin);
 }
 
-Vec2 PatientBadge::inwardOnScreen(const Rect& shown) const {
+Vec2 PatientBadge::inwardOnScreen(const Rect& shown, double margin) const {
     const BaseLevel& level = patient->level();
-    const Rect screen = level.camera.visibleRect().grown(-screenMargin);
+    const Rect screen = level.camera.visibleRect().grown(-margin);
     const Vec2 topLeft = level.toLocal(shown.topLeft()), bottomRight = level.toLocal({shown.right(), shown.bottom()});
     const auto into = [](double low, double high, double from, double to) {
         return low < from ? from - low : high > to ? to - high : 0.0;
@@ -162,7 +166,7 @@ void PatientBadge::dodge() {
     const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
     const auto restingAt = [&](double x) {
         const Rect rest = local.moved({x, isBalloonBelow ? depthBelowHead() : -balloonAboveHead});
-        return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest))));
+        return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest), balloonMargin)));
     };
     const auto hidden = [&](double x) {
         const Rect shown = restingAt(x);
@@ -304,6 +308,17 @@ std::optional<Rect> PatientBadge::balloonReach() const {
     const auto [least, most] = std::ranges::minmax(asideShares);
     const double restX = shown->x - aside * toScreen;
     return Rect::fromEdges(restX + least * shown->width, shown->y, restX + (most + 1) * shown->width, shown->bottom());
+}
+
+std::optional<Rect> PatientBadge::wholeBalloonBounds() const {
+    std::optional<Rect> whole = balloonBounds();
+    if (!whole) return whole;
+    for (const GameNode* part : balloon->children()) {
+        const Rect shown = part->screenBounds();
+        whole = Rect::fromEdges(std::min(whole->x, shown.x), std::min(whole->y, shown.y),
+                                std::max(whole->right(), shown.right()), std::max(whole->bottom(), shown.bottom()));
+    }
+    return whole;
 }
 
 const GameNode* PatientBadge::grownBalloon() const {

@@ -22,6 +22,8 @@ public:
     std::optional<Rect> balloonBounds() const;
     /// Where on the screen the balloon may come to lie as it slides aside for those who stop under it.
     std::optional<Rect> balloonReach() const;
+    /// The same with the pictures that hang on its side and the count of further needs.
+    std::optional<Rect> wholeBalloonBounds() const;
     /// The row of hearts on the screen, where the patient has any.
     std::optional<Rect> heartsBounds() const;
     /// The balloon once it has popped up to its size, while it is shown; null while there is none or it still grows.
@@ -50,7 +52,7 @@ private:
     /// Moves the hearts as far as it takes to keep them on the screen, where their owner stands by its edge.
     void keepHeartsOnScreen();
     /// How far what shows there, in screen units, must move to lie on the screen, less a margin.
-    Vec2 inwardOnScreen(const Rect& shown) const;
+    Vec2 inwardOnScreen(const Rect& shown, double margin) const;
     std::vector<std::string> wantedIcons() const;
     void showBalloon();
     void fillBalloon();

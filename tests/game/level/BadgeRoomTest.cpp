@@ -26,6 +26,8 @@ protected:
     struct Badge {
         std::optional<Rect> balloon;
         std::optional<Rect> hearts;
+        /// With the pictures on its side.
+        std::optional<Rect> wholeBalloon;
     };
 
     BadgeRoomTest() : LevelTest({.width = GetParam().width, .height = GetParam().height}) {}
@@ -60,7 +62,8 @@ protected:
             const auto* badge = dynamic_cast<const PatientBadge*>(node);
             const auto place =
                 std::ranges::find(seated, badge ? badge->owner() : nullptr, &decltype(seated)::value_type::second);
-            if (place != seated.end()) badges[place->first] = {badge->balloonBounds(), badge->heartsBounds()};
+            if (place != seated.end())
+                badges[place->first] = {badge->balloonBounds(), badge->heartsBounds(), badge->wholeBalloonBounds()};
         }
         return badges;
     }
@@ -95,6 +98,25 @@ TEST_P(BadgeRoomTest, NoPatientsBalloonLiesOnMostOfTheHeartsOfAnotherAtTheirPlac
         }
     }
     EXPECT_GT(looked, 90 * 4 * 2) << "every shift has its waiting places and its stations";
+}
+
+TEST_P(BadgeRoomTest, EveryBalloonAtEveryPlaceStaysWholeAndClearOfTheScreensEdges) {
+    // A rim that runs along the edge of the screen reads as cut.
+    constexpr double rim = 16;
+    for (const LevelId& id : LevelId::all(game.globals)) {
+        SCOPED_TRACE(id.name);
+        open(id);
+        const Rect screen = level().screenBoundsOf(level().camera.visibleRect()).grown(-rim);
+        const std::vector<std::string>& dealt = level().spawner.patientTriggerTraitsList();
+        for (const std::string& type : std::set<std::string>(dealt.begin(), dealt.end())) {
+            for (const auto& [place, badge] : seatEverywhere(id, type)) {
+                if (!badge.wholeBalloon) continue;
+                const Rect& shown = *badge.wholeBalloon;
+                EXPECT_TRUE(screen.contains(shown.topLeft()) && screen.contains({shown.right(), shown.bottom()}))
+                    << "the balloon of a " << type << " at the " << place;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BadgeRoomTest, testing::Values(Screen{1024, 768}, Screen{1280, 720}),
