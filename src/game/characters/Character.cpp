@@ -25,8 +25,6 @@ constexpr double shortestWalkFrameTime = 34;
 constexpr double shortestIdlePauseMs = 4000;
 constexpr double longestIdlePauseMs = 10000;
 constexpr double hopMs = 170;
-/// From seeing somebody walk by to the tap that a person aims at them, with the frame on its way to the screen.
-constexpr double reactionMs = 300;
 
 }  // namespace
 
@@ -61,20 +59,6 @@ void Character::init(const Table& desc) {
 
 bool Character::isInside(Vec2 global) const {
     return hitArea.value_or(figure().bodyBounds()).contains(figure().toLocal(global));
-}
-
-bool Character::wasJustInside(Vec2 global) const {
-    if (!parent()) return false;
-    const Vec2 now = parent()->toGlobal(position);
-    return std::ranges::any_of(
-        track, [&](const Footstep& step) { return isInside(global + now - parent()->toGlobal(step.at)); });
-}
-
-void Character::trackWalk(double ms) {
-    if (!walking) return track.clear();
-    for (Footstep& step : track) step.ageMs += ms;
-    std::erase_if(track, [](const Footstep& step) { return step.ageMs > reactionMs; });
-    track.push_back({.at = position});
 }
 
 Vec2 Character::contentSize() const {
@@ -194,7 +178,6 @@ void Character::tick(double ms) {
     Object::tick(ms);
     if (isDeleted()) return;
     idle(ms);
-    trackWalk(ms);
     if (doWalkToLock && level().isPlaying && level().presenceAt(position) == 0 && isUnoccupied()) {
         level().taskSystem().queue<WalkToTask>(*this).setTarget(positionLock);
         doWalkToLock = level().presenceAt(positionLock) > 0;

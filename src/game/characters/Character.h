@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/objects/Object.h"
 
 namespace cw {
@@ -35,9 +33,6 @@ public:
     void startWalking();
     void stopWalking();
     bool isWalking() const { return walking; }
-    /// Whether a screen point lies on the character where it walked a moment ago, as a person who aimed at it then
-    /// taps it now.
-    bool wasJustInside(Vec2 global) const;
     /// Makes a sudden change of place, such as into a chair, look like a hop from that point of the room.
     void hopFrom(Vec2 point);
 
@@ -88,23 +83,14 @@ protected:
 private:
     friend class Station;
 
-    /// Where the character stood, and how long ago.
-    struct Footstep {
-        Vec2 at;
-        double ageMs = 0;
-    };
-
     void idle(double ms);
     /// Lets walks under way go round one who stops, and no longer round one who sets off.
     void noteStandChange();
-    void trackWalk(double ms);
     std::string_view poseOf(std::string_view animation) const;
 
     Handle<Figure> body;
     Handle<Station> currentStation;
     bool walking = false;
-    /// Its places over the last moment of a walk, the latest last.
-    std::vector<Footstep> track;
     std::optional<double> timeUntilIdle;
     std::string lookShown;
     std::string emotionShown;

@@ -10,7 +10,6 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/characters/Character.h"
-#include "game/characters/Patient.h"
 #include "game/level/Floater.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/PathShaping.h"
@@ -361,13 +360,7 @@ GameNode* BaseLevel::pick(Vec2 global) {
         const bool ranksHigher = each.isInsidePriority > (preferred ? preferred->isInsidePriority : 0);
         if (ranksHigher && each.isShown() && each.wantsPointer(global)) preferred = &each;
     });
-    if (preferred) return preferred;
-    if (GameNode* found = GameNode::pick(global)) return found;
-    // A press on the floor just behind a patient who walks by was aimed at them a moment ago, where they were then.
-    for (Patient* patient : objectsOf<Patient>()) {
-        if (patient->clickable && patient->isShown() && patient->wasJustInside(global)) return patient;
-    }
-    return nullptr;
+    return preferred ? preferred : GameNode::pick(global);
 }
 
 void BaseLevel::tick(double ms) {

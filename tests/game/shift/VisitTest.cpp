@@ -884,23 +884,6 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     EXPECT_TRUE(level().isPlaying);
 }
 
-TEST_F(VisitTest, APressWhereAWalkingPatientWasAMomentAgoPicksHim) {
-    startShift();
-    Patient& patient = admit("todo = {'pills'}");
-    tap(patient);
-    tap(object("bed"));
-    run(300);
-    const Vec2 seen = patient.screenBounds().center();
-    run(250);
-    ASSERT_TRUE(patient.isWalking());
-    ASSERT_FALSE(patient.isInside(seen)) << "he has walked on";
-    tap(seen);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1U) << "the heroine is sent to him";
-    run(1000);
-    tap(seen);
-    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 1U) << "long after, the floor there is only floor";
-}
-
 TEST_F(VisitTest, TapsJustAfterResumingFromThePauseReachTheRoom) {
     startShift();
     pressKey(Key::Escape);
