@@ -59,6 +59,11 @@ struct Rect {
     constexpr Rect grown(double margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
+    /// The smallest box that holds both.
+    constexpr Rect united(const Rect& other) const {
+        return fromEdges(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),
+                         std::max(bottom(), other.bottom()));
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

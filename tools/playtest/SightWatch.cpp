@@ -140,9 +140,7 @@ std::optional<Rect> drawnBox(const GameNode& node) {
     for (const GameNode* part : node.children()) {
         const Rect each = part->screenBounds();
         if (!part->isShown() || each.width <= 0 || each.height <= 0) continue;
-        box = box ? Rect::fromEdges(std::min(box->x, each.x), std::min(box->y, each.y),
-                                    std::max(box->right(), each.right()), std::max(box->bottom(), each.bottom()))
-                  : each;
+        box = box ? box->united(each) : each;
     }
     return box;
 }

@@ -313,11 +313,7 @@ std::optional<Rect> PatientBadge::balloonReach() const {
 std::optional<Rect> PatientBadge::wholeBalloonBounds() const {
     std::optional<Rect> whole = balloonBounds();
     if (!whole) return whole;
-    for (const GameNode* part : balloon->children()) {
-        const Rect shown = part->screenBounds();
-        whole = Rect::fromEdges(std::min(whole->x, shown.x), std::min(whole->y, shown.y),
-                                std::max(whole->right(), shown.right()), std::max(whole->bottom(), shown.bottom()));
-    }
+    for (const GameNode* part : balloon->children()) whole = whole->united(part->screenBounds());
     return whole;
 }
 
@@ -330,11 +326,7 @@ const GameNode* PatientBadge::grownBalloon() const {
 std::optional<Rect> PatientBadge::heartsBounds() const {
     if (heartSprites.empty()) return std::nullopt;
     Rect row = heartSprites.front()->screenBounds();
-    for (const Handle<Sprite>& heart : heartSprites) {
-        const Rect box = heart->screenBounds();
-        row = Rect::fromEdges(std::min(row.x, box.x), std::min(row.y, box.y), std::max(row.right(), box.right()),
-                              std::max(row.bottom(), box.bottom()));
-    }
+    for (const Handle<Sprite>& heart : heartSprites) row = row.united(heart->screenBounds());
     return row;
 }
 

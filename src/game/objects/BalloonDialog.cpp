@@ -59,11 +59,7 @@ double keepWithin(double value, double low, double high) {
 /// The box round a node and its children, in the node's own space.
 Rect extentOf(const GameNode& node) {
     Rect extent = node.localBounds();
-    for (const GameNode* part : node.children()) {
-        const Rect box = part->bounds();
-        extent = Rect::fromEdges(std::min(extent.x, box.x), std::min(extent.y, box.y),
-                                 std::max(extent.right(), box.right()), std::max(extent.bottom(), box.bottom()));
-    }
+    for (const GameNode* part : node.children()) extent = extent.united(part->bounds());
     return extent;
 }
 
