@@ -311,6 +311,24 @@ TEST_F(SuppliesTest, TheUrnTurnsACupIntoTea) {
     EXPECT_EQ(firstToClickFor("#tea"), "cup");
 }
 
+TEST_F(SuppliesTest, ATeaThatHasBegunToGoColdIsStillTakenByATapOnIt) {
+    open("kitchen", R"("#tea")");
+    fetch({"cup"});
+    ASSERT_TRUE(runUntil([&] { return button("tea").state() == State::Decay; }, 40'000));
+    ASSERT_TRUE(button("tea").isShown());
+    fetch({"tea"});
+    EXPECT_EQ(onTray(), Names{"#tea"}) << "the cup that still shows is there to be had";
+    EXPECT_EQ(game.player().nrProductsBurned, 0);
+
+    tray().removeProductsToTarget(tray().products(), object("urn"));
+    fetch({"cup"});
+    ASSERT_TRUE(runUntil([&] { return button("tea").state() == State::Decay; }, 40'000));
+    ASSERT_TRUE(runUntil([&] { return button("tea").state() == State::Inactive; }, 5000));
+    tap(object("tea"));
+    EXPECT_TRUE(tasks().tasksOf<WorkTask>(hero()).empty()) << "once it is gone, nobody goes for it";
+    EXPECT_EQ(game.player().nrProductsBurned, 1);
+}
+
 TEST_F(SuppliesTest, TheShelfFillsTheSmallestStockFirstAndIgnoresAnOverfilledItem) {
     open("kitchen", R"("#jelly", "#milk")",
          R"(fridge = {workDuration = 500, item3 = "apple"}, apple = {stock = 20},

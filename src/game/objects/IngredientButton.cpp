@@ -1,5 +1,7 @@
 #include "game/objects/IngredientButton.h"
 
+#include <utility>
+
 #include "core/ClassInfo.h"
 #include "core/Curves.h"
 #include "engine/Canvas.h"
@@ -152,6 +154,9 @@ void IngredientButton::runTimer(double ms) {
     timeInState += ms;
     updateStatusObjects(timeInState < duration ? timeInState / duration : 1);
     if (timeInState < duration) return;
+    if (currentState == State::Decay && std::exchange(isBurning, false)) {
+        Profile::addTo(game().player().nrProductsBurned, 1);
+    }
     enter(isPreparing ? State::Available : isWaitingToDecay ? State::Decay : State::Inactive, true);
 }
 
@@ -204,7 +209,7 @@ void IngredientButton::doAvailableBlink() {
 void IngredientButton::onDecay() {
     if (offerToStatusObjects(&StatusListener::status_onDecay)) return;
     show(decaying, decayDuration);
-    if (isOvenProduct) Profile::addTo(game().player().nrProductsBurned, 1);
+    isBurning = isOvenProduct;
     if (NotifyObject* fed = getNotifyObject()) fed->notify_onDecay();
 }
 

@@ -153,6 +153,8 @@ private:
     bool isBeingTaken() const;
     /// A cooker's dish that has landed and is not done yet.
     bool isCooking() const { return isOvenProduct && currentState == State::Prepare; }
+    /// A cooker's dish that has begun to spoil, and still shows.
+    bool isSpoiling() const { return isOvenProduct && currentState == State::Decay && isShown(); }
     void sayNotReady();
 
     std::string nameFor(Name (NotifyObject::*ask)(const IngredientButton&) const) const;
@@ -167,6 +169,8 @@ private:
     TimedLook preparing{.animation = "prepare", .cycles = endless};
     TimedLook decaying{.animation = "decay", .cycles = 1};
     double decayDelay = -1;
+    /// Counted as burned once it has spoilt all the way, unless a tap saved it first.
+    bool isBurning = false;
     double decayDuration = 1000;
     bool doInactiveAnimation = false;
     double inactiveFrameTime = 100;

@@ -17,7 +17,7 @@ Tray* IngredientButton::trayOf(const Character& actor) const {
 }
 
 bool IngredientButton::wantsPointer(Vec2 global) const {
-    return Object::wantsPointer(global) || (isCooking() && isShown() && isInside(global));
+    return Object::wantsPointer(global) || ((isCooking() || isSpoiling()) && isShown() && isInside(global));
 }
 
 bool IngredientButton::onClick() {
@@ -25,6 +25,11 @@ bool IngredientButton::onClick() {
         Object::refuse();
         sayNotReady();
         return true;
+    }
+    // What has only begun to spoil is still there to be had: the tap saves it, as the heroine's coming for it would.
+    if (isSpoiling()) {
+        isBurning = false;
+        enter(State::Available, false);
     }
     playSample("product_clicked:sound");
     NotifyObject* fed = getNotifyObject();
