@@ -418,5 +418,21 @@ TEST_F(SightWatchTest, TwinsAreNoFaultWhereTheLevelHasNoOtherLookToDeal) {
     EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
+TEST_F(SightWatchTest, TwinsAreAFaultWhereTheOtherLookIsOnlyWithSomebodyOutOfSight) {
+    startShift("levelDesc.patientChances = {room1_normal_male = 1, room1_kid_male = 1}");
+    watch.emplace(level());
+    send(admit("todo = {'talk'}"), "bed");
+    // The boy has the other look, where the player cannot see him, as one who waits outside.
+    Patient& boy = admit("traits = 'room1_kid_male', todo = {'talk'}");
+    send(boy, "sofa");
+    const auto keepOut = [&] { boy.visible = false; };
+    watchFor(100, keepOut);
+    admit("todo = {'talk'}");
+    watchFor(100, keepOut);
+    EXPECT_THAT(faults(), testing::ElementsAre(testing::EndsWith("both look like room1_normal_male")))
+        << "to the player the boy's look was free";
+    expectFault("look like");
+}
+
 }  // namespace
 }  // namespace cw::playtest

@@ -232,17 +232,20 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
 void SightWatch::lookForTwins() {
     std::vector<const Patient*> patients;
     std::multiset<std::string> looks;
+    std::set<std::string> shown;
     for (const GameNode* node : level.gameLayer().children()) {
         if (const auto* patient = dynamic_cast<const Patient*>(node)) {
             patients.push_back(patient);
             looks.insert(patient->base());
+            // Those who wait outside are not seen: to the player a look that only they have is free.
+            if (!isPlanned || faceSeen(*patient)) shown.insert(patient->base());
         }
     }
     // One who comes in looking like somebody in the room, while a look of the level's is in nobody's, needn't have.
     const auto* shift = dynamic_cast<const GameLevel*>(&level);
     const bool isALookFree = shift && shift->availablePatientTraits &&
                              std::ranges::any_of(*shift->availablePatientTraits, [&](const auto& chance) {
-                                 return chance.second > 0 && !looks.contains(chance.first);
+                                 return chance.second > 0 && !shown.contains(chance.first);
                              });
     for (const Patient* patient : patients) {
         if (!met.insert(patient->name).second) continue;
