@@ -98,6 +98,7 @@ void BaseLevel::buildRoom() {
     };
     floorPlan.setFloor(walkable, roomSize);
     seatedPlan.setFloor(walkable, roomSize);
+    crowdedPlan.setFloor(walkable, roomSize);
 
     Log& log = engine().log;
     objects = selectRoomObjects(*ownFields, levelId, [this](const auto& id) { return game().player().hasUpgrade(id); });

@@ -177,6 +177,16 @@ TEST_F(WardWalksTest, AWalkGoesRoundSomebodyWhoStandsInItsWayOrStopsThere) {
     EXPECT_EQ(walker.position, (Vec2{900, 880}));
 }
 
+TEST_F(WardWalksTest, AWalkRoundSomebodyWhoStandsKeepsToTheFloor) {
+    // One who stands below the gap between the emergency room's third and fourth beds shuts it off; a leaver from the
+    // fourth bed's side does not go up the gap and round behind the beds, where the back wall is.
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "emergency_1"}, {"room", "emergency"}, {"day", 1}}}});
+    BaseLevel& room = *game.level();
+    room.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 1395}, {"y", 775}});
+    const Path path = room.findPath({1385, 716}, room.exits.at(0));
+    EXPECT_FALSE(touches(path, Rect::fromEdges(-5000, -5000, 5000, room.walkable.at(0).y - 1)));
+}
+
 TEST_F(WardWalksTest, ThoseWhoWalkRoundTheFurnitureAreDrawnBehindItOrBeforeIt) {
     // Feet that the clearance lets just behind a piece must be hidden by it, and those just in front must cover it; the
     // entrance lines, which pass close in front of the waiting chairs, count on it.
