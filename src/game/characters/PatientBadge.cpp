@@ -138,9 +138,9 @@ void PatientBadge::follow(double ms) {
     layer = patient->selected ? 1 : 0;
 }
 
-double PatientBadge::depthBelowHead() const {
+double PatientBadge::depthBelowHead(bool isAtRest) const {
     const auto* counter = dynamic_cast<const Counter*>(patient->place());
-    if (!counter || !counter->balloonBelow || patient->isWalking()) return balloonBelowHead;
+    if (!counter || !counter->balloonBelow || (patient->isWalking() && !isAtRest)) return balloonBelowHead;
     return std::min(balloonBelowHead, patient->position.y - lineBalloonAboveFeet - patient->headPosition().y);
 }
 
@@ -308,6 +308,18 @@ std::optional<Rect> PatientBadge::balloonReach() const {
     const auto [least, most] = std::ranges::minmax(asideShares);
     const double restX = shown->x - aside * toScreen;
     return Rect::fromEdges(restX + least * shown->width, shown->y, restX + (most + 1) * shown->width, shown->bottom());
+}
+
+std::optional<Rect> PatientBadge::coinToCome() const {
+    const auto* counter = dynamic_cast<const Counter*>(patient->place());
+    const std::optional<Vec2> spot = counter && counter->takesPayment ? counter->spotOf(*patient) : std::nullopt;
+    if (patient->state() != Patient::State::Cured || !spot) return std::nullopt;
+    // Below the head, where the patient will stand, at the size of a coin, kept on the screen as the balloon is.
+    const double scale = balloonScale * payingScale;
+    const Rect box = balloonBox.moved({0, balloonBox.height});
+    const Vec2 tail = patient->headPosition() - position + *spot - patient->position + Vec2{0, depthBelowHead(true)};
+    const Rect rest = Rect{box.x * scale, box.y * scale, box.width * scale, box.height * scale}.moved(tail);
+    return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest), balloonMargin)));
 }
 
 std::optional<Rect> PatientBadge::wholeBalloonBounds() const {

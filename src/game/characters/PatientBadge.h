@@ -22,6 +22,8 @@ public:
     std::optional<Rect> balloonBounds() const;
     /// Where on the screen the balloon may come to lie as it slides aside for those who stop under it.
     std::optional<Rect> balloonReach() const;
+    /// Where on the screen the coin will pop up of a patient who is on the way to pay, once they stand in the line.
+    std::optional<Rect> coinToCome() const;
     /// The same with the pictures that hang on its side and the count of further needs.
     std::optional<Rect> wholeBalloonBounds() const;
     /// The row of hearts on the screen, where the patient has any.
@@ -41,8 +43,9 @@ protected:
 
 private:
     void follow(double ms);
-    /// How far below the top of the head a balloon that hangs below the face has its tail.
-    double depthBelowHead() const;
+    /// How far below the top of the head a balloon that hangs below the face has its tail; `isAtRest` as though the
+    /// patient stood in their place already.
+    double depthBelowHead(bool isAtRest = false) const;
     /// Slides a still patient's balloon aside, where over their head it would hide the face or hearts of somebody
     /// keeping still or, unless they pay, a free station that somebody waits to be sent to, to where it hides the least
     /// of those.

@@ -62,6 +62,9 @@ void addBadges(const BaseLevel& level, std::vector<Sight>& needed) {
             needed.push_back({*balloon, isCoin ? coinWeight : 1});
         // And where it may slide to when the heroine comes to stand under it.
         if (const std::optional<Rect> reach = isCoin ? badge->balloonReach() : std::nullopt) needed.push_back({*reach});
+        // The coin of one on the way to pay pops up where they stop, and may do so while what is laid over the room
+        // still shows.
+        if (const std::optional<Rect> coin = badge->coinToCome()) needed.push_back({*coin, coinWeight});
         if (const std::optional<Rect> hearts = badge->heartsBounds()) needed.push_back({*hearts});
     }
 }

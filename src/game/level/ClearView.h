@@ -29,7 +29,7 @@ enum Needs : unsigned {
     hints = 1u << 1,
     /// In a shift, what makes the products that those under care wait for.
     makers = 1u << 2,
-    /// The balloons and the hearts over the patients.
+    /// The balloons and the hearts over the patients, and where the coins of those on the way to pay will pop up.
     badges = 1u << 3,
     /// The faces of those who keep still.
     faces = 1u << 4,

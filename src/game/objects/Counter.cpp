@@ -50,6 +50,13 @@ Vec2 Counter::join(Patient& patient) {
     return spots[free - entries.begin()];
 }
 
+std::optional<Vec2> Counter::spotOf(const Patient& patient) const {
+    for (std::size_t i = 0; i < std::min(entries.size(), spots.size()); ++i) {
+        if (entries[i].patient == &patient && isTaken(entries[i])) return spots[i];
+    }
+    return std::nullopt;
+}
+
 Vec2 Counter::workPositionFor(const Patient& patient) const {
     for (std::size_t i = 0; i < std::min(entries.size(), workSpots.size()); ++i) {
         if (entries[i].patient == &patient) return workSpots[i];

@@ -18,6 +18,8 @@ public:
     bool isFull() const { return queue().size() >= spots.size(); }
     /// Gives the patient, whose place this is from now on, the first free spot.
     Vec2 join(Patient& patient);
+    /// The spot that the patient stands at or walks to, if they are in the queue.
+    std::optional<Vec2> spotOf(const Patient& patient) const;
     /// Where the patient is served from.
     Vec2 workPositionFor(const Patient& patient) const;
     /// The one that serves this counter, if any.

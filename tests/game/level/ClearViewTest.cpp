@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/characters/PatientBadge.h"
+#include "game/level/ClearView.h"
 #include "game/screens/LevelScene.h"
 #include "game/screens/ShiftHud.h"
 #include "support/ShiftTest.h"
@@ -37,6 +41,22 @@ TEST_F(ClearViewTest, TheBannerOfAStarStandsOffTheScoreBarTheRegisterAndTheFaces
     for (const Rect& part : bar) EXPECT_LT(shareOf(banner, part), 0.05) << "the score shows";
     EXPECT_EQ(banner.sharedArea(object("register").screenBounds()), 0);
     EXPECT_LT(shareOf(banner, level().screenBoundsOf(payer.faceBounds())), 0.2) << "at most a corner of the face";
+}
+
+TEST_F(ClearViewTest, WhereTheCoinOfOneOnTheWayToPayWillPopUpIsNeededAsTheCoinIs) {
+    startShift();
+    Patient& patient = admit("todo = {'talk'}");
+    send(patient, "bed");
+    tap(patient);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Cured && patient.isWalking(); }));
+    const std::vector<Sight> needed = clearView::neededOnScreen(level(), clearView::badges);
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
+    run(500);
+    const std::optional<Rect> coin = patient.badge()->balloonBounds();
+    ASSERT_TRUE(coin);
+    const bool isKeptClear = std::ranges::any_of(
+        needed, [&](const Sight& each) { return each.weight >= 10 && shareOf(each.box, *coin) > 0.8; });
+    EXPECT_TRUE(isKeptClear) << "a banner that comes up as they walk would hide it";
 }
 
 TEST_F(ClearViewTest, AFloaterFromTheRegisterRisesBesideItAndOneFromAStationStaysOnIt) {
