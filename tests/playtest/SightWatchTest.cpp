@@ -51,12 +51,13 @@ TEST_F(SightWatchTest, TellsOfAFloaterLeftOnAFaceOfTwinsInSightAndOfABalloonAndH
     watchFor(300);
     EXPECT_THAT(faults(), testing::IsEmpty()) << "a floater rises clear of faces, and one look is in sight";
 
-    // It is held over Ambrel's face, however it would slide aside or go.
+    // It is held against Ambrel's cheek, just off her face, however it would slide aside or go.
     watchFor(600, [&] {
         floater->cancelAnimation("fade");
-        floater->position += hero().faceBounds().center() - floater->children().front()->screenBounds().center();
+        const Rect face = hero().faceBounds(), words = floater->children().front()->screenBounds();
+        floater->position += Vec2{face.x - 10 - words.right(), face.center().y - words.center().y};
     });
-    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"QUICK HANDS +1\" covered the face of ambrel"));
+    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"QUICK HANDS +1\" lay on or against the face of ambrel"));
 
     send(first, "bed");
     Patient& second = admit("todo = {'talk'}");
@@ -305,7 +306,9 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
     pause.remove();
     watchFor(300, floaterOn(&PatientBadge::heartsBounds));
     watchFor(500, floaterOn(&PatientBadge::balloonBounds));
-    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"+1\" lay under the hearts of " + second.name,
+    // On the hearts just over the head it lies against the face too.
+    EXPECT_THAT(faults(), testing::ElementsAre("The floater \"+1\" lay on or against the face of " + second.name,
+                                               "The floater \"+1\" lay under the hearts of " + second.name,
                                                "The floater \"+1\" lay under the balloon of " + second.name));
     floater->remove();
 
@@ -320,6 +323,7 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
     watchFor(1200, balloonOnHearts);
     EXPECT_THAT(faults(), testing::Contains(overHearts));
     expectFault("lay under the");
+    expectFault("against the face of");
     expectFault("over the hearts of");
     expectFault("over the face of");
 }

@@ -38,6 +38,8 @@ constexpr double tolerance = 8;
 constexpr double balloonRim = 16;
 /// Half faded, a floater or a badge no longer hides what is behind it.
 constexpr double seenFrom = 0.5;
+/// Words that come this near the box of a face lie against it, or on the hair that reaches past the box.
+constexpr double besideFace = 24;
 /// A walker passes under a floater quicker than this.
 constexpr double coveringMs = 400;
 /// A balloon that is off the screen for a frame or two, while the window changes its shape, or two people who stop by
@@ -206,7 +208,7 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
         const auto* person = dynamic_cast<const Character*>(other);
         const std::optional<Rect> face = person && isStill(*person) ? faceSeen(*person) : std::nullopt;
         if (!face) continue;
-        watched.push_back({"covered the face of " + person->name, *face, true});
+        watched.push_back({"lay on or against the face of " + person->name, *face, true});
         const auto* patient = dynamic_cast<const Patient*>(person);
         const auto badge = patient ? badges.find(patient) : badges.end();
         if (badge == badges.end()) continue;
@@ -220,7 +222,7 @@ void SightWatch::lookForFloatersOverFaces(double frameMs) {
     std::map<std::pair<const GameNode*, std::string>, double> stillCovering;
     for (const auto& [line, words, box] : floaterLinesOf(level)) {
         for (const auto& [what, target, isFace] : watched) {
-            if (isFace ? !overlaps(box, target) : !hidesFace(box, target)) continue;
+            if (isFace ? !box.overlaps(target.grown(besideFace)) : !hidesFace(box, target)) continue;
             const auto key = std::pair<const GameNode*, std::string>(line, what);
             const double ms = stillCovering[key] = covering[key] + frameMs;
             if (ms >= coveringMs) report(fmt::format("The floater \"{}\" {}", words, what));

@@ -15,13 +15,13 @@ class GameNode;
 
 namespace cw::playtest {
 
-/// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays over
-/// the face of somebody who stands, sits or lies still, or under much of the hearts or the balloon of a patient who
-/// does (one that somebody walks or is carried past is no fault), a balloon over most of the hearts of another patient
-/// who keeps still, for long, a station, machine, register or anything else that takes taps in the shift with more than
-/// its rim off the screen, two patients in sight who look the same where one of them came in while a look of the
-/// level's was in nobody's (for planned play, nobody's in sight: those who wait outside are not seen), the heads or the
-/// heart rows of two patients who keep still on each other, much of the face of a patient or the heroine who keeps
+/// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays on or
+/// against the face of somebody who stands, sits or lies still, or under much of the hearts or the balloon of a patient
+/// who does (one that somebody walks or is carried past is no fault), a balloon over most of the hearts of another
+/// patient who keeps still, for long, a station, machine, register or anything else that takes taps in the shift with
+/// more than its rim off the screen, two patients in sight who look the same where one of them came in while a look of
+/// the level's was in nobody's (for planned play, nobody's in sight: those who wait outside are not seen), the heads or
+/// the heart rows of two patients who keep still on each other, much of the face of a patient or the heroine who keeps
 /// still under another patient's hearts or balloon, or behind the other's still head, for long, a patient's balloon or
 /// coin, hearts or face, or the heroine's, that stays off the screen for longer than a glance; and a speech balloon,
 /// the lesson's panel or the banner of a star reached that lies over much of the register or what else takes its taps

@@ -40,8 +40,10 @@ constexpr double hudGap = 60;
 constexpr double crowdedDistance = 300;
 constexpr double turnMs = 700;
 constexpr Vec2 coinLeap{70, -120};
-/// The hearts that stand over a head, which a floater keeps clear of with the face.
+/// The hearts that stand over a head, which a floater keeps clear of with the face, and how far it keeps from its sides
+/// and chin, past which hair reaches and within which its words read as lying against the face.
 constexpr double heartsOverHead = 60;
+constexpr double besideFace = 40;
 constexpr double gapToPoint = 16;
 constexpr double sideStep = 90;
 constexpr double upStep = 90;
@@ -62,6 +64,12 @@ constexpr double registerWeight = 20;
 /// Within this many rings a floater is still read as its point's, and it may look there for a spot off what the player
 /// reaches for.
 constexpr int nearRings = 2;
+
+/// What a floater keeps clear of round a face in the room.
+Rect roomAround(const Rect& face) {
+    return Rect::fromEdges(face.x - besideFace, face.y - heartsOverHead, face.right() + besideFace,
+                           face.bottom() + besideFace);
+}
 
 /// A rectangle on the screen, in the room.
 Rect inRoom(const BaseLevel& level, const Rect& shown) {
@@ -129,8 +137,7 @@ void Floater::dodgeStillFaces() {
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         if (!person || person->isWalking() || !person->isShown() || person->alpha < 0.5) continue;
-        const Rect face = person->faceBounds();
-        faces.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
+        faces.push_back(roomAround(person->faceBounds()));
     }
     // What of the register, the faces, hearts, balloons and older floaters the rest of the floater's way up from a
     // point covers; of two floaters on each other, the newer one moves, and keeps clear of the newer ones as it goes.
@@ -251,8 +258,8 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     for (const GameNode* node : level.gameLayer().children()) {
         const auto* person = dynamic_cast<const Character*>(node);
         if (!person || !person->isShown() || person->alpha < 0.5 || level.presenceAt(person->position) < 0.5) continue;
-        const Rect face = person->faceBounds();
-        taken.push_back(Rect::fromEdges(face.x, face.y - heartsOverHead, face.right(), face.bottom()));
+        const Rect face = roomAround(person->faceBounds());
+        taken.push_back(face);
         // And where those who have work queued will soon stand.
         for (const WorkTask* work : level.taskSystem().tasksOf<WorkTask>(*person)) {
             if (const Object* object = work->workObject()) {

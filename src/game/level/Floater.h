@@ -12,11 +12,11 @@ namespace cw {
 /// Its description gives `x`, `y`, and `textId` or `text`. It may give `score` (0 turns the text red), `bonusScore`
 /// with `bonus.textId` (a second line, and a coin that jumps), `align`, `delayBeforeFloaterStarts`, and `name`, a
 /// group: floaters of one group that start close together take turns. It rises from the nearest place where it
-/// hides nobody's face or hearts, nor a balloon or another floater, nor the rectangle `keepClear` of the room. The
-/// faces are also those of the places where the staff are about to work; and it slides aside from anybody who stops
-/// under it on its way up. It keeps well below the score bar, the challenge and the pause button all the way up. With
-/// `keepNear`, as a place's word is, it looks for room only beside its point, so that it is read as that place's. It
-/// fades out as one picture, its border with it, at the end of its way.
+/// hides nobody's face or hearts, nor lies against a face, nor a balloon or another floater, nor the rectangle
+/// `keepClear` of the room. The faces are also those of the places where the staff are about to work; and it slides
+/// aside from anybody who stops under it on its way up. It keeps well below the score bar, the challenge and the pause
+/// button all the way up. With `keepNear`, as a place's word is, it looks for room only beside its point, so that it is
+/// read as that place's. It fades out as one picture, its border with it, at the end of its way.
 class Floater : public GameNode {
 public:
     explicit Floater(Table description) : look(std::move(description)) {}

@@ -49,6 +49,27 @@ TEST_F(FloaterTest, ARisingFloaterSlidesOffTheHeartsAndTheBalloonOfOneWhoStopsUn
     }
 }
 
+TEST_F(FloaterTest, AFloaterFromBesideTheHeroinesFaceRisesWellClearOfIt) {
+    startShift();
+    run(500);
+    const Rect face = level().screenBoundsOf(hero().faceBounds());
+    // From by her cheek on either side, and from under her chin, as the register's word comes by her at the till.
+    for (const Vec2 from : {Vec2{face.x - 30, face.center().y}, Vec2{face.right() + 30, face.center().y},
+                            Vec2{face.center().x, face.bottom() + 20}}) {
+        const Vec2 at = level().toLocal(from);
+        Handle<GameNode> floater = level().createFloater({{"text", "+6"}, {"x", at.x}, {"y", at.y}, {"name", "test"}});
+        double nearest = 1e9;
+        for (run(300); floater && floater->alpha > 0.5; run(100)) {
+            const Rect words = textOf(*floater);
+            const double apart = std::max(
+                {face.x - words.right(), words.x - face.right(), face.y - words.bottom(), words.y - face.bottom()});
+            nearest = std::min(nearest, apart);
+        }
+        EXPECT_GE(nearest, 24) << "from " << from.x << ", " << from.y << ": not against her face or hair";
+        run(2000);
+    }
+}
+
 TEST_F(FloaterTest, AFloaterThatABalloonFollowsWhereverItSlidesGoesSoonerThanItWouldRiseAway) {
     startShift();
     Patient& patient = admit("todo = {'talk'}");
