@@ -6,6 +6,7 @@
 #include "core/Curves.h"
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
+#include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
 #include "game/level/Products.h"
 #include "game/objects/Counter.h"
@@ -144,10 +145,16 @@ double PatientBadge::depthBelowHead(bool isAtRest) const {
     return std::min(balloonBelowHead, patient->position.y - lineBalloonAboveFeet - patient->headPosition().y);
 }
 
+bool PatientBadge::hangsBelow() const {
+    const auto* counter = dynamic_cast<const Counter*>(patient->place());
+    return patient->state() == Patient::State::Paying || (patient->station() && patient->station()->balloonBelow) ||
+           (counter && counter->balloonBelow);
+}
+
 void PatientBadge::dodge() {
     const bool isStill = balloon && !patient->isWalking();
     const BaseLevel& level = patient->level();
-    std::vector<Rect> stations, faces, rows;
+    std::vector<Rect> stations, faces, rows, balloons;
     if (isStill && patient->state() != Patient::State::Paying) {
         for (const Station* station : level.awaitedStations()) stations.push_back(station->screenBounds());
     }
@@ -155,21 +162,31 @@ void PatientBadge::dodge() {
     for (const Character* person : isStill ? level.objectsOf<Character>() : std::vector<Character*>()) {
         if (!person->isShown() || person->isWalking() || person == patient.get()) continue;
         faces.push_back(level.screenBoundsOf(person->faceBounds()));
-        // And the hearts that tell how long another will wait.
+        // And the hearts that tell how long another will wait, and what they wait for.
         const auto* other = dynamic_cast<const Patient*>(person);
-        const std::optional<Rect> hearts = other && other->badge() ? other->badge()->heartsBounds() : std::nullopt;
-        if (hearts) rows.push_back(*hearts);
+        const PatientBadge* badge = other ? other->badge() : nullptr;
+        if (const std::optional<Rect> hearts = badge ? badge->heartsBounds() : std::nullopt) rows.push_back(*hearts);
+        if (const std::optional<Rect> shown = badge ? badge->wholeBalloonBounds() : std::nullopt)
+            balloons.push_back(*shown);
     }
-    // Where the balloon rests when slid by `x`, kept on the screen as `keepBalloonOnScreen` keeps it.
+    // Where the balloon rests when slid by `x`, below the face or over the head, kept on the screen as
+    // `keepBalloonOnScreen` keeps it.
     const double scale = balloonScale * balloonMount->scale.x;
-    const Rect box = isBalloonBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
-    const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
-    const auto restingAt = [&](double x) {
-        const Rect rest = local.moved({x, isBalloonBelow ? depthBelowHead() : -balloonAboveHead});
+    const auto restingAt = [&](double x, bool isBelow) {
+        const Rect box = isBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
+        const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
+        const Rect rest = local.moved({x, isBelow ? depthBelowHead() : -balloonAboveHead});
         return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest), balloonMargin)));
     };
-    const auto hidden = [&](double x) {
-        const Rect shown = restingAt(x);
+    const bool hangs = hangsBelow();
+    std::optional<std::vector<Sight>> bars;
+    const auto onHearts = [&](double x, bool isBelow) {
+        double area = 0;
+        for (const Rect& row : rows) area += restingAt(x, isBelow).sharedArea(row);
+        return area;
+    };
+    const auto hidden = [&](double x, bool isBelow) {
+        const Rect shown = restingAt(x, isBelow);
         double area = 0;
         for (const Rect& station : stations) area += shown.sharedArea(station);
         for (const Rect& face : faces) area += shown.sharedArea(face);
@@ -177,21 +194,42 @@ void PatientBadge::dodge() {
             const double rowHidden = shown.sharedArea(row);
             area += heartsWeight * rowHidden + (rowHidden > mostOfARow * row.width * row.height ? mostOfARowWeight : 0);
         }
+        // Over the head, where it does not belong, it also keeps off the others' balloons, and well off the score bar
+        // and the challenge, which are drawn over it.
+        if (isBelow != hangs) {
+            for (const Rect& other : balloons) area += heartsWeight * shown.sharedArea(other);
+            if (!bars) bars = clearView::neededOnScreen(level, clearView::scoreBar);
+            for (const Sight& bar : *bars) {
+                area += bar.box.grown(balloonMargin).overlaps(shown) ? mostOfARowWeight : 0;
+            }
+        }
         return area;
     };
-    if (hidden(0) == 0) {
+    if (hidden(0, hangs) == 0) {
         aside = 0;
+        isLifted = false;
         return;
     }
     // The balloon stays where it is unless another place hides less by a whole unit of area, so it never wavers.
-    double leastHidden = hidden(aside);
-    for (const double share : asideShares) {
-        const double x = share * balloonBox.width * scale;
-        if (const double area = hidden(x); area + 1 < leastHidden) {
-            leastHidden = area;
-            aside = x;
+    double leastHidden = hidden(aside, hangs && !isLifted);
+    const auto slide = [&](bool isBelow) {
+        for (const double share : asideShares) {
+            const double x = share * balloonBox.width * scale;
+            if (const double area = hidden(x, isBelow); area + 1 < leastHidden) {
+                leastHidden = area;
+                aside = x;
+                isLifted = isBelow != hangs;
+            }
         }
-    }
+    };
+    slide(hangs);
+    // One that hangs below the face at a station goes over the head where below it lies on the hearts of those in front
+    // whichever way it slides, as between two rows of them; only once it has come to rest with its owner, since while
+    // they settle in the place it sways and swells, and would hop up and back.
+    const bool isSettled = math::distance(position, patient->headPosition()) < 1 &&
+                           std::abs(balloonMount->scale.x - (patient->selected ? selectedScale : 1)) < 0.01;
+    const bool mayLift = hangs && patient->state() != Patient::State::Paying && patient->station();
+    if (mayLift && (isLifted || (isSettled && onHearts(aside, true) > 0))) slide(false);
 }
 
 void PatientBadge::showHearts() {
@@ -237,9 +275,7 @@ std::vector<std::string> PatientBadge::wantedIcons() const {
 
 void PatientBadge::showBalloon() {
     std::vector<std::string> icons = wantedIcons();
-    const auto* counter = dynamic_cast<const Counter*>(patient->place());
-    const bool isBelow = patient->state() == Patient::State::Paying ||
-                         (patient->station() && patient->station()->balloonBelow) || (counter && counter->balloonBelow);
+    const bool isBelow = hangsBelow() && !isLifted;
     if (icons == shownIcons && isBelow == isBalloonBelow && shownNeeds == patient->todo.size()) return;
     shownIcons = std::move(icons);
     shownNeeds = patient->todo.size();

@@ -46,9 +46,11 @@ private:
     /// How far below the top of the head a balloon that hangs below the face has its tail; `isAtRest` as though the
     /// patient stood in their place already.
     double depthBelowHead(bool isAtRest = false) const;
+    /// Whether the balloon's place is below the face, as a coin's is and that of one who waits where that is the way.
+    bool hangsBelow() const;
     /// Slides a still patient's balloon aside, where over their head it would hide the face or hearts of somebody
     /// keeping still or, unless they pay, a free station that somebody waits to be sent to, to where it hides the least
-    /// of those.
+    /// of those; one that hangs below the face at a station goes over the head where that hides less.
     void dodge();
     /// Moves the balloon as far as it takes to keep it on the screen.
     void keepBalloonOnScreen();
@@ -73,6 +75,8 @@ private:
     std::vector<std::string> shownIcons;
     std::size_t shownNeeds = 0;
     bool isBalloonBelow = false;
+    /// Whether `dodge` has put a balloon that hangs below the face over the head.
+    bool isLifted = false;
     /// How far `dodge` has slid the balloon to the side.
     double aside = 0;
     double age = 0;

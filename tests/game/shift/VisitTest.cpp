@@ -922,5 +922,35 @@ TEST_F(WardVisitTest, TheHeartsOfThoseWhoComeInShowOnceTheyStepOutFromBehindTheE
     EXPECT_TRUE(wasBehind);
 }
 
+TEST_F(WardVisitTest, ABalloonBelowAFaceThatWouldLieOnTheHeartsOfThoseInFrontGoesOverTheHead) {
+    // A boy waits in the second treatment chair to be seen, with those in the waiting chairs in front of him on either
+    // side: below his face his balloon would lie on both their rows of hearts, however it slid.
+    openQuietLevel("ward_2");
+    level().shiftStart();
+    const auto seat = [&](const std::string& traits, std::string_view place) -> Patient& {
+        auto& patient = dynamic_cast<Patient&>(
+            *level().spawner.spawnPatient(table("{traits = '" + traits + "', todo = {'bandage'}}")));
+        tasks().cancelAllTasksFor(patient);
+        object<Station>(place).place(patient);
+        return patient;
+    };
+    const Patient& boy = seat("room1_kid_male", "treatment-chair2");
+    std::vector<const Patient*> inFront;
+    for (const auto& [traits, place] :
+         {std::pair{"room1_normal_female", "waiting-chair4"}, {"room1_normal_male", "waiting-chair3"}}) {
+        inFront.push_back(&seat(traits, place));
+    }
+    run(800);
+    const std::optional<Rect> balloon = boy.badge()->balloonBounds();
+    ASSERT_TRUE(balloon);
+    for (const Patient* other : inFront) {
+        const Rect hearts = *other->badge()->heartsBounds();
+        EXPECT_EQ(balloon->sharedArea(hearts), 0) << "the hearts of " << other->name;
+    }
+    const Rect face = level().screenBoundsOf(boy.faceBounds());
+    EXPECT_LT(balloon->bottom(), face.y) << "over his head";
+    EXPECT_LT(std::abs(balloon->center().x - face.center().x), balloon->width) << "it still points at him";
+}
+
 }  // namespace
 }  // namespace cw
