@@ -103,6 +103,8 @@ QueueMarks::Mark& QueueMarks::markFor(WorkTask& task, bool isNumbered) {
 void QueueMarks::dropFinishedMarks() {
     std::erase_if(marks, [](const Mark& mark) {
         if (mark.task) return false;
+        // The number left on a mark that pops away would read as the place in line that the next one has just taken.
+        if (mark.number) mark.number->visible = false;
         mark.node->removeAllModifiers();
         mark.node->animate({{.scale = 0, .duration = popMs, .remove = true}});
         return true;

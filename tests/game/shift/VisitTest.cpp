@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/Curves.h"
 #include "engine/Modules.h"
 #include "engine/nodes/Sprite.h"
@@ -863,6 +865,33 @@ TEST_F(VisitTest, TheQueueMarksOfNeighbouringSuppliesNeitherTouchNorLeaveTheirSu
             EXPECT_FALSE(marks[one].overlaps(marks[other])) << one + 1 << " and " << other + 1;
         }
     }
+}
+
+TEST_F(VisitTest, NoTwoQueueMarksShowTheSameNumberWhileOnePopsAway) {
+    startShift(R"(levelDesc.extraObjects = {
+        {name = "thermo", class = "IngredientButton", image = "button#thermo", x = 982, y = 1126},
+        {name = "gauge", class = "IngredientButton", image = "button#bloodpressure", x = 1238, y = 1126},
+    })");
+    tap(object("thermo"));
+    tap(object("gauge"));
+    const auto shownNumbers = [&] {
+        std::vector<std::string> numbers;
+        level().balloonLayer().forEachDescendant<Label>([&](const Label& number) {
+            if (number.isShown() && number.ancestor<QueueMarks>()) numbers.push_back(number.text());
+        });
+        return numbers;
+    };
+    run(300);
+    ASSERT_THAT(shownNumbers(), testing::UnorderedElementsAre("1", "2"));
+    // From the first tool's work through its mark's going.
+    ASSERT_TRUE(runUntil([&] {
+        const std::vector<std::string> numbers = shownNumbers();
+        EXPECT_EQ(std::set(numbers.begin(), numbers.end()).size(), numbers.size()) << testing::PrintToString(numbers);
+        std::size_t marks = 0;
+        level().balloonLayer().forEachDescendant<QueueMarks>([&](QueueMarks& all) { marks += all.children().size(); });
+        return marks == 1;
+    }));
+    EXPECT_THAT(shownNumbers(), testing::ElementsAre("1"));
 }
 
 TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
