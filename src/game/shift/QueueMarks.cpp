@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/characters/Character.h"
 #include "game/level/BaseLevel.h"
+#include "game/level/ClearView.h"
 #include "game/objects/Overhead.h"
 #include "game/tasks/WorkTask.h"
 
@@ -19,11 +20,23 @@ constexpr Vec2 markOffset{-48, 22};
 constexpr Vec2 personMarkOffset{-78, 50};
 /// Between two marks, which must not touch: numbers that touch read as one.
 constexpr double markGap = 6;
-/// How often a mark that lies on another's moves up a row before it gives up.
-constexpr int mostRowsUp = 12;
+/// How often a mark that lies on another's moves a row before it gives up.
+constexpr int mostRowsMoved = 12;
 
 Rect discAt(Vec2 place, Vec2 size) {
     return {place.x - size.x / 2, place.y - size.y / 2, size.x, size.y};
+}
+
+bool touchesAny(const Rect& box, const std::vector<Rect>& parts) {
+    return std::ranges::any_of(parts, [&](const Rect& part) { return box.overlaps(part); });
+}
+
+/// Lowers a mark that would reach under the panels over the room until it stands a gap below them.
+Vec2 belowPanels(Vec2 place, Vec2 size, const std::vector<Rect>& panels) {
+    for (const Rect& panel : panels) {
+        if (discAt(place, size).grown(markGap).overlaps(panel)) place.y = panel.bottom() + markGap + size.y / 2;
+    }
+    return place;
 }
 
 }  // namespace
@@ -47,17 +60,25 @@ void QueueMarks::tick(double) {
             line->second.push_back(mark.node.get());
         }
     }
-    // Each object keeps its marks over itself; where those of two objects still meet, the later ones move up a row.
+    // Each object keeps its marks over itself, out from under the score bar and the challenge; where those of two
+    // objects still meet, the later ones move up a row, or down one where the panels leave no room above.
+    std::vector<Rect> panels;
+    for (const Sight& part : clearView::neededOnScreen(level, clearView::scoreBar)) {
+        const Vec2 one = level.toLocal(part.box.topLeft()),
+                   other = level.toLocal({part.box.right(), part.box.bottom()});
+        panels.push_back(Rect::fromEdges(one.x, one.y, other.x, other.y));
+    }
     std::vector<Rect> taken;
     for (const auto& [object, line] : lines) {
         for (int index = 0; index < std::ssize(line); ++index) {
             GameNode& disc = *line[index];
             const Vec2 size = disc.size();
-            Vec2 place = markPosition(*object, index, size);
-            for (int up = 0; up < mostRowsUp; ++up) {
-                const Rect spaced = discAt(place, size).grown(markGap / 2);
-                if (std::ranges::none_of(taken, [&](const Rect& other) { return spaced.overlaps(other); })) break;
-                place.y -= size.y + markGap;
+            Vec2 place = belowPanels(markPosition(*object, index, size), size, panels);
+            double row = -(size.y + markGap);
+            for (int moved = 0; moved < mostRowsMoved; ++moved) {
+                if (!touchesAny(discAt(place, size).grown(markGap / 2), taken)) break;
+                if (touchesAny(discAt(place + Vec2{0, row}, size).grown(markGap), panels)) row = size.y + markGap;
+                place.y += row;
             }
             taken.push_back(discAt(place, size).grown(markGap / 2));
             disc.position = place;

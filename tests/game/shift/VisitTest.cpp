@@ -10,6 +10,7 @@
 #include "game/Player.h"
 #include "game/characters/PatientBadge.h"
 #include "game/events/AnimationsEvent.h"
+#include "game/level/ClearView.h"
 #include "game/level/Order.h"
 #include "game/level/StoryMode.h"
 #include "game/level/Tray.h"
@@ -861,6 +862,35 @@ TEST_F(VisitTest, TheQueueMarksOfNeighbouringSuppliesNeitherTouchNorLeaveTheirSu
     for (std::size_t one = 0; one < marks.size(); ++one) {
         const Rect tool = object(sentTo[one]).screenBounds();
         EXPECT_TRUE(marks[one].center().x > tool.x && marks[one].center().x < tool.right()) << sentTo[one];
+        for (std::size_t other = one + 1; other < marks.size(); ++other) {
+            EXPECT_FALSE(marks[one].overlaps(marks[other])) << one + 1 << " and " << other + 1;
+        }
+    }
+}
+
+TEST_F(VisitTest, QueueMarksStayOutFromUnderTheScoreBar) {
+    startShift(R"(levelDesc.extraObjects = {
+        {name = "thermo", class = "IngredientButton", image = "button#thermo", x = 982, y = 1126},
+    })");
+    run(500);
+    std::vector<Rect> panels;
+    for (const Sight& part : clearView::neededOnScreen(level(), clearView::scoreBar)) panels.push_back(part.box);
+    ASSERT_FALSE(panels.empty());
+    // The tool moved up until its top is just under the middle of the bar, where its marks would start.
+    Object& tool = object("thermo");
+    const Rect& bar = *std::ranges::max_element(panels, {}, &Rect::width);
+    const Vec2 under = level().toLocal({bar.center().x, bar.bottom() - 10});
+    tool.position += under - tool.headPosition();
+    for (int times = 0; times < 3; ++times) tap(tool);
+    run(300);
+
+    std::vector<Rect> marks;
+    level().balloonLayer().forEachDescendant<QueueMarks>([&](QueueMarks& all) {
+        for (const GameNode* mark : all.children()) marks.push_back(mark->screenBounds());
+    });
+    ASSERT_EQ(marks.size(), 3u);
+    for (std::size_t one = 0; one < marks.size(); ++one) {
+        for (const Rect& panel : panels) EXPECT_FALSE(marks[one].overlaps(panel)) << one + 1;
         for (std::size_t other = one + 1; other < marks.size(); ++other) {
             EXPECT_FALSE(marks[one].overlaps(marks[other])) << one + 1 << " and " << other + 1;
         }
