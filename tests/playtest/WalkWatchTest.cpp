@@ -78,6 +78,30 @@ TEST(WalkWatch, TellsOfAWalkOverTheDrawnBaseOfFurnitureThatHasNoFootprintButNotO
                 testing::ElementsAre(testing::StartsWith("kid walked through instrument-trolley at 1200, ")));
 }
 
+TEST(WalkWatch, TellsOfAWalkAndOfOneWhoStandsJustBeforeTheFootOfABedButNotFurtherInFrontOrBesideIt) {
+    PlayRun playRun({}, "foot");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    // A footprint that stops short of the foot of the bed's picture, so that walks keep clear of it no further.
+    dynamic_cast<SpriteExt&>(ward.gameLayer().child("bed4")).footprint = Rect{-100, -180, 210, 170};
+    Character& walker = ward.createCharacter({{"traits", ward.heroName}, {"x", 1550}, {"y", 680}});
+    WalkWatch watch(ward);
+    // Along the fourth bed's foot, clear of the floor kept round it, and back a step further in front.
+    for (const auto& [x, y] : {std::pair{2000.0, 680.0}, {2000.0, 730.0}, {1550.0, 730.0}}) {
+        ASSERT_TRUE(walkWatched(playRun, watch, walker, {x, y}, true));
+    }
+    // At its foot, and beside it where it is worked.
+    for (const auto& [x, y] : {std::pair{1800, 670}, {1660, 630}}) {
+        ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", x}, {"y", y}});
+        playRun.step();
+        watch.look();
+        ward.gameLayer().child("kid").remove();
+        playRun.step();
+    }
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::StartsWith("ambrel walked over the foot of bed4 at "),
+                                     "kid stood at the foot of bed4 at 1800, 670"));
+}
+
 TEST(WalkWatch, TellsOfAWalkThroughTheFeetOfSomebodySeatedButNotOfOneToTheNextSeat) {
     PlayRun playRun({}, "feet");
     BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();

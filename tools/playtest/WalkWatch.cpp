@@ -36,6 +36,24 @@ constexpr double behindStander = 18, beforeStander = 20;
 constexpr double standerHips = 36, standerHeels = 16, standerToes = 4;
 /// A walk that starts or ends this near to where somebody stands comes to them or from beside them.
 constexpr double byStander = 100;
+/// Feet less than this before the foot of a piece's picture are drawn with the body over it, as standing at it.
+constexpr double beforeFoot = 32;
+
+/// The floor just before the foot of a piece's picture, where the feet of one who stands there are drawn with the body
+/// over it; `halfWidth` of the feet counts to either side.
+Rect beforeTheFoot(const Rect& base, double halfWidth) {
+    return Rect::fromEdges(base.x + cornerCut - halfWidth, base.bottom(), base.right() - cornerCut + halfWidth,
+                           base.bottom() + beforeFoot);
+}
+
+std::pair<int, double> depthOf(const GameNode& node) {
+    return {node.layer, node.position.y + node.floor};
+}
+
+/// A bed, a seat or a table: one who walks along its foot is drawn over whoever is in it.
+bool isSeat(const SpriteExt& piece) {
+    return dynamic_cast<const Station*>(&piece) != nullptr;
+}
 
 }  // namespace
 
@@ -94,13 +112,13 @@ std::vector<WalkWatch::Piece> WalkWatch::standingFurniture() {
         const auto* piece = dynamic_cast<const SpriteExt*>(node);
         if (!piece) continue;
         if (const std::optional<Rect> footprint = piece->blockedFloor()) {
-            furniture.push_back({piece, *footprint, true});
+            furniture.push_back({piece, *footprint, true, piece->visible ? drawnBase(*piece) : std::nullopt});
             continue;
         }
         // What stands on the floor is drawn by a point behind its foot, and what stands on it by one in front.
         if (!isWorkedIn || !piece->visible || piece->layer != 0 || piece->floor >= 0 || piece->z != 0) continue;
         if (dynamic_cast<const Character*>(piece)) continue;
-        if (const std::optional<Rect> base = drawnBase(*piece)) furniture.push_back({piece, *base, false});
+        if (const std::optional<Rect> base = drawnBase(*piece)) furniture.push_back({piece, *base, false, {}});
     }
     return furniture;
 }
@@ -208,15 +226,27 @@ void WalkWatch::check(const Stroll& stroll, const std::vector<Piece>& furniture)
                                              stroll.walker ? stroll.walker->name : "somebody", stander, feet.x,
                                              feet.y));
     }
-    for (const auto& [piece, floor, hasFootprint] : furniture) {
+    for (const auto& [piece, floor, hasFootprint, base] : furniture) {
         const Rect kept = WalkMap::keptClear(floor).grown(-cornerCut);
         if (kept.contains(stroll.feet.front()) || kept.contains(stroll.feet.back())) continue;
+        const std::string walker = stroll.walker ? stroll.walker->name : "somebody";
         const Rect through = hasFootprint ? kept : floor.grown(-cornerCut);
-        const auto feet = std::ranges::find_if(stroll.feet, [&](Vec2 each) { return through.contains(each); });
-        if (feet == stroll.feet.end()) continue;
-        level.engine().log.fault(fmt::format("{} walked through {} at {:.0f}, {:.0f}",
-                                             stroll.walker ? stroll.walker->name : "somebody", piece->name, feet->x,
-                                             feet->y));
+        const auto isIn = [&](const Rect& area) {
+            return std::ranges::find_if(stroll.feet, [&](Vec2 each) { return area.contains(each); });
+        };
+        if (const auto feet = isIn(through); feet != stroll.feet.end()) {
+            level.engine().log.fault(
+                fmt::format("{} walked through {} at {:.0f}, {:.0f}", walker, piece->name, feet->x, feet->y));
+            continue;
+        }
+        // Near enough to the ends, by the side of the piece, the walk steps up to it or away.
+        if (!base || !isSeat(*piece) || base->grown(byFeet).contains(stroll.feet.front()) ||
+            base->grown(byFeet).contains(stroll.feet.back()))
+            continue;
+        if (const auto feet = isIn(beforeTheFoot(*base, 0)); feet != stroll.feet.end()) {
+            level.engine().log.fault(
+                fmt::format("{} walked over the foot of {} at {:.0f}, {:.0f}", walker, piece->name, feet->x, feet->y));
+        }
     }
 }
 
@@ -226,13 +256,18 @@ void WalkWatch::checkStanding(const Character& stander, const std::vector<Piece>
         const SpriteExt* piece = each.sprite;
         // One who lies in a bed is put where it stands.
         if (piece == &stander || math::distance(stander.position, piece->position) < 1) continue;
-        if (!each.floor.grown(-cornerCut).contains(stander.position)) continue;
+        // One who stands before the foot of a bed is drawn over whoever lies in it.
+        const auto* bed = dynamic_cast<const Station*>(piece);
+        const bool isAtFoot = each.base && bed && bed->posture == Figure::Posture::Lying &&
+                              beforeTheFoot(*each.base, standerHips).contains(stander.position);
+        const bool isInside = each.floor.grown(-cornerCut).contains(stander.position);
+        if (!isAtFoot && !isInside) continue;
         // Behind the piece the feet are hidden, as at a trolley that is worked from behind.
-        const auto depth = [](const GameNode& node) { return std::pair(node.layer, node.position.y + node.floor); };
-        if (depth(stander) < depth(*piece)) continue;
+        if (depthOf(stander) < depthOf(*piece)) continue;
         if (!standersReported.emplace(stander.name, piece->name).second) continue;
-        level.engine().log.fault(fmt::format("{} stood inside {} at {:.0f}, {:.0f}", stander.name, piece->name,
-                                             stander.position.x, stander.position.y));
+        level.engine().log.fault(fmt::format("{} stood {} {} at {:.0f}, {:.0f}", stander.name,
+                                             isInside ? "inside" : "at the foot of", piece->name, stander.position.x,
+                                             stander.position.y));
     }
 }
 

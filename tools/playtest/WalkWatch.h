@@ -25,7 +25,10 @@ namespace cw::playtest {
 /// or ends by them; and so is one whose body is drawn over much of the face of somebody who sits still, unless it
 /// starts or ends beside them, as the heroine's walk to the one whom she treats does. Somebody who stands still is in
 /// the way too: a walk whose feet come by theirs at about their depth, so that the two are drawn one on the other, is a
-/// fault unless it starts or ends beside them, or the two came by each other while both walked.
+/// fault unless it starts or ends beside them, or the two came by each other while both walked. Feet just before the
+/// foot of the picture of a bed, a seat or a table are drawn with the body over it, and over whoever is in it: a walk
+/// along there is a fault unless it starts or ends by that piece, and so is one who stands still there at a bed, which
+/// is worked from its side.
 class WalkWatch {
 public:
     explicit WalkWatch(BaseLevel& watched) : level(watched) {}
@@ -40,6 +43,8 @@ private:
         Rect floor;
         /// Walks keep clear of a footprint, and only of the drawn base of one that has none.
         bool hasFootprint;
+        /// The floor under the lowest rows of its picture, for one with a footprint.
+        std::optional<Rect> base;
     };
     struct DrawnBase {
         Rect bounds;
