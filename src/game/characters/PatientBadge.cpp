@@ -194,10 +194,11 @@ void PatientBadge::dodge() {
             const double rowHidden = shown.sharedArea(row);
             area += heartsWeight * rowHidden + (rowHidden > mostOfARow * row.width * row.height ? mostOfARowWeight : 0);
         }
-        // Over the head, where it does not belong, it also keeps off the others' balloons, and well off the score bar
-        // and the challenge, which are drawn over it.
+        // Over the head, where it does not belong, it also keeps off the others' balloons and any free station, and
+        // well off the score bar and the challenge, which are drawn over it.
         if (isBelow != hangs) {
             for (const Rect& other : balloons) area += heartsWeight * shown.sharedArea(other);
+            for (const Rect& station : stations) area += shown.overlaps(station) ? mostOfARowWeight : 0;
             if (!bars) bars = clearView::neededOnScreen(level, clearView::scoreBar);
             for (const Sight& bar : *bars) {
                 area += bar.box.grown(balloonMargin).overlaps(shown) ? mostOfARowWeight : 0;
