@@ -142,6 +142,8 @@ public:
     Rect screenBounds() const;
     /// The upright rectangle on the screen round a box in the node's own space.
     Rect screenBoundsOf(const Rect& local) const;
+    /// The upright rectangle in the node's own space round a box on the screen.
+    Rect localBoundsOf(const Rect& onScreen) const;
     /// From the node's own space to its parent's.
     Transform localTransform() const;
     Transform globalTransform() const;

@@ -54,6 +54,10 @@ Rect GameNode::screenBoundsOf(const Rect& local) const {
     return boundsAfter(globalTransform(), local);
 }
 
+Rect GameNode::localBoundsOf(const Rect& onScreen) const {
+    return boundsAfter(globalTransform().inverse(), onScreen);
+}
+
 Transform GameNode::localTransform() const {
     Transform result{{scale.x, skew.y * scale.x}, {skew.x * scale.y, scale.y}};
     if (rotation != 0) result = Transform::rotation(rotation) * result;

@@ -173,10 +173,7 @@ void PatientBadge::dodge() {
     // `keepBalloonOnScreen` keeps it.
     const double scale = balloonScale * balloonMount->scale.x;
     const auto restingAt = [&](double x, bool isBelow) {
-        const Rect box = isBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
-        const Rect local{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
-        const Rect rest = local.moved({x, isBelow ? depthBelowHead() : -balloonAboveHead});
-        return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest), balloonMargin)));
+        return restingOnScreen(isBelow, scale, {x, isBelow ? depthBelowHead() : -balloonAboveHead});
     };
     const bool hangs = hangsBelow();
     std::optional<std::vector<Sight>> bars;
@@ -351,10 +348,13 @@ std::optional<Rect> PatientBadge::coinToCome() const {
     const auto* counter = dynamic_cast<const Counter*>(patient->place());
     const std::optional<Vec2> spot = counter && counter->takesPayment ? counter->spotOf(*patient) : std::nullopt;
     if (patient->state() != Patient::State::Cured || !spot) return std::nullopt;
-    // Below the head, where the patient will stand, at the size of a coin, kept on the screen as the balloon is.
-    const double scale = balloonScale * payingScale;
-    const Rect box = balloonBox.moved({0, balloonBox.height});
+    // Below the head, where the patient will stand, at the size of a coin.
     const Vec2 tail = patient->headPosition() - position + *spot - patient->position + Vec2{0, depthBelowHead(true)};
+    return restingOnScreen(true, balloonScale * payingScale, tail);
+}
+
+Rect PatientBadge::restingOnScreen(bool isBelow, double scale, Vec2 tail) const {
+    const Rect box = isBelow ? balloonBox.moved({0, balloonBox.height}) : balloonBox;
     const Rect rest = Rect{box.x * scale, box.y * scale, box.width * scale, box.height * scale}.moved(tail);
     return screenBoundsOf(rest.moved(inwardOnScreen(screenBoundsOf(rest), balloonMargin)));
 }

@@ -58,6 +58,9 @@ private:
     void keepHeartsOnScreen();
     /// How far what shows there, in screen units, must move to lie on the screen, less a margin.
     Vec2 inwardOnScreen(const Rect& shown, double margin) const;
+    /// Where on the screen a balloon at `scale`, below the face or over the head, comes to rest with its tail `tail`
+    /// from the badge, kept on the screen as `keepBalloonOnScreen` keeps it.
+    Rect restingOnScreen(bool isBelow, double scale, Vec2 tail) const;
     std::vector<std::string> wantedIcons() const;
     void showBalloon();
     void fillBalloon();

@@ -71,12 +71,6 @@ Rect roomAround(const Rect& face) {
                            face.bottom() + besideFace);
 }
 
-/// A rectangle on the screen, in the room.
-Rect inRoom(const BaseLevel& level, const Rect& shown) {
-    const Vec2 one = level.toLocal(shown.topLeft()), other = level.toLocal({shown.right(), shown.bottom()});
-    return Rect::fromEdges(one.x, one.y, other.x, other.y);
-}
-
 /// The rows of hearts and the balloons over patients, in the room; with `stillOnly`, only those of patients who are
 /// not walking, as one who walks carries them past.
 std::vector<Rect> badgesIn(const BaseLevel& level, bool stillOnly) {
@@ -86,7 +80,7 @@ std::vector<Rect> badgesIn(const BaseLevel& level, bool stillOnly) {
         if (!badge || badge->alpha <= 0.5) continue;
         if (stillOnly && (!badge->owner() || badge->owner()->isWalking())) continue;
         for (const std::optional<Rect>& shown : {badge->heartsBounds(), badge->balloonBounds()}) {
-            if (shown) badges.push_back(inRoom(level, *shown));
+            if (shown) badges.push_back(level.localBoundsOf(*shown));
         }
     }
     return badges;
@@ -101,8 +95,9 @@ void Floater::init(const Table& desc) {
     if (fieldOf(look, "keepNear", false)) reach = nearReach;
     position = makePoint(look);
     addLines(style);
-    for (const Sight& bar : clearView::neededOnScreen(*ancestor<BaseLevel>(), clearView::scoreBar)) {
-        hudParts.push_back(inRoom(*ancestor<BaseLevel>(), bar.box));
+    const BaseLevel& level = *ancestor<BaseLevel>();
+    for (const Sight& bar : clearView::neededOnScreen(level, clearView::scoreBar)) {
+        hudParts.push_back(level.localBoundsOf(bar.box));
     }
     position = clearSpot(position);
 
@@ -144,7 +139,7 @@ void Floater::dodgeStillFaces() {
     const std::vector<Rect> newer = othersPaths(false);
     const double ahead = risenAhead();
     std::vector<Sight> tills = clearView::neededOnScreen(level, clearView::registers);
-    for (Sight& each : tills) each.box = inRoom(level, each.box);
+    for (Sight& each : tills) each.box = level.localBoundsOf(each.box);
     const auto covered = [&](Vec2 from, bool withNewer) {
         double area = registerWeight * clearView::hiddenBy(path(from, ahead), tills);
         for (const Rect& face : faces) area += path(from, ahead).sharedArea(face);
@@ -296,10 +291,10 @@ Vec2 Floater::clearSpot(Vec2 wanted) const {
     // just below it is what it tells of, and it rises from there, unless that is the register.
     using namespace clearView;
     std::vector<Sight> kept = neededOnScreen(level, registers | awaited);
-    for (Sight& each : kept) each.box = inRoom(level, each.box);
+    for (Sight& each : kept) each.box = level.localBoundsOf(each.box);
     std::vector<Sight> needed = kept;
     for (Sight each : neededOnScreen(level, hints | makers | scoreBar | tray)) {
-        each.box = inRoom(level, each.box);
+        each.box = level.localBoundsOf(each.box);
         const Rect& box = each.box;
         const bool isItsOwn =
             box.x <= wanted.x && wanted.x <= box.right() && box.y <= wanted.y + belowPoint && wanted.y <= box.bottom();

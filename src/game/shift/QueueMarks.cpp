@@ -64,9 +64,7 @@ void QueueMarks::tick(double) {
     // objects still meet, the later ones move up a row, or down one where the panels leave no room above.
     std::vector<Rect> panels;
     for (const Sight& part : clearView::neededOnScreen(level, clearView::scoreBar)) {
-        const Vec2 one = level.toLocal(part.box.topLeft()),
-                   other = level.toLocal({part.box.right(), part.box.bottom()});
-        panels.push_back(Rect::fromEdges(one.x, one.y, other.x, other.y));
+        panels.push_back(level.localBoundsOf(part.box));
     }
     std::vector<Rect> taken;
     for (const auto& [object, line] : lines) {
