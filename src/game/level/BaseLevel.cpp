@@ -278,6 +278,7 @@ bool BaseLevel::isClockHeld() const {
 void BaseLevel::showClickToContinue(double delayMs) {
     // A press that was already down when the line came up was meant for the room, or for the line before.
     levelScene().dropPressOnRoom();
+    levelScene().noteLineShown();
     levelScene().storyMode().showClickToContinue(delayMs);
 }
 

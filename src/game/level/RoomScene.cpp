@@ -22,6 +22,12 @@ namespace {
 /// Above the covers of fades, so that a story can be skipped while the screen is black.
 constexpr int storyLayer = Scene::coverLayer + 1;
 constexpr double blackFadeMs = 500;
+/// A press on the room this soon before a line comes up is of the same beat; the player sees the line this long after
+/// it came, or after each further tap in that beat, though never later than the longest.
+constexpr double sameBeatMs = 1000;
+constexpr double lineSeenAfterMs = 450;
+constexpr double lineSeenAfterTapMs = 350;
+constexpr double lineSeenAtTheLatestMs = 1200;
 
 /// Whether the first thing that the steps put before the player is a fade from black; absent when they show nothing.
 std::optional<bool> opensFromBlack(const Table& steps) {
@@ -99,8 +105,26 @@ void RoomScene::withholdRoomTaps(double ms, double longestMs) {
 void RoomScene::notePress(Vec2 global) {
     // A player still tapping in the same beat has yet to see what is now in front of them.
     if (tapsWithheldMs > 0) tapsWithheldMs = std::min(std::max(tapsWithheldMs, withheldAgainMs), withholdingLeftMs);
-    if (!currentLevel || level().taskSystem().wantsClick()) return;
+    if (!currentLevel) return;
+    const GameNode* target = pick(global);
+    const bool isOnRoom = target && target != this && isOfRoom(*target);
+    wasLastPressOnRoom = isOnRoom;
+    sinceLastPressMs = 0;
+    if (lineUnseenMs > 0) {
+        lineUnseenMs = isOnRoom ? std::min(std::max(lineUnseenMs, lineSeenAfterTapMs), lineUnseenLeftMs) : 0;
+    }
+    if (level().taskSystem().wantsClick() && !isStillBusyInRoom()) return;
     for (Mouse* mouse : level().objectsOf<Mouse>()) mouse->noticeLateTap(global);
+}
+
+void RoomScene::noteLineShown() {
+    if (!isInterlude() || !wasLastPressOnRoom || sinceLastPressMs > sameBeatMs) return;
+    lineUnseenMs = lineSeenAfterMs;
+    lineUnseenLeftMs = lineSeenAtTheLatestMs;
+}
+
+bool RoomScene::isStillBusyInRoom() const {
+    return lineUnseenMs > 0 && isInterlude();
 }
 
 bool RoomScene::isInterlude() const {
@@ -157,6 +181,9 @@ void RoomScene::fadeBlackAway() {
 void RoomScene::tick(double ms) {
     tapsWithheldMs = std::max(0.0, tapsWithheldMs - ms);
     withholdingLeftMs = std::max(0.0, withholdingLeftMs - ms);
+    sinceLastPressMs += ms;
+    lineUnseenMs = std::max(0.0, lineUnseenMs - ms);
+    lineUnseenLeftMs = std::max(0.0, lineUnseenLeftMs - ms);
     if (!currentLevel || (!pending && !black)) return;
     const TaskSystem& tasks = level().taskSystem();
     const bool isStoryOver = tasks.animations().empty();
@@ -173,8 +200,8 @@ GameNode* RoomScene::pick(Vec2 global) {
     const bool isInRoom = picked && isOfRoom(*picked);
     if (tapsWithheldMs > 0 && (picked == this || isInRoom)) return nullptr;
     if (!isInRoom) return picked;
-    // While a line waits to be read, a tap anywhere on the room only moves the story on.
-    if (pending || level().taskSystem().wantsClick()) return this;
+    // While a line waits to be read, a tap anywhere on the room only moves the story on, once the player has seen it.
+    if (pending || (level().taskSystem().wantsClick() && !isStillBusyInRoom())) return this;
     const auto* sprite = dynamic_cast<SpriteExt*>(picked);
     if (!sprite) return picked;
     if (isInterlude() && dynamic_cast<const Object*>(sprite) && !sprite->ancestor<BalloonDialog>()) return picked;

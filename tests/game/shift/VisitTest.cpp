@@ -819,6 +819,51 @@ TEST_F(VisitTest, AVisitLeavesTheRoomInViewAndKeepsTheTapsQueuedBeforeItsLinesFo
     EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
 }
 
+TEST_F(VisitTest, TapsOnTheRoomInTheBeatInWhichALineComesUpAreTakenUpAfterTheVisit) {
+    startShift(sofaVisit);
+    Patient& talked = admit("todo = {'talk'}");
+    const auto lineShown = [&] {
+        Handle<BalloonDialog> shown;
+        scene().forEachDescendant<BalloonDialog>([&](BalloonDialog& balloon) {
+            if (!balloon.isHiding()) shown = balloon;
+        });
+        return shown;
+    };
+    run(1000);
+    tap(object("sofa"));
+    // The player is still busy in the room as the first line comes up: the taps go on as before, for after the visit.
+    ASSERT_TRUE(runUntil([&] { return level().isStoryMode() && math::distance(hero().position, {1300, 1250}) < 150; }));
+    tap(talked);
+    tap(object("bed"));
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(lineShown()); }));
+    const Handle<BalloonDialog> first = lineShown();
+    run(100);
+    tap(object("pill1"));
+    run(150);
+    tap(object("pill2"));
+    run(100);
+    EXPECT_TRUE(first && !first->isHiding()) << "the line waits to be read";
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 2u);
+
+    // Once the player has had time to see it, a tap on the room reads the line on; so does one made just as the next
+    // line comes up when the one before was read.
+    run(600);
+    tap(object("pill1"));
+    ASSERT_TRUE(runUntil([&] { return !first || first->isHiding(); }));
+    ASSERT_TRUE(runUntil([&] { return lineShown() && lineShown() != first; }));
+    run(100);
+    tap(object("pill1"));
+    run(300);
+    EXPECT_TRUE(!lineShown()) << "the second line is read";
+    EXPECT_EQ(tasks().tasksOf<WorkTask>(hero()).size(), 2u);
+
+    const auto& visits = dynamic_cast<AnimationsEvent&>(*level().event);
+    ASSERT_TRUE(runUntil([&] { return visits.getProgress() == 0.5; }));
+    ASSERT_TRUE(runQueueOf(hero()));
+    EXPECT_EQ(level().requireTray(&hero()).products().size(), 2u);
+    EXPECT_EQ(talked.state(), State::Placed);
+}
+
 TEST_F(VisitTest, TheHelpersTickOnALowStationStandsBesideItsSpongeAwayFromTheHelper) {
     startShift(R"(levelDesc.extraObjects = {
         {class = "CleanerEntertainerRestocker", traits = "cleaner", x = 1200, y = 1300, waitPosition = {1200, 1300}},
