@@ -3,7 +3,6 @@
 #include "game/level/ClearView.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "core/Convert.h"
@@ -24,14 +23,10 @@ constexpr Color barColor = Color::hex(0x1f1624);
 constexpr double promptFadeMs = 300;
 constexpr double skipMargin = 50;
 constexpr double skipFadeMs = 400;
-/// Without the bars, as in an interlude, the room's own controls line the bottom edge (the shift's tray among them),
-/// so the prompt stands this far above where the bottom bar would be.
-constexpr double promptRiseWithoutBars = 150;
-/// The prompt's places apart, along the foot of the screen and up or down from its own.
+/// The prompt's places apart along the foot of the screen.
 constexpr double promptStep = 40;
-constexpr std::array promptRows{0.0, 60.0, -60.0, -120.0};
 constexpr double promptMargin = 20;
-constexpr double promptGap = 12;
+constexpr double promptGap = 24;
 /// How often a prompt that is waited on looks again at what it may be hiding.
 constexpr double reclearMs = 300;
 
@@ -102,10 +97,13 @@ void StoryMode::tick(double ms) {
     clearPrompt();
 }
 
-void StoryMode::placePrompt() {
+Vec2 StoryMode::promptHome() const {
     const Vec2 screen = engine().unitSize();
-    const double rise = barsWanted > 0 ? 0 : promptRiseWithoutBars;
-    prompt->position = {screen.x / 2, screen.y - barHeight / 2 - rise};
+    return {screen.x / 2, screen.y - barHeight / 2};
+}
+
+void StoryMode::placePrompt() {
+    prompt->position = promptHome();
     sinceClearing = 0;
     if (waitingForClick && barsWanted <= 0) clearPrompt();
 }
@@ -143,15 +141,10 @@ void StoryMode::clearPrompt() {
         double hidden;
     };
     std::vector<Spot> spots;
-    const Vec2 screen = engine().unitSize();
-    const Vec2 home{screen.x / 2, screen.y - barHeight / 2 - promptRiseWithoutBars};
-    const double reach = screen.x / 2 - promptMargin - shown.width / 2;
-    for (const double row : promptRows) {
-        const double y = home.y + row;
-        if (y - shown.height / 2 < promptMargin || y + shown.height / 2 > screen.y - promptMargin) continue;
-        for (double aside = 0; aside <= reach; aside += promptStep) {
-            for (const double x : {home.x - aside, home.x + aside}) spots.push_back({{x, y}, hiddenAt({x, y})});
-        }
+    const Vec2 home = promptHome();
+    const double reach = home.x - promptMargin - shown.width / 2;
+    for (double aside = 0; aside <= reach; aside += promptStep) {
+        for (const double x : {home.x - aside, home.x + aside}) spots.push_back({{x, home.y}, hiddenAt({x, home.y})});
     }
     // It moves only to hide less by a whole unit of area, so that rounding never decides and it never wavers; and of
     // the places that hide as little, to the nearest to its own.

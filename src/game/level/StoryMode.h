@@ -30,9 +30,11 @@ protected:
 
 private:
     void moveBars(double shown, bool animated);
+    /// The middle of the bottom bar, also when the bars stay away, as they do in an interlude.
+    Vec2 promptHome() const;
     void placePrompt();
-    /// Without the bars the prompt lies on the room: it slides along the foot of the screen, or a little up or down,
-    /// off what the room's lines keep clear of, the faces, the lines themselves and the trays, to the nearest place
+    /// Without the bars the prompt lies on the room: it slides along the foot of the screen, where the bottom bar would
+    /// be, off what the room's lines keep clear of, the faces, the lines themselves and the trays, to the nearest place
     /// where it hides the least of them.
     void clearPrompt();
 

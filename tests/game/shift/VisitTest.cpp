@@ -376,6 +376,11 @@ TEST_F(VisitTest, ASpeechBalloonAndItsPromptKeepClearOfThePatientsBalloonsAndHea
                 screen.contains(prompt.screenBounds().topLeft() + prompt.screenBounds().size()));
     scene().forEachDescendant<BalloonDialog>(
         [&](const BalloonDialog& said) { EXPECT_FALSE(prompt.screenBounds().overlaps(said.bodyOnScreen())); });
+    // It lies where the bottom bar of a story would, beside the tray rather than above it on the room.
+    EXPECT_NEAR(prompt.screenBounds().center().y, engine.getUnitHeight() - StoryMode::barHeight / 2, 1);
+    for (const GameNode* part : level().requireTray(&hero()).children()) {
+        EXPECT_FALSE(part->isShown() && prompt.screenBounds().overlaps(part->screenBounds()));
+    }
 }
 
 TEST_F(VisitTest, BalloonsKeepClearOfAFreeStationThatSomebodyWaitsToBeSentTo) {
