@@ -146,6 +146,34 @@ TEST_F(DayFlowTest, InTheShiftEscapeClosesACardOrSkipsAStoryBeforeItPauses) {
     EXPECT_TRUE(isPaused());
 }
 
+TEST_F(DayFlowTest, EscapePausesAVisitorsSceneInTheShiftAndLeavesTheScoreWindowUp) {
+    const auto isPaused = [&] { return scene().topDialog() && scene().topDialog()->name == "pause"; };
+    game.player().introduced = {"goldenHearts"};
+    DayFlow::restart(game, level("ward_2"));
+    ASSERT_TRUE(reaches(Phase::Shift));
+    GameNode& wendle = shiftLevel().child("wendle");
+    ASSERT_TRUE(runUntil([&] { return wendle.clickable; }, 30'000));
+    tap(wendle);
+    ASSERT_TRUE(runUntil([&] { return shiftLevel().taskSystem().wantsClick(); }));
+    pressKey(Key::Escape);
+    run(300);
+    EXPECT_TRUE(isPaused());
+    EXPECT_FALSE(shiftLevel().taskSystem().isSkipping());
+    pressKey(Key::Escape);
+    run(300);
+    EXPECT_FALSE(isPaused());
+    EXPECT_TRUE(shiftLevel().taskSystem().wantsClick()) << "the line still waits to be read";
+
+    finishWith(70);
+    ASSERT_TRUE(runUntil([&] { return scene().topDialog() && scene().topDialog()->name == "levelDone"; }, 10'000));
+    run(3000);
+    pressKey(Key::Escape);
+    run(1000);
+    EXPECT_EQ(day()->phase(), Phase::Results);
+    ASSERT_TRUE(scene().topDialog());
+    EXPECT_EQ(scene().topDialog()->name, "levelDone");
+}
+
 TEST_F(DayFlowTest, ARestartRacesThroughEveryOpeningStoryOfTheWard) {
     for (int number = 1; number <= 10; ++number) {
         DayFlow::restart(game, level("ward_" + std::to_string(number)));

@@ -20,7 +20,8 @@ public:
     /// Whether everything has been counted and has landed.
     bool isSettled() const { return hasCounted && !isAnimating(); }
     bool onClick() override;
-    void onBack() override { child("continue").click(); }
+    /// Escape leaves the window up: it has no close button, and the day goes on only by one of its own.
+    void onBack() override {}
 
     Handler<void()> onContinue;
     Handler<void()> onReplay;

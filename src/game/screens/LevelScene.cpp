@@ -45,13 +45,14 @@ void LevelScene::pause() {
 }
 
 void LevelScene::onKey(Key key) {
-    // Escape answers what is in front first: a card closes and a story told during the shift is skipped, as they are
-    // before it. Only the shift itself, or a mini-game in it, takes a tea break.
+    // Escape answers what is in front first: a card closes and a story told over the shift is skipped, as they are
+    // before it. The shift itself takes a tea break, also in a mini-game or a visitor's scene, which is a part of it
+    // and plays in full: its own skip button passes it.
     if (key != Key::Escape || !canPause()) return Scene::onKey(key);
     if (const Dialog* front = topDialog(); front && front->modal && !dynamic_cast<const Minigame*>(front)) {
         return Scene::onKey(key);
     }
-    if (storyMode().isActive()) return storyMode().onSkip();
+    if (storyMode().isActive() && !isInterlude()) return storyMode().onSkip();
     pause();
 }
 

@@ -5,7 +5,8 @@
 namespace cw {
 
 /// The room's scene as the player meets it: over a shift it shows the shift's bar, and Escape or leaving the window
-/// pauses the shift, also during a mini-game in it. Data names this class for every scene that holds a room.
+/// pauses the shift, also during a mini-game or a visitor's scene in it. Data names this class for every scene that
+/// holds a room.
 class LevelScene : public RoomScene {
 public:
     void init(const Table& desc) override;

@@ -761,7 +761,7 @@ TEST_F(VisitTest, WhatThePlayerSetGoingBeforeAVisitGoesOnAtItsOwnPaceThroughItsS
     tap(object("sofa"));
     run(300);
     ASSERT_TRUE(level().isStoryMode());
-    pressKey(Key::Escape);
+    tap(level().levelScene().storyMode().skip());
     ASSERT_TRUE(runUntil([&] { return !level().isStoryMode(); }));
     EXPECT_EQ(dynamic_cast<AnimationsEvent&>(*level().event).getProgress(), 0.5);
     EXPECT_EQ(tasks().tasksOf(hero()).size(), 2u) << "the queued work is still to be walked to";
