@@ -22,9 +22,8 @@ namespace {
 /// Above the covers of fades, so that a story can be skipped while the screen is black.
 constexpr int storyLayer = Scene::coverLayer + 1;
 constexpr double blackFadeMs = 500;
-/// A press on the room this soon before a line comes up is of the same beat; the player sees the line this long after
-/// it came, or after each further tap in that beat, though never later than the longest.
-constexpr double sameBeatMs = 1000;
+/// A player busy in the room sees a line this long after it came up, or after each further tap on the room, though
+/// never later than the longest.
 constexpr double lineSeenAfterMs = 450;
 constexpr double lineSeenAfterTapMs = 350;
 constexpr double lineSeenAtTheLatestMs = 1200;
@@ -109,7 +108,6 @@ void RoomScene::notePress(Vec2 global) {
     const GameNode* target = pick(global);
     const bool isOnRoom = target && target != this && isOfRoom(*target);
     wasLastPressOnRoom = isOnRoom;
-    sinceLastPressMs = 0;
     if (lineUnseenMs > 0) {
         lineUnseenMs = isOnRoom ? std::min(std::max(lineUnseenMs, lineSeenAfterTapMs), lineUnseenLeftMs) : 0;
     }
@@ -118,7 +116,8 @@ void RoomScene::notePress(Vec2 global) {
 }
 
 void RoomScene::noteLineShown() {
-    if (!isInterlude() || !wasLastPressOnRoom || sinceLastPressMs > sameBeatMs) return;
+    // One who read the line before on goes on reading; one whose last tap was for the room is still at work there.
+    if (!isInterlude() || !wasLastPressOnRoom) return;
     lineUnseenMs = lineSeenAfterMs;
     lineUnseenLeftMs = lineSeenAtTheLatestMs;
 }
@@ -181,7 +180,6 @@ void RoomScene::fadeBlackAway() {
 void RoomScene::tick(double ms) {
     tapsWithheldMs = std::max(0.0, tapsWithheldMs - ms);
     withholdingLeftMs = std::max(0.0, withholdingLeftMs - ms);
-    sinceLastPressMs += ms;
     lineUnseenMs = std::max(0.0, lineUnseenMs - ms);
     lineUnseenLeftMs = std::max(0.0, lineUnseenLeftMs - ms);
     if (!currentLevel || (!pending && !black)) return;

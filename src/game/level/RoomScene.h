@@ -61,8 +61,9 @@ public:
 
     /// Lets go of a press on the room or on the scene, which was begun before a line came up that it must not answer.
     void dropPressOnRoom();
-    /// A line of an interlude has come up. A player who was tapping away at the room as it came has yet to see it: the
-    /// taps they go on with in that beat still go to the room's things, and the line waits for one meant for it.
+    /// A line of an interlude has come up. A player whose last tap was for the room, not for a line before, has yet to
+    /// see it: the taps they go on with in that beat still go to the room's things, and the line waits for one meant
+    /// for it.
     void noteLineShown();
 
     GameNode* pick(Vec2 global) override;
@@ -108,9 +109,8 @@ private:
     /// What a press while taps are withheld holds them back for again, and until when at the most.
     double withheldAgainMs = 0;
     double withholdingLeftMs = 0;
-    /// Whether the player's last press went to the room's things, and how long ago.
+    /// Whether the player's last press went to the room's things rather than to the story.
     bool wasLastPressOnRoom = false;
-    double sinceLastPressMs = 0;
     /// How long the room's things still take the taps of a player who has yet to see the line, and until when at most.
     double lineUnseenMs = 0;
     double lineUnseenLeftMs = 0;
