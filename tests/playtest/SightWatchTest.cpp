@@ -6,6 +6,7 @@
 
 #include "engine/scenes/Dialog.h"
 #include "game/characters/PatientBadge.h"
+#include "game/characters/rig/Figure.h"
 #include "game/level/Floater.h"
 #include "game/objects/BalloonDialog.h"
 #include "game/objects/ProgressBar.h"
@@ -388,6 +389,28 @@ TEST_F(SightWatchTest, TellsOfHeartsInALineLongOnTheBalloonOfAnotherInItOrOverTh
     // Where the hearts are held, the coin below runs off the screen and the balloon of the first lies on them too.
     expectFault("ran off the screen");
     expectFault("lay over the hearts of");
+}
+
+TEST_F(SightWatchTest, TellsOfTheBodyOfOneWhoWaitsAtACounterCutByTheEdgeThoughTheirFaceShows) {
+    startShift();
+    watch.emplace(level());
+    Patient& patient = admit("todo = {}");
+    ASSERT_TRUE(runUntil([&] { return patient.state() == State::Paying && !patient.isWalking(); }));
+    // Close views whose edge runs just beyond them, and then just inside their side: that cuts them, though a face may
+    // lose as much to the edge.
+    const Rect face = patient.faceBounds(), body = patient.figure().bodyBounds();
+    const double side = std::max({face.right(), level().toRoom(patient.figure(), body.topLeft()).x,
+                                  level().toRoom(patient.figure(), {body.right(), body.bottom()}).x});
+    level().camera.show({side + 8 - 640, face.y - 100, 640, 480});
+    watchFor(1200);
+    EXPECT_THAT(faults(), testing::Not(testing::Contains(testing::HasSubstr("The body of"))));
+    level().camera.show({side - 1 - 640, face.y - 100, 640, 480});
+    watchFor(1200);
+    EXPECT_THAT(faults(), testing::Contains("The body of " + patient.name + " was off the screen"));
+    EXPECT_THAT(faults(), testing::Not(testing::Contains("The face of " + patient.name + " was off the screen")));
+    // The room's places, and the heroine, are left out of so close a view.
+    expectFault("lay off the screen");
+    expectFault("was off the screen");
 }
 
 TEST_F(SightWatchTest, ThePlayerTellsOfAPlaceToSendAPatientToThatStaysCovered) {

@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/characters/Patient.h"
 #include "game/characters/PatientBadge.h"
+#include "game/characters/rig/Figure.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/Floater.h"
 #include "game/level/GameLevel.h"
@@ -68,6 +69,15 @@ std::optional<Rect> faceOf(const BaseLevel& level, const Character& person) {
         return std::nullopt;
     }
     return level.screenBoundsOf(person.faceBounds());
+}
+
+/// The box round the person's figure, in the room.
+Rect bodyInRoom(const BaseLevel& level, const Character& person) {
+    const Rect body = person.figure().bodyBounds();
+    const Vec2 one = level.toRoom(person.figure(), body.topLeft()),
+               other = level.toRoom(person.figure(), {body.right(), body.bottom()});
+    return Rect::fromEdges(std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x),
+                           std::max(one.y, other.y));
 }
 
 bool overlaps(const Rect& one, const Rect& other) {
@@ -393,7 +403,9 @@ void SightWatch::lookForBalloonsOffScreen(double frameMs) {
 }
 
 void SightWatch::lookForOthersOffScreen(double frameMs) {
-    const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(tolerance);
+    // A body is drawn to the rim of the box round it, and its arm or its shoulder is cut where that runs off.
+    const Rect edges = level.screenBoundsOf(level.camera.visibleRect());
+    const Rect screen = edges.grown(tolerance);
     for (const auto& [patient, badge] : badgesOf(level)) {
         const std::optional<Rect> hearts = patient->isUnderCare() ? badge->heartsBounds() : std::nullopt;
         if (hearts && !holds(screen, *hearts)) {
@@ -411,6 +423,11 @@ void SightWatch::lookForOthersOffScreen(double frameMs) {
         if (face && isStory && !screen.contains(face->center())) continue;
         if (face && !holds(screen, *face)) {
             reportLasting(fmt::format("The face of {} was off the screen", person->name), frameMs);
+        }
+        // One who waits in a line at a counter stands on a place of the room, and the room shows its places whole.
+        if (face && patient && !isStory && dynamic_cast<const Counter*>(patient->place()) &&
+            !holds(edges, level.screenBoundsOf(bodyInRoom(level, *person)))) {
+            reportLasting(fmt::format("The body of {} was off the screen", person->name), frameMs);
         }
     }
 }
