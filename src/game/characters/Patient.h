@@ -109,6 +109,8 @@ public:
     /// Held by the lessons of a first shift while another patient is being taught, so that nobody walks out meanwhile.
     bool heartsHeld = false;
     bool quickBonus = false;
+    /// How many of the needs of `todo` have been met.
+    int needsMet = 0;
     bool noGold = false;
     /// The patient waits at the stations whose `queue` this is.
     std::string enterQueue;

@@ -72,6 +72,7 @@ const Table* Patient::lastProductSettings() const {
 void Patient::finishNeed() {
     if (!need()->products.empty()) lastProduct = need()->products.back();
     todo.erase(todo.begin());
+    ++needsMet;
     readNeed();
     if (station()) station()->countUse();
     enter(need() ? State::Waiting : State::Cured);

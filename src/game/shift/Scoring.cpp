@@ -34,6 +34,13 @@ const char* tipValueFor(const Hearts& hearts) {
     return hearts.count + 1 == hearts.max ? "tipHappy" : "tipNormal";
 }
 
+/// A patient who has been through a long course of care, as in an operation, leaves a little more for every need
+/// past the second.
+int longCareTip(const GameLevel& level, const Patient& patient) {
+    constexpr int shortCourse = 2;
+    return std::max(0, patient.needsMet - shortCourse) * level.calcValueI("tipLongCare");
+}
+
 }  // namespace
 
 void Scoring::scoreSending(Patient& patient, const Station& target, double waitedMs) {
@@ -75,7 +82,9 @@ void Scoring::scorePayment(Patient& patient) {
     const int gold = hearts.isGolden ? level.calcValueI("goldenScore") : 0;
     shift.countServed();
     shift.notify(&ShiftObserver::onHeartsScored, patient, hearts.count);
-    award(hearts.count * level.calcValueI("heartScore") + gold + level.calcValueI(tipValueFor(hearts)), patient);
+    award(hearts.count * level.calcValueI("heartScore") + gold + level.calcValueI(tipValueFor(hearts)) +
+              longCareTip(level, patient),
+          patient);
 }
 
 void Scoring::scoreCheckout(const Object& till, std::vector<Patient*> patients, int comboScore) {

@@ -126,6 +126,24 @@ TEST_F(ScoringTest, ThreeGroupsLengthenTheComboChainAndFiveEarnTheLargestCombo) 
     }
 }
 
+TEST_F(ScoringTest, APatientWhoseCareRanPastTwoNeedsTipsOneMoreForEachFurtherNeed) {
+    std::vector<int> paid;
+    for (const std::string_view todo : {"'talk'", "'talk', 'talk'", "'talk', 'talk', 'talk', 'talk'"}) {
+        startShift();
+        const Handle<Patient> patient =
+            admit("todo = {" + std::string(todo) + "}, healthDropTime = 99000, noGold = true");
+        send(*patient, "bed");
+        while (patient->state() == State::Placed) workAt(*patient);
+        ASSERT_TRUE(runUntil([&] { return patient->state() == State::Paying; }));
+        ASSERT_EQ(patient->hearts.count, patient->hearts.max);
+        const int before = score();
+        workAt(object("register"));
+        ASSERT_TRUE(runUntil([&] { return !patient; }));
+        paid.push_back(score() - before);
+    }
+    EXPECT_THAT(paid, ElementsAre(paid[0], paid[0], paid[0] + 2));
+}
+
 TEST_F(ScoringTest, AnObserverHearsUntilItIsGone) {
     struct Listener : GameNode, ShiftObserver {
         int* heard = nullptr;
