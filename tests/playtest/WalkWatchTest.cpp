@@ -135,6 +135,21 @@ TEST(WalkWatch, TellsOfAWalkDrawnOverTheFaceOfSomebodySeatedButNotOfOneFarEnough
                 testing::ElementsAre(testing::StartsWith("ambrel walked over the face of kid at ")));
 }
 
+TEST(WalkWatch, TellsOfAPatientWhoLeavesTheNextSeatOverTheFaceOfSomebodySeated) {
+    PlayRun playRun({}, "neighbours");
+    BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();
+    auto& chair = dynamic_cast<Station&>(ward.gameLayer().child("waiting-chair2"));
+    chair.place(ward.createCharacter({{"traits", "room1_kid_male"}, {"name", "kid"}, {"x", 490}, {"y", 1314}}));
+    // From beside the next chair, where its occupant gets up, across in front of the kid.
+    Character& neighbour =
+        ward.createCharacter({{"traits", "room1_teen_female"}, {"name", "girl"}, {"x", 392}, {"y", 1360}});
+    neighbour.isPatient = true;
+    WalkWatch watch(ward);
+    ASSERT_TRUE(walkWatched(playRun, watch, neighbour, {700, 1360}, true));
+    EXPECT_THAT(playRun.game.log.faults(),
+                testing::ElementsAre(testing::StartsWith("girl walked over the face of kid at ")));
+}
+
 TEST(WalkWatch, TellsOfAWalkThroughSomebodyWhoStandsButNotOfOneRoundThemToThemOrPastOneWhoWalks) {
     PlayRun playRun({}, "standers");
     BaseLevel& ward = playRun.game.scenes().showScene<LevelScene>({{"room", "ward"}}).level();

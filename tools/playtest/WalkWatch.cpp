@@ -213,8 +213,10 @@ void WalkWatch::check(const Stroll& stroll, const std::vector<Piece>& furniture)
     }
     for (const auto& [sitter, over] : stroll.overFaces) {
         const auto& [feet, seat] = over;
+        // Staff come up to whom they serve; a patient who sets off beside somebody only leaves the next seat.
         const auto isBeside = [&](Vec2 end) { return std::hypot(end.x - seat.x, end.y - seat.y) < besideSeat; };
-        if (isBeside(stroll.feet.front()) || isBeside(stroll.feet.back())) continue;
+        const bool comesToThem = !stroll.walker || !stroll.walker->isPatient;
+        if (comesToThem && (isBeside(stroll.feet.front()) || isBeside(stroll.feet.back()))) continue;
         level.engine().log.fault(fmt::format("{} walked over the face of {} at {:.0f}, {:.0f}",
                                              stroll.walker ? stroll.walker->name : "somebody", sitter, feet.x, feet.y));
     }

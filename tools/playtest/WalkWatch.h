@@ -23,7 +23,8 @@ namespace cw::playtest {
 /// floor under the foot of its picture, and only a walk over that is a fault, since walks do not keep clear of it.
 /// Somebody who sits is furniture too: a walk that comes through the floor round their feet is a fault unless it starts
 /// or ends by them; and so is one whose body is drawn over much of the face of somebody who sits still, unless it
-/// starts or ends beside them, as the heroine's walk to the one whom she treats does. Somebody who stands still is in
+/// starts or ends beside them, as the heroine's walk to the one whom she treats does; a patient's walk from or to the
+/// next seat is no walk to them. Somebody who stands still is in
 /// the way too: a walk whose feet come by theirs at about their depth, so that the two are drawn one on the other, is a
 /// fault unless it starts or ends beside them, or the two came by each other while both walked. Feet just before the
 /// foot of the picture of a bed, a seat or a table are drawn with the body over it, and over whoever is in it: a walk

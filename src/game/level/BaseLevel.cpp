@@ -192,15 +192,17 @@ std::vector<Rect> BaseLevel::inTheWay(Vec2 from, Vec2 to, bool withSeated, bool 
     std::vector<Rect> people;
     for (const GameNode* node : gameLayer().children()) {
         std::optional<Rect> feet;
-        // The walk keeps off the floor round the feet of all but one who sits in the seat next to where it starts or
-        // ends, or one who stands beside where it starts, as one who stopped just as it came by. It only ends as near
-        // as that to one who stands where it is sent, on their toes, and steps aside from them to the end.
+        // The walk keeps off the floor round the feet of all but one at whose feet it starts or ends, as the heroine's
+        // walk to the one whom she treats may, or one who stands beside where it starts, as one who stopped just as it
+        // came by. It only ends as near as that to one who stands where it is sent, on their toes, and steps aside
+        // from them to the end. One who leaves the next seat, or comes to it, steps off or on the floor round the feet
+        // of whoever sits there, rather than walk over them.
         bool isPassed = false;
         const auto* seat = withSeated ? dynamic_cast<const Station*>(node) : nullptr;
         const auto* stander = withStanding ? dynamic_cast<const Character*>(node) : nullptr;
         if (seat) {
             feet = seat->seatedFloor();
-            isPassed = feet && !WalkMap::keptClear(*feet).contains(from) && !WalkMap::keptClear(*feet).contains(to);
+            isPassed = feet && !feet->contains(from) && !feet->contains(to);
         }
         if (stander) {
             feet = standingFloor(*stander);

@@ -100,8 +100,9 @@ public:
     /// The point, or where it lies on the floor kept clear round furniture, the nearest free point.
     Vec2 offTheFurniture(Vec2 point);
     const WalkMap& walkMap();
-    /// The floor under the feet of those who sit or stand still that a walk between the points keeps off: all but the
-    /// seat that it sets out from or stops by, as the next one, and one who stands where it is sent.
+    /// The floor under the feet of those who sit or stand still that a walk between the points keeps off: all but one
+    /// at whose feet it sets out or stops, and one who stands where it is sent. Whoever sits in the next seat is kept
+    /// off.
     std::vector<Rect> peopleInTheWay(Vec2 from, Vec2 to) const { return inTheWay(from, to, true, true); }
     /// The floor that the feet of somebody who stands still take, or none for one who walks, sits, lies or is out of
     /// the room.

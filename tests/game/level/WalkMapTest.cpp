@@ -130,6 +130,21 @@ TEST_F(WardWalksTest, WalksKeepFarEnoughBeforeThoseWhoSitThatTheyAreDrawnBelowTh
     }
 }
 
+TEST_F(WardWalksTest, OneWhoLeavesTheNextChairGoesRoundWhoeverSitsBesideButTheHeroineComesUpToThem) {
+    game.scenes().showScene<LevelScene>({{"level", Table{{"name", "ward_5"}, {"room", "ward"}, {"day", 5}}}});
+    BaseLevel& ward = *game.level();
+    auto& chair = object<Station>("waiting-chair2");
+    chair.place(ward.createCharacter({{"traits", "room1_curvy_male"}, {"name", "sitter"}}));
+    const Rect kept = WalkMap::keptClear(chair.seatedFloor().value()), feet = kept.grown(-12);
+    // The third chair is left on the side of its neighbour, on the floor kept clear round his feet.
+    const Vec2 besideThird = object<Station>("waiting-chair3").entryPosition();
+    ASSERT_TRUE(kept.contains(besideThird));
+    EXPECT_FALSE(touches(ward.findPath(besideThird, {585, 897}), feet));
+    EXPECT_FALSE(touches(ward.findPath({585, 897}, besideThird), feet));
+    // Where he is worked on, the walk ends by his feet.
+    EXPECT_EQ(ward.findPath({1000, 1300}, chair.getWorkPosition()).back(), chair.getWorkPosition());
+}
+
 TEST_F(WardWalksTest, AWalkUnderWayGoesRoundOneWhoSitsDownInItsWay) {
     game.scenes().showScene<LevelScene>({{"level", Table{{"name", "kitchen_1"}, {"room", "kitchen"}, {"day", 1}}}});
     BaseLevel& kitchen = *game.level();
