@@ -25,6 +25,8 @@ constexpr double shortestWalkFrameTime = 34;
 constexpr double shortestIdlePauseMs = 4000;
 constexpr double longestIdlePauseMs = 10000;
 constexpr double hopMs = 170;
+/// How far back a person's eye has somebody who walks by, as the finger that aimed at them comes down.
+constexpr double seenWalkingMs = 150;
 
 }  // namespace
 
@@ -59,6 +61,26 @@ void Character::init(const Table& desc) {
 
 bool Character::isInside(Vec2 global) const {
     return hitArea.value_or(figure().bodyBounds()).contains(figure().toLocal(global));
+}
+
+std::optional<double> Character::depthJustSeenAt(Vec2 global, bool onFigure) const {
+    if (!parent()) return std::nullopt;
+    const Vec2 now = parent()->toGlobal(position);
+    std::optional<double> depth;
+    for (const Footstep& step : track) {
+        // The figure as it is now, moved back to where it was drawn then.
+        const Vec2 point = global + now - parent()->toGlobal(step.at);
+        const bool isOn = onFigure ? figure().pictureAt(point, &figure()) != nullptr : isInside(point);
+        if (isOn) depth = std::max(depth.value_or(step.at.y + floor), step.at.y + floor);
+    }
+    return depth;
+}
+
+void Character::trackWalk(double ms) {
+    if (!walking) return track.clear();
+    for (Footstep& step : track) step.ageMs += ms;
+    std::erase_if(track, [](const Footstep& step) { return step.ageMs > seenWalkingMs; });
+    track.push_back({.at = position});
 }
 
 Vec2 Character::contentSize() const {
@@ -178,6 +200,7 @@ void Character::tick(double ms) {
     Object::tick(ms);
     if (isDeleted()) return;
     idle(ms);
+    trackWalk(ms);
     if (doWalkToLock && level().isPlaying && level().presenceAt(position) == 0 && isUnoccupied()) {
         level().taskSystem().queue<WalkToTask>(*this).setTarget(positionLock);
         doWalkToLock = level().presenceAt(positionLock) > 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/objects/Object.h"
 
 namespace cw {
@@ -33,6 +36,10 @@ public:
     void startWalking();
     void stopWalking();
     bool isWalking() const { return walking; }
+    /// Where a screen point lay on the character as it was drawn over the last moment of a walk, which is where a
+    /// person who aimed at it sees it as the finger comes down: the depth at which it was drawn there, the nearest one
+    /// if several. `onFigure` asks for the figure itself rather than the box round it.
+    std::optional<double> depthJustSeenAt(Vec2 global, bool onFigure) const;
     /// Makes a sudden change of place, such as into a chair, look like a hop from that point of the room.
     void hopFrom(Vec2 point);
 
@@ -83,7 +90,14 @@ protected:
 private:
     friend class Station;
 
+    /// Where the character stood, and how long ago.
+    struct Footstep {
+        Vec2 at;
+        double ageMs = 0;
+    };
+
     void idle(double ms);
+    void trackWalk(double ms);
     /// Lets walks under way go round one who stops, and no longer round one who sets off.
     void noteStandChange();
     std::string_view poseOf(std::string_view animation) const;
@@ -91,6 +105,8 @@ private:
     Handle<Figure> body;
     Handle<Station> currentStation;
     bool walking = false;
+    /// Its places over the last moment of a walk, the latest last.
+    std::vector<Footstep> track;
     std::optional<double> timeUntilIdle;
     std::string lookShown;
     std::string emotionShown;

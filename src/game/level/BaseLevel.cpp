@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/characters/Character.h"
+#include "game/characters/Patient.h"
 #include "game/level/Floater.h"
 #include "game/level/LevelEvent.h"
 #include "game/level/PathShaping.h"
@@ -364,7 +365,33 @@ GameNode* BaseLevel::pick(Vec2 global) {
         const bool ranksHigher = each.isInsidePriority > (preferred ? preferred->isInsidePriority : 0);
         if (ranksHigher && each.isShown() && each.wantsPointer(global)) preferred = &each;
     });
-    return preferred ? preferred : GameNode::pick(global);
+    if (preferred) return preferred;
+    GameNode* found = GameNode::pick(global);
+    Patient* walker = walkerJustSeenAt(global, found);
+    return walker ? walker : found;
+}
+
+Patient* BaseLevel::walkerJustSeenAt(Vec2 global, const GameNode* found) const {
+    // What lies over the room comes first, and so does a patient who is under the pointer now.
+    const GameNode* piece = found == this ? nullptr : found;
+    while (piece && piece->parent() != &gameLayer()) piece = piece->parent();
+    if ((found && found != this && !piece) || dynamic_cast<const Patient*>(piece)) return nullptr;
+    // While a patient waits to be placed, a place pressed is the place meant.
+    if (piece && selectedObject && selectedObject->selected && dynamic_cast<const Station*>(piece)) return nullptr;
+    Patient* seen = nullptr;
+    double seenDepth = 0;
+    for (Patient* patient : objectsOf<Patient>()) {
+        if (!patient->clickable || !patient->isWalking() || !patient->isShown()) continue;
+        // Over the floor the press may be anywhere on the box round them; over what can be pressed itself, it is
+        // meant for them only on their figure, drawn in front of it.
+        const std::optional<double> depth = patient->depthJustSeenAt(global, piece != nullptr);
+        if (!depth || (seen && *depth <= seenDepth)) continue;
+        if (piece && std::pair(patient->layer, *depth) <= std::pair(piece->layer, piece->position.y + piece->floor))
+            continue;
+        seen = patient;
+        seenDepth = *depth;
+    }
+    return seen;
 }
 
 void BaseLevel::tick(double ms) {

@@ -19,6 +19,7 @@ class Game;
 class LevelEvent;
 class RoomScene;
 class Object;
+class Patient;
 class SpriteExt;
 class Station;
 class TaskSystem;
@@ -162,6 +163,7 @@ public:
 
     void debugHeroWalkTo(double x, double y);
     void disableAllClickable();
+    /// A press on a patient who walks finds him where he was drawn a moment ago, ahead of what stands behind.
     GameNode* pick(Vec2 global) override;
 
     LevelHooks hooks;
@@ -207,6 +209,10 @@ protected:
     void onRemove() override;
 
 private:
+    /// The walking patient, if any, whom a press at the point was aimed at where he was drawn a moment ago, rather than
+    /// at what the pointer finds there now.
+    Patient* walkerJustSeenAt(Vec2 global, const GameNode* found) const;
+
     struct Layers {
         Handle<GameNode> game;
         Handle<GameNode> top;

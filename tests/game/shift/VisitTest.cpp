@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 #include "core/Curves.h"
 #include "engine/Modules.h"
@@ -991,6 +992,35 @@ TEST_F(VisitTest, EscapeAndALostFocusPauseTheShift) {
     tap(scene().topDialog()->child("button_yes"));
     ASSERT_TRUE(runUntil([&] { return !before; }));
     EXPECT_TRUE(level().isPlaying);
+}
+
+TEST_F(VisitTest, APressWhereAWalkingPatientWasDrawnAMomentAgoFindsHimAheadOfWhatIsBehindButNotOffHisFigure) {
+    startShift();
+    Patient& patient = admit("todo = {'pills'}");
+    for (const double y : {1300, 700}) {
+        patient.addTask({{"class", "WalkToTask"}, {"target", Table{{"x", 1000}, {"y", y}}}, {"ignoreBlocking", true}});
+    }
+    ASSERT_TRUE(runUntil([&] { return patient.position.y < 1150; }));
+    const Rect before = patient.screenBounds();
+    run(60);
+    ASSERT_TRUE(patient.isWalking());
+    ASSERT_LT(std::abs(patient.screenBounds().x - before.x), 1) << "he walks straight up";
+    // Where his legs and the corner of his box were drawn a moment ago; he has walked on since.
+    const Vec2 feet{before.center().x, before.bottom() - 12}, corner{before.x + 2, before.bottom() - 12};
+    ASSERT_FALSE(patient.isInside(feet) || patient.isInside(corner));
+    EXPECT_EQ(level().pick(feet), &patient) << "on the floor";
+    // A place drawn behind him, however near its foot comes to the point.
+    Object& sofa = object("sofa");
+    const double sofaFloor = std::exchange(sofa.floor, -200);
+    sofa.position = level().toLocal(feet) + Vec2{0, 5};
+    EXPECT_EQ(level().pick(feet), &patient) << "on a place behind him";
+    sofa.position = level().toLocal(corner) + Vec2{0, 5};
+    EXPECT_EQ(level().pick(corner), &sofa) << "on a place beside his figure";
+    sofa.position = {1200, 800};
+    sofa.floor = sofaFloor;
+
+    run(1000);
+    EXPECT_NE(level().pick(feet), &patient) << "long after, the floor there is only floor";
 }
 
 TEST_F(VisitTest, TapsJustAfterResumingFromThePauseReachTheRoom) {
