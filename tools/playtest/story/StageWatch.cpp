@@ -11,12 +11,15 @@
 #include "game/characters/rig/Figure.h"
 #include "game/level/BaseLevel.h"
 #include "game/level/StoryMode.h"
+#include "game/objects/Station.h"
 
 namespace cw::playtest {
 namespace {
 
 /// Feet this far in front of a piece's floor still stand at it.
 constexpr double frontReach = 75;
+/// Before a seat the bodies of those who sit rise over it, so that feet further in front still stand against it.
+constexpr double seatFrontReach = 100;
 /// The share of the body that may be drawn over a piece at which it stands, as an elbow may.
 constexpr double overlapTolerance = 0.06;
 /// Feet this little above the top of a piece's picture seem to stand on it, and so do those that it covers no higher
@@ -68,6 +71,11 @@ bool isUnderFeet(const BaseLevel& level, const SpriteExt& piece, Vec2 feet, doub
     return false;
 }
 
+bool isSeat(const SpriteExt& piece) {
+    const auto* station = dynamic_cast<const Station*>(&piece);
+    return station && station->posture == Figure::Posture::Sitting;
+}
+
 /// Whether somebody stands idle on their feet: not in a seat, on a bed or the floor, nor at work on a thing in reach.
 bool isStanding(const Character& person) {
     if (person.figure().posture != Figure::Posture::Standing) return false;
@@ -111,7 +119,7 @@ void StageWatch::checkFurniture(const Character& stander) {
             continue;
         } else if (floor->contains(feet)) {
             how = "on";
-        } else if (feet.y >= floor->y && feet.y <= floor->bottom() + frontReach &&
+        } else if (feet.y >= floor->y && feet.y <= floor->bottom() + (isSeat(*piece) ? seatFrontReach : frontReach) &&
                    shareOver(level, *piece, body) > overlapTolerance) {
             how = "against";
         }
