@@ -159,6 +159,10 @@ TEST_F(SightWatchTest, TellsOfTheHeroineStandingLongWithHerFeetOnAnothersHearts)
             badge.position += feet + Vec2{0, down * hearts.height} - hearts.center();
         };
     };
+    watchFor(1500, atHerFeet(0));
+    EXPECT_THAT(faults(), testing::IsEmpty()) << "she stands about, as one who is sent on does for a moment";
+    // She works at the register from where she stands.
+    object("register").workPos = hero().position;
     watchFor(1500, atHerFeet(1.5));
     EXPECT_THAT(faults(), testing::IsEmpty()) << "just below her shoes";
     watchFor(1500, atHerFeet(0));
