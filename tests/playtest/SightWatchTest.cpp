@@ -145,32 +145,6 @@ TEST_F(SightWatchTest, TellsOfAStillFaceLongUnderAnothersHeartsBalloonOrHead) {
     expectFault("lay over the face of");
 }
 
-TEST_F(SightWatchTest, TellsOfTheHeroineStandingLongWithHerFeetOnAnothersHearts) {
-    startShift();
-    watch.emplace(level());
-    Patient& patient = admit("todo = {'talk'}");
-    PatientBadge& badge = badgeOf(patient);
-    ASSERT_TRUE(badge.heartsBounds());
-    const Vec2 feet = level().toGlobal(hero().position);
-    // Holds the row of hearts with its middle `down` of its height below her feet.
-    const auto atHerFeet = [&](double down) {
-        return [&, down] {
-            const Rect hearts = *badge.heartsBounds();
-            badge.position += feet + Vec2{0, down * hearts.height} - hearts.center();
-        };
-    };
-    watchFor(1500, atHerFeet(0));
-    EXPECT_THAT(faults(), testing::IsEmpty()) << "she stands about, as one who is sent on does for a moment";
-    // She works at the register from where she stands.
-    object("register").workPos = hero().position;
-    watchFor(1500, atHerFeet(1.5));
-    EXPECT_THAT(faults(), testing::IsEmpty()) << "just below her shoes";
-    watchFor(1500, atHerFeet(0));
-    EXPECT_THAT(faults(), testing::ElementsAre(
-                              testing::StartsWith("The feet of ambrel lay on the hearts of " + patient.name + " at ")));
-    expectFault("lay on the hearts of");
-}
-
 TEST_F(SightWatchTest, InAStoryTheHeroineWhoWaitsMostlyBeyondTheEdgeHasLeftButOneCutOffByItIsAFault) {
     startShift();
     watch.emplace(level());

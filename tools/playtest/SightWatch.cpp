@@ -58,12 +58,6 @@ constexpr double needShare = 0.2;
 constexpr double faceShare = 1.0 / 3;
 constexpr double coverShare = 0.5;
 constexpr double faceCoveredMs = 1000;
-/// How far the soles of one who stands reach to either side of, and above, the point they stand on, and the share of
-/// them that another's hearts may lie on before they seem to stand on the hearts.
-constexpr double heroineSoles = 28, soleHeight = 20;
-constexpr double feetShare = 0.3;
-/// One who stands this near to where a thing is worked from is at work on it.
-constexpr double atWork = 4;
 /// Of a place that takes taps, the share that may run off the screen, as the rim of a big machine's picture may.
 constexpr double offShare = 0.05;
 /// Two rows of hearts read as one unless there is at least this much room between them.
@@ -363,24 +357,6 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
                     reportLasting(fmt::format("The {} of {} lay over the {}", cover.what, patient->name, thing),
                                   frameMs, faceCoveredMs);
                 }
-            }
-        }
-    }
-    // The heroine who stands at work with her feet on the row of hearts of somebody in front is drawn standing on it.
-    const Character* hero = level.hero.get();
-    const auto isWorkedFrom = [&](const Object* object) {
-        return object->workPos && math::distance(*object->workPos, hero->position) < atWork;
-    };
-    if (isPlanned && hero && isStill(*hero) && std::ranges::any_of(level.objectsOf<Object>(), isWorkedFrom)) {
-        const Vec2 feet = hero->position;
-        const Rect shoes = level.screenBoundsOf(
-            Rect::fromEdges(feet.x - heroineSoles, feet.y - soleHeight, feet.x + heroineSoles, feet.y));
-        for (const auto& [patient, badge] : badgesOf(level)) {
-            const std::optional<Rect> hearts = badge->heartsBounds();
-            if (hearts && hearts->sharedArea(shoes) > feetShare * shoes.width * shoes.height) {
-                reportLasting(fmt::format("The feet of {} lay on the hearts of {} at {:.0f}, {:.0f}", hero->name,
-                                          patient->name, feet.x, feet.y),
-                              frameMs, faceCoveredMs);
             }
         }
     }
