@@ -63,6 +63,7 @@ constexpr double heartsWeight = 10;
 /// And to hide most of one row, which tells nothing then of how long its owner waits, is worse than all of that.
 constexpr double mostOfARow = 0.5;
 constexpr double mostOfARowWeight = 1e6;
+constexpr double underBarWeight = 2 * mostOfARowWeight;
 
 }  // namespace
 
@@ -177,6 +178,11 @@ void PatientBadge::dodge() {
     };
     const bool hangs = hangsBelow();
     std::optional<std::vector<Sight>> bars;
+    const auto isUnderBar = [&](const Rect& shown) {
+        if (!bars) bars = clearView::neededOnScreen(level, clearView::scoreBar);
+        return std::ranges::any_of(*bars,
+                                   [&](const Sight& bar) { return bar.box.grown(balloonMargin).overlaps(shown); });
+    };
     const auto onHearts = [&](double x, bool isBelow) {
         double area = 0;
         for (const Rect& row : rows) area += restingAt(x, isBelow).sharedArea(row);
@@ -191,43 +197,44 @@ void PatientBadge::dodge() {
             const double rowHidden = shown.sharedArea(row);
             area += heartsWeight * rowHidden + (rowHidden > mostOfARow * row.width * row.height ? mostOfARowWeight : 0);
         }
-        // Over the head, where it does not belong, it also keeps off the others' balloons and any free station, and
-        // well off the score bar and the challenge, which are drawn over it.
+        // On the other side of the face, where it does not belong, it also keeps off the others' balloons and any free
+        // station.
         if (isBelow != hangs) {
             for (const Rect& other : balloons) area += heartsWeight * shown.sharedArea(other);
             for (const Rect& station : stations) area += shown.overlaps(station) ? mostOfARowWeight : 0;
-            if (!bars) bars = clearView::neededOnScreen(level, clearView::scoreBar);
-            for (const Sight& bar : *bars) {
-                area += bar.box.grown(balloonMargin).overlaps(shown) ? mostOfARowWeight : 0;
-            }
         }
-        return area;
+        // Wherever it hangs, it keeps well off the score bar and the challenge, which are drawn over it: cut by them,
+        // it is worse off than on a corner of a free station, which still shows.
+        return area + (isUnderBar(shown) ? underBarWeight : 0);
     };
     if (hidden(0, hangs) == 0) {
         aside = 0;
-        isLifted = false;
+        isTurned = false;
         return;
     }
     // The balloon stays where it is unless another place hides less by a whole unit of area, so it never wavers.
-    double leastHidden = hidden(aside, hangs && !isLifted);
+    double leastHidden = hidden(aside, hangs != isTurned);
     const auto slide = [&](bool isBelow) {
         for (const double share : asideShares) {
             const double x = share * balloonBox.width * scale;
             if (const double area = hidden(x, isBelow); area + 1 < leastHidden) {
                 leastHidden = area;
                 aside = x;
-                isLifted = isBelow != hangs;
+                isTurned = isBelow != hangs;
             }
         }
     };
     slide(hangs);
     // One that hangs below the face at a station goes over the head where below it lies on the hearts of those in front
-    // whichever way it slides, as between two rows of them; only once it has come to rest with its owner, since while
-    // they settle in the place it sways and swells, and would hop up and back.
+    // whichever way it slides, as between two rows of them; and one that hangs over the head at a station goes below
+    // the face where the score bar or the challenge would cut it whichever way it slides, as over a bed by the back
+    // wall. Only once it has come to rest with its owner, since while they settle in the place it sways and swells, and
+    // would hop over and back.
     const bool isSettled = math::distance(position, patient->headPosition()) < 1 &&
                            std::abs(balloonMount->scale.x - (patient->selected ? selectedScale : 1)) < 0.01;
-    const bool mayLift = hangs && patient->state() != Patient::State::Paying && patient->station();
-    if (mayLift && (isLifted || (isSettled && onHearts(aside, true) > 0))) slide(false);
+    if (patient->state() == Patient::State::Paying || !patient->station()) return;
+    const bool mustTurn = hangs ? onHearts(aside, true) > 0 : isUnderBar(restingAt(aside, false));
+    if (isTurned || (isSettled && mustTurn)) slide(!hangs);
 }
 
 void PatientBadge::showHearts() {
@@ -273,7 +280,7 @@ std::vector<std::string> PatientBadge::wantedIcons() const {
 
 void PatientBadge::showBalloon() {
     std::vector<std::string> icons = wantedIcons();
-    const bool isBelow = hangsBelow() && !isLifted;
+    const bool isBelow = hangsBelow() != isTurned;
     if (icons == shownIcons && isBelow == isBalloonBelow && shownNeeds == patient->todo.size()) return;
     shownIcons = std::move(icons);
     shownNeeds = patient->todo.size();

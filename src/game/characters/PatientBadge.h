@@ -49,8 +49,9 @@ private:
     /// Whether the balloon's place is below the face, as a coin's is and that of one who waits where that is the way.
     bool hangsBelow() const;
     /// Slides a still patient's balloon aside, where over their head it would hide the face or hearts of somebody
-    /// keeping still or, unless they pay, a free station that somebody waits to be sent to, to where it hides the least
-    /// of those; one that hangs below the face at a station goes over the head where that hides less.
+    /// keeping still or, unless they pay, a free station that somebody waits to be sent to, or lie under the score bar,
+    /// to where it hides the least of those; at a station, one goes over the head or below the face, where it hangs
+    /// otherwise, where that hides less.
     void dodge();
     /// Moves the balloon as far as it takes to keep it on the screen.
     void keepBalloonOnScreen();
@@ -78,8 +79,8 @@ private:
     std::vector<std::string> shownIcons;
     std::size_t shownNeeds = 0;
     bool isBalloonBelow = false;
-    /// Whether `dodge` has put a balloon that hangs below the face over the head.
-    bool isLifted = false;
+    /// Whether `dodge` has put the balloon on the other side of the face than it hangs: over the head, or below it.
+    bool isTurned = false;
     /// How far `dodge` has slid the balloon to the side.
     double aside = 0;
     double age = 0;

@@ -38,9 +38,11 @@ protected:
     }
 
     /// Opens the level afresh and seats a patient of the type, who waits for the room's first treatment, at each place
-    /// that is shown; gives where their badges settle, by the places.
-    std::map<std::string, Badge> seatEverywhere(const LevelId& id, const std::string& traits) {
+    /// that is shown; gives where their badges settle, by the places. `inShift`, with the score bar and the challenge
+    /// shown over the room.
+    std::map<std::string, Badge> seatEverywhere(const LevelId& id, const std::string& traits, bool inShift = false) {
         open(id);
+        if (inShift) level().shiftStart();
         std::string need;
         level().treatments->forEach([&](const Value& key, const Value&) {
             if (need.empty() && key.isString()) need = key.string();
@@ -55,8 +57,9 @@ protected:
             station->place(patient);
             seated.emplace_back(station->name, &patient);
         }
-        // Long enough for the balloons to pop up and the badges to come to rest.
-        run(300);
+        // Long enough for the balloons to pop up and the badges to come to rest; a balloon turns from under the bar
+        // only once its owner is at rest.
+        run(inShift ? 600 : 300);
         std::map<std::string, Badge> badges;
         for (const GameNode* node : level().balloonLayer().children()) {
             const auto* badge = dynamic_cast<const PatientBadge*>(node);
@@ -100,20 +103,27 @@ TEST_P(BadgeRoomTest, NoPatientsBalloonLiesOnMostOfTheHeartsOfAnotherAtTheirPlac
     EXPECT_GT(looked, 90 * 4 * 2) << "every shift has its waiting places and its stations";
 }
 
-TEST_P(BadgeRoomTest, EveryBalloonAtEveryPlaceStaysWholeAndClearOfTheScreensEdges) {
-    // A rim that runs along the edge of the screen reads as cut.
+TEST_P(BadgeRoomTest, EveryBalloonAtEveryPlaceStaysWholeAndClearOfTheScreensEdgesAndTheScoreBar) {
+    // A rim that runs along the edge of the screen, or under the score bar or the challenge, reads as cut.
     constexpr double rim = 16;
     for (const LevelId& id : LevelId::all(game.globals)) {
         SCOPED_TRACE(id.name);
         open(id);
-        const Rect screen = level().screenBoundsOf(level().camera.visibleRect()).grown(-rim);
-        const std::vector<std::string>& dealt = level().spawner.patientTriggerTraitsList();
+        const std::vector<std::string> dealt = level().spawner.patientTriggerTraitsList();
         for (const std::string& type : std::set<std::string>(dealt.begin(), dealt.end())) {
-            for (const auto& [place, badge] : seatEverywhere(id, type)) {
+            const std::map<std::string, Badge> badges = seatEverywhere(id, type, true);
+            const Rect screen = level().screenBoundsOf(level().camera.visibleRect()).grown(-rim);
+            const std::vector<Rect> bars = level().levelScene().scoreBarOnScreen();
+            ASSERT_FALSE(bars.empty());
+            for (const auto& [place, badge] : badges) {
                 if (!badge.wholeBalloon) continue;
                 const Rect& shown = *badge.wholeBalloon;
                 EXPECT_TRUE(screen.contains(shown.topLeft()) && screen.contains({shown.right(), shown.bottom()}))
                     << "the balloon of a " << type << " at the " << place;
+                for (const Rect& bar : bars) {
+                    EXPECT_FALSE(bar.grown(-rim).overlaps(shown))
+                        << "the balloon of a " << type << " at the " << place << " under the bar";
+                }
             }
         }
     }
