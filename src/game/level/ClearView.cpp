@@ -52,10 +52,11 @@ void addMakers(const GameLevel& shift, std::vector<Sight>& needed) {
 /// How much more than a balloon the coin of one who waits to pay counts.
 constexpr double coinWeight = 10;
 
-void addBadges(const BaseLevel& level, std::vector<Sight>& needed) {
+void addBadges(const BaseLevel& level, bool isStillOnly, std::vector<Sight>& needed) {
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* badge = dynamic_cast<const PatientBadge*>(node);
         if (!badge || !badge->owner() || !badge->isShown() || badge->alpha < seenFrom) continue;
+        if (isStillOnly && badge->owner()->isWalking()) continue;
         // A coin waits for a tap, as the register does.
         const bool isCoin = badge->owner()->state() == Patient::State::Paying;
         if (const std::optional<Rect> balloon = badge->balloonBounds())
@@ -127,7 +128,7 @@ std::vector<Sight> neededOnScreen(const BaseLevel& level, unsigned needs) {
         for (const Rect& arrow : level.game().hints.arrowAreas()) needed.push_back({arrow});
     }
     if ((needs & makers) && shift) addMakers(*shift, needed);
-    if (needs & badges) addBadges(level, needed);
+    if (needs & (badges | stillBadges)) addBadges(level, !(needs & badges), needed);
     if (needs & faces) addFaces(level, needed);
     if ((needs & taps) && shift) addTaps(level, needed);
     if (needs & hideouts) {

@@ -46,6 +46,8 @@ enum Needs : unsigned {
     lesson = 1u << 9,
     /// The free stations that somebody waits to be sent to, which count twice.
     awaited = 1u << 10,
+    /// As `badges`, of those only who keep still: one who walks under what is laid over the room passes it by.
+    stillBadges = 1u << 11,
 };
 
 /// What the player needs of those kinds, on the screen.

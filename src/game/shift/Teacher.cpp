@@ -50,8 +50,13 @@ constexpr std::array<double, 5> panelColumns{0.5, 0.3, 0.7, 0.22, 0.78};
 /// Over what it teaches, and the arrow's room above that, a panel hides much more than elsewhere.
 constexpr double arrowRoom = 190;
 constexpr double taughtWeight = 4;
-/// How much more than a face the register counts where the lesson's panel looks for room.
+/// How much more than a station the balloons, the hearts and the faces count where the lesson's panel looks for room:
+/// the player reads them at a glance, and looks for a station in turn; and how much more the register counts.
+constexpr double sightWeight = 4;
 constexpr double registerWeight = 8;
+/// How often the panel looks again at what it hides while it shows, and how long it takes to glide to a clearer place.
+constexpr double relookMs = 300;
+constexpr double glideMs = 250;
 constexpr double panelScale = 1.05;
 /// Over a patient, the arrow clears the balloon; with the balloon below, it rests on the hearts, so that it cannot be
 /// read as pointing at whatever stands behind the patient.
@@ -99,33 +104,53 @@ void Teacher::layout() {
 }
 
 void Teacher::takeClearPlace(const GameNode& target) {
+    cancelAnimation("glide");
+    position = homePlace();
+    position = clearPlace(target);
+}
+
+Vec2 Teacher::clearPlace(const GameNode& target) {
     const Vec2 screen = engine().unitSize();
+    const Vec2 from = position;
     const double shown = panel->scale.x;
     panel->setScale(1);
-    position = homePlace();
-    const Rect home = panel->screenBounds();
+    const Rect here = panel->screenBounds();
     panel->setScale(shown);
-    std::vector<Vec2> places{position};
+    position = homePlace();
+    std::vector<Vec2> places{from, position};
+    position = from;
     for (int row = 0; row < panelRows; ++row) {
         for (const double column : panelColumns) places.push_back({column * screen.x, panelAt.y + row * panelRowStep});
     }
     std::vector<Vec2> kept;
     std::vector<Rect> boxes;
     for (const Vec2 place : places) {
-        const Rect box = home.moved(parent()->toGlobal(place) - parent()->toGlobal(position));
+        const Rect box = here.moved(parent()->toGlobal(place) - parent()->toGlobal(from));
         if (box.x < 0 || box.y < 0 || box.right() > screen.x || box.bottom() > screen.y) continue;
         kept.push_back(place);
         boxes.push_back(box);
     }
     using namespace clearView;
-    std::vector<Sight> needed =
-        neededOnScreen(*level, hints | makers | badges | faces | taps | scoreBar | tray | hideouts | awaited);
-    // The register well above a face or a balloon: the lesson stays up a while, and the hand goes back to it often.
+    std::vector<Sight> needed = neededOnScreen(*level, hints | makers | taps | scoreBar | tray | hideouts | awaited);
+    // What the player reads at a glance well above a station, and the register above that: the lesson stays up a
+    // while, and the hand goes back to the register often.
+    for (Sight seen : neededOnScreen(*level, badges | faces)) needed.push_back({seen.box, seen.weight * sightWeight});
     for (Sight till : neededOnScreen(*level, registers)) needed.push_back({till.box, till.weight * registerWeight});
     // Most of all what it teaches, and the room above it where the arrow points down at it.
     const Rect taught = target.screenBounds();
     needed.push_back({Rect::fromEdges(taught.x, taught.y - arrowRoom, taught.right(), taught.bottom()), taughtWeight});
-    if (!kept.empty()) position = kept[leastHiding(boxes, needed)];
+    return kept.empty() ? from : kept[leastHiding(boxes, needed)];
+}
+
+void Teacher::keepClear(const GameNode& target) {
+    // Only where it has come to hide somebody who keeps still, the register or a free station does it move: to go after
+    // those who walk past would have it wander while it is read.
+    using namespace clearView;
+    const std::optional<Rect> shown = panelOnScreen();
+    if (!shown || hiddenBy(*shown, neededOnScreen(*level, stillBadges | faces | registers | awaited)) <= 0) return;
+    const Vec2 place = clearPlace(target);
+    if (place == position) return;
+    animate("glide", {{.position = place, .duration = glideMs, .ease = Ease::InOut}});
 }
 
 std::optional<Rect> Teacher::panelOnScreen() const {
@@ -160,6 +185,11 @@ void Teacher::tick(double ms) {
     const Lesson lesson = level->isClockRunning() ? chooseLesson() : Lesson();
     show(lesson);
     holdHeartsBeside(lesson);
+    // While the line is read the room changes under it: a guest sits down and their balloon comes up, or the heroine
+    // stops at her work there.
+    if ((sinceLook += ms) < relookMs || isAnimating()) return;
+    sinceLook = 0;
+    if (placedFor && !shownTextId.empty()) keepClear(*placedFor);
 }
 
 bool Teacher::isFollowedThrough() const {

@@ -74,6 +74,11 @@ private:
     Vec2 homePlace() const;
     /// Moves the panel to where it hides the least of what the player needs and of what it teaches.
     void takeClearPlace(const GameNode& target);
+    /// Where the panel hides the least of those: where it stands unless another place hides less.
+    Vec2 clearPlace(const GameNode& target);
+    /// Glides the panel to a clearer place where it has come to hide somebody who keeps still, the register or a free
+    /// station.
+    void keepClear(const GameNode& target);
 
     Handle<GameLevel> level;
     bool basics;
@@ -90,6 +95,7 @@ private:
     std::string shownTextId;
     /// How long the banner of a star reached is still on the screen.
     double bannerLeftMs = 0;
+    double sinceLook = 0;
     int patientsSent = 0;
 };
 

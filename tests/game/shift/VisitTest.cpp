@@ -285,6 +285,31 @@ TEST_F(VisitTest, TheTeachersPanelMakesWayForTheBannerOfAStar) {
     EXPECT_TRUE(teacher.panelOnScreen()) << "back with the same lesson once the banner has gone";
 }
 
+TEST_F(VisitTest, TheTeachersPanelGlidesOffTheBalloonOfOneWhoComesToWaitUnderIt) {
+    startShift();
+    Patient& pupil = admit("todo = {'talk'}");
+    send(pupil, "bed");
+    Patient& other = admit("todo = {'talk'}");
+    const Teacher& teacher = level().levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
+    run(300);
+    ASSERT_EQ(game.hints.arrowTarget(Teacher::arrowId), &pupil);
+    ASSERT_TRUE(teacher.panelOnScreen());
+    const Rect placed = *teacher.panelOnScreen();
+    // The balloon of the one who waits comes up where the panel stands, for as long as the line would be read.
+    PatientBadge* badge = nullptr;
+    for (GameNode* node : level().balloonLayer().children()) {
+        if (auto* each = dynamic_cast<PatientBadge*>(node); each && each->owner() == &other) badge = each;
+    }
+    ASSERT_TRUE(badge && badge->balloonBounds());
+    for (int frame = 0; frame < 100; ++frame) {
+        badge->position += placed.center() - badge->balloonBounds()->center();
+        run(frameMs);
+    }
+    EXPECT_EQ(game.hints.arrowTarget(Teacher::arrowId), &pupil) << "the same lesson";
+    ASSERT_TRUE(teacher.panelOnScreen());
+    EXPECT_FALSE(teacher.panelOnScreen()->overlaps(*badge->balloonBounds()));
+}
+
 TEST_F(VisitTest, TheTeachersPanelStandsOffWhatItTeachesAndItsArrow) {
     startShift();
     Patient& patient = admit("todo = {'talk'}");
