@@ -50,8 +50,10 @@ constexpr double bannerPopMs = 300;
 /// How far the banner rises as it goes, and how far past its size it swells as it pops out.
 constexpr double bannerRise = 60;
 constexpr double bannerSwell = 40;
-/// Over the bar the banner hides far more than over the room.
+/// Over the bar the banner hides far more than over the room, and over a balloon, hearts or a face more than over a
+/// station.
 constexpr double barWeight = 10;
+constexpr double sightWeight = 4;
 constexpr double bannerShowMs = starBannerMs - 2 * bannerPopMs;
 /// Of the banner's picture, the part that its ribbon and stars take.
 constexpr Rect bannerSeen{270, 40, 860, 354};
@@ -135,8 +137,10 @@ std::pair<Vec2, double> ShiftHud::clearPlaceForBanner() const {
     }
     if (places.empty() || !level) return {{0, bannerY}, 1};
     using namespace clearView;
-    std::vector<Sight> needed =
-        neededOnScreen(*level, registers | hints | makers | badges | faces | taps | tray | awaited);
+    std::vector<Sight> needed = neededOnScreen(*level, registers | hints | makers | taps | tray | awaited);
+    // The balloons, the hearts and the faces well above a station: the player reads them at a glance, and looks for a
+    // station in turn.
+    for (Sight seen : neededOnScreen(*level, badges | faces)) needed.push_back({seen.box, seen.weight * sightWeight});
     // Most of all the bar itself, which the banner must leave whole as it pops out past its size and rises away.
     for (const Rect& part : partsOnScreen()) {
         needed.push_back({Rect::fromEdges(part.x - bannerSwell, part.y - bannerSwell, part.right() + bannerSwell,
