@@ -60,8 +60,10 @@ constexpr double asideShares[] = {0, -0.5, 0.5, -0.75, 0.75};
 /// How much more than a face or a station another's hearts count where a balloon slides: to hide them is worse than to
 /// hide a corner of a face.
 constexpr double heartsWeight = 10;
-/// And to hide most of one row, which tells nothing then of how long its owner waits, is worse than all of that.
+/// And to hide most of one row, which tells nothing then of how long its owner waits, or a third of each of two, is
+/// worse than all of that; a corner of a row does not count towards it.
 constexpr double mostOfARow = 0.5;
+constexpr double aCorner = 0.1;
 constexpr double mostOfARowWeight = 1e6;
 constexpr double underBarWeight = 2 * mostOfARowWeight;
 
@@ -193,10 +195,14 @@ void PatientBadge::dodge() {
         double area = 0;
         for (const Rect& station : stations) area += shown.sharedArea(station);
         for (const Rect& face : faces) area += shown.sharedArea(face);
+        double rowsHidden = 0;
         for (const Rect& row : rows) {
             const double rowHidden = shown.sharedArea(row);
-            area += heartsWeight * rowHidden + (rowHidden > mostOfARow * row.width * row.height ? mostOfARowWeight : 0);
+            const double share = rowHidden / (row.width * row.height);
+            area += heartsWeight * rowHidden;
+            if (share > aCorner) rowsHidden += share;
         }
+        area += rowsHidden > mostOfARow ? mostOfARowWeight : 0;
         // On the other side of the face, where it does not belong, it also keeps off the others' balloons and any free
         // station.
         if (isBelow != hangs) {
