@@ -10,6 +10,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/text/Label.h"
 #include "game/characters/Patient.h"
+#include "game/characters/PatientBadge.h"
 #include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
 #include "game/screens/LevelScene.h"
@@ -54,6 +55,7 @@ constexpr double bannerSwell = 40;
 /// station.
 constexpr double barWeight = 10;
 constexpr double sightWeight = 4;
+constexpr double heartsWeight = 40;
 constexpr double bannerShowMs = starBannerMs - 2 * bannerPopMs;
 /// Of the banner's picture, the part that its ribbon and stars take.
 constexpr Rect bannerSeen{270, 40, 860, 354};
@@ -141,6 +143,13 @@ std::pair<Vec2, double> ShiftHud::clearPlaceForBanner() const {
     // The balloons, the hearts and the faces well above a station: the player reads them at a glance, and looks for a
     // station in turn.
     for (Sight seen : neededOnScreen(*level, badges | faces)) needed.push_back({seen.box, seen.weight * sightWeight});
+    // A row of hearts is small, and with a few of them hidden it no longer tells how long its owner will wait.
+    for (const GameNode* node : level->balloonLayer().children()) {
+        const auto* badge = dynamic_cast<const PatientBadge*>(node);
+        const bool isSeen = badge && badge->owner() && badge->isShown() && !badge->owner()->isWalking();
+        if (const std::optional<Rect> hearts = isSeen ? badge->heartsBounds() : std::nullopt)
+            needed.push_back({*hearts, heartsWeight});
+    }
     // Most of all the bar itself, which the banner must leave whole as it pops out past its size and rises away.
     for (const Rect& part : partsOnScreen()) {
         needed.push_back({Rect::fromEdges(part.x - bannerSwell, part.y - bannerSwell, part.right() + bannerSwell,
