@@ -24,16 +24,16 @@ namespace cw::playtest {
 /// those who wait outside are not seen), the heads or the heart rows of two patients who keep still on each other, much
 /// of the face of a patient or the heroine who keeps still under another patient's hearts or balloon, or behind the
 /// other's still head, for long, a patient's balloon or coin, hearts or face, or the heroine's, or the body of one who
-/// waits at a counter, that stays off the screen, or a balloon or coin under the score bar or the challenge, for longer than a glance; and a speech balloon,
-/// the lesson's panel or the banner of a star reached that lies over much of the register or what else takes its taps
-/// while somebody waits to pay, over a coin, over the balloon or the hearts of a patient who keeps still or, for
-/// planned play, the heroine's face where she does (the banner only over what was there as it came up), over what a
-/// hint points at, or over the banner, a still patient's face over the register, and a balloon over much of a free
-/// station that a patient who waits could be sent to while the room takes taps, as may a banner or the lesson, for
-/// longer than a glance; and while the room takes taps, a speech balloon or a courier's patience bar over the register
-/// or its desk, the tray or the score bar, or the bar over somebody's still face or anything that takes taps, for as
-/// long. Those who walk past each other, and a window that changes its shape, move things for a frame or two, which is
-/// no fault.
+/// waits at a counter, that stays off the screen, or a balloon or coin under the score bar or the challenge, for longer
+/// than a glance; and a speech balloon, the lesson's panel or the banner of a star reached that lies over much of the
+/// register or what else takes its taps while somebody waits to pay, over a coin, over the balloon or the hearts of a
+/// patient who keeps still or, for planned play, the heroine's face where she does (the banner only over what was there
+/// as it came up), over what a hint points at, or over the banner, a still patient's face over the register, and a
+/// balloon over much of a free station that a patient who waits could be sent to while the room takes taps, as may a
+/// banner or the lesson, for longer than a glance; and while the room takes taps, a speech balloon or a courier's
+/// patience bar over the register or its desk, the tray or the score bar, or the bar over somebody's still face or
+/// anything that takes taps, for as long. Those who walk past each other, and a window that changes its shape, move
+/// things for a frame or two, which is no fault.
 class SightWatch {
 public:
     /// The free places, and the heroine's face, are watched only for a player who plans whom to send where and where
