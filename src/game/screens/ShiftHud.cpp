@@ -44,9 +44,9 @@ constexpr double bannerY = 285;
 /// The other places that it may take, in steps down the screen and aside from the middle.
 constexpr double bannerRowStep = 150;
 constexpr int bannerRows = 6;
-constexpr std::array<double, 5> bannerColumns{0, -0.25, 0.25, -0.33, 0.33};
+constexpr std::array<double, 7> bannerColumns{0, -0.25, 0.25, -0.33, 0.33, -0.4, 0.4};
 /// In a crowded room it may be smaller, to hide less.
-constexpr std::array<double, 3> bannerSizes{1, 0.8, 0.65};
+constexpr std::array<double, 4> bannerSizes{1, 0.8, 0.65, 0.5};
 constexpr double bannerPopMs = 300;
 /// How far the banner rises as it goes, and how far past its size it swells as it pops out.
 constexpr double bannerRise = 60;
