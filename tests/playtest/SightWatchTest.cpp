@@ -253,54 +253,6 @@ TEST_F(SightWatchTest, TellsOfAFloaterOverTheRegisterAndOfTheLessonOverWhatItTea
     expectFault("lay over");
 }
 
-TEST_F(SightWatchTest, TellsOfWhatIsLaidOverAStillPatientsBalloonOrHeartsOrHerFaceAndOfABalloonUnderTheScoreBar) {
-    startShift();
-    watch.emplace(level());
-    Patient& patient = admit("todo = {'talk'}");
-    PatientBadge& badge = badgeOf(patient);
-    ASSERT_TRUE(badge.balloonBounds() && badge.heartsBounds());
-    Teacher& teacher = levelScene().add<Teacher>({{"layer", Scene::hudLayer}}, level());
-    run(300);
-    ASSERT_TRUE(teacher.panelOnScreen());
-    const Rect face = level().screenBoundsOf(hero().faceBounds());
-    const Rect hud = levelScene().getChild("shiftHud")->children().front()->screenBounds();
-    const auto lessonOn = [&](const std::function<Rect()>& target) {
-        return [&, target] { teacher.position += target().center() - teacher.panelOnScreen()->center(); };
-    };
-    struct Case {
-        Handler<void()> hold;
-        std::string fault;
-    };
-    Handle<BalloonDialog> line;
-    const Case cases[] = {
-        {lessonOn([&] { return *badge.balloonBounds(); }), "The lesson lay over the balloon of " + patient.name},
-        {lessonOn([&] { return *badge.heartsBounds(); }), "The lesson lay over the hearts of " + patient.name},
-        {lessonOn([&] { return face; }), "The lesson lay over the face of ambrel"},
-        {[&] { line->position += badge.heartsBounds()->center() - line->bodyOnScreen().center(); },
-         "The balloon of ambrel lay over the hearts of " + patient.name},
-        // Its top just under the bottom of the panel, in the middle.
-        {[&] {
-             const Rect balloon = *badge.wholeBalloonBounds();
-             badge.position += Vec2{hud.center().x, hud.bottom() - 40} - Vec2{balloon.center().x, balloon.y};
-         },
-         "The balloon of " + patient.name + " ran under the score bar"},
-    };
-    for (const auto& [hold, fault] : cases) {
-        SCOPED_TRACE(fault);
-        line = hero().balloons.showMessageDialog({{"textId", "BUTTON_OK"}});
-        watchFor(1000, [&] {
-            teacher.position += Vec2{-5000, -5000} - teacher.panelOnScreen()->center();
-            line->position += Vec2{-5000, -5000} - line->bodyOnScreen().center();
-            hold();
-        });
-        EXPECT_THAT(faults(), testing::Contains(fault));
-        line->onHide();
-        run(300);
-    }
-    expectFault("lay over the");
-    expectFault("under the score bar");
-}
-
 TEST_F(SightWatchTest, TellsOfABalloonOverAFreePlaceWhileSomebodyWaitsToBeSentToIt) {
     startShift();
     watch.emplace(level());
@@ -371,22 +323,6 @@ TEST_F(SightWatchTest, TellsOfAFloaterOrAnothersBalloonLongOnTheHeartsOrTheBallo
     EXPECT_THAT(faults(), testing::Not(testing::Contains(overHearts))) << "for less than a second";
     watchFor(1200, balloonOnHearts);
     EXPECT_THAT(faults(), testing::Contains(overHearts));
-
-    // The second waits on the sofa and a third takes the seat; the balloon lies on a third of each of their rows.
-    send(second, "sofa");
-    Patient& third = admit("todo = {'talk'}");
-    PatientBadge& thirdBadge = badgeOf(third);
-    ASSERT_TRUE(thirdBadge.heartsBounds());
-    watchFor(1200, [&] {
-        const Rect row = *secondBadge.heartsBounds(), balloon = *firstBadge.balloonBounds();
-        const double gap = balloon.width - 2 * row.width / 3;
-        thirdBadge.position += Vec2{row.right() + gap, row.y} - thirdBadge.heartsBounds()->topLeft();
-        firstBadge.position += Vec2{row.x + 2 * row.width / 3, row.center().y - balloon.height / 2} -
-                               firstBadge.balloonBounds()->topLeft();
-    });
-    const auto [one, other] = std::minmax(second.name, third.name);
-    EXPECT_THAT(faults(),
-                testing::Contains("The balloon of " + first.name + " lay over the hearts of " + one + " and " + other));
     expectFault("lay under the");
     expectFault("against the face of");
     expectFault("over the hearts of");

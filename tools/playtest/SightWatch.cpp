@@ -9,7 +9,6 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 
 #include "core/Curves.h"
 #include "engine/Engine.h"
@@ -58,8 +57,6 @@ constexpr double needShare = 0.2;
 /// work beside one, stand there for seconds, and a face as much hidden for as long is missed.
 constexpr double faceShare = 1.0 / 3;
 constexpr double coverShare = 0.5;
-/// Of a row of hearts, what a balloon may cover as a corner, before it counts towards what it hides of the rows.
-constexpr double cornerShare = 0.1;
 constexpr double faceCoveredMs = 1000;
 /// Of a place that takes taps, the share that may run off the screen, as the rim of a big machine's picture may.
 constexpr double offShare = 0.05;
@@ -126,20 +123,12 @@ std::vector<std::tuple<const Label*, std::string, Rect>> floaterLinesOf(const Ba
     return lines;
 }
 
-/// Something laid over the room, and whose it is: the speaker of a speech balloon, none for the lesson or the banner.
-struct Bubble {
-    std::string what;
-    Rect box;
-    const GameNode* owner = nullptr;
-};
-
-std::vector<Bubble> bubblesOf(const BaseLevel& level) {
-    std::vector<Bubble> bubbles;
+std::vector<std::pair<std::string, Rect>> bubblesOf(const BaseLevel& level) {
+    std::vector<std::pair<std::string, Rect>> bubbles;
     for (const GameNode* node : level.balloonLayer().children()) {
         const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
         if (balloon && balloon->isShown() && !balloon->isHiding() && balloon->alpha >= seenFrom && balloon->owner) {
-            bubbles.push_back(
-                {"The balloon of " + balloon->owner->name, balloon->bodyOnScreen(), balloon->owner.get()});
+            bubbles.emplace_back("The balloon of " + balloon->owner->name, balloon->bodyOnScreen());
         }
     }
     const auto* scene = level.ancestor<LevelScene>();
@@ -147,12 +136,12 @@ std::vector<Bubble> bubblesOf(const BaseLevel& level) {
     for (const GameNode* node : scene->children()) {
         const auto* teacher = dynamic_cast<const Teacher*>(node);
         if (const std::optional<Rect> panel = teacher ? teacher->panelOnScreen() : std::nullopt) {
-            bubbles.push_back({"The lesson", *panel});
+            bubbles.emplace_back("The lesson", *panel);
         }
     }
     const auto* hud = scene->getChild<ShiftHud>("shiftHud");
     if (const std::optional<Rect> banner = hud ? hud->bannerOnScreen() : std::nullopt) {
-        bubbles.push_back({std::string(bannerCover), *banner});
+        bubbles.emplace_back(bannerCover, *banner);
     }
     return bubbles;
 }
@@ -326,25 +315,17 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
         if (const std::optional<Rect> balloon = badge->balloonBounds())
             covers.push_back({patient, "balloon", *balloon});
     }
-    // A balloon that lies on most of the row of hearts of a patient who keeps still hides how long they will wait, and
-    // so does one that lies on a third of each of two rows.
-    for (const Cover& cover : covers) {
-        if (cover.what != "balloon") continue;
-        double share = 0;
-        std::vector<std::string> under;
-        for (const auto& [patient, badge] : badgesOf(level)) {
-            const std::optional<Rect> hearts =
-                patient != cover.owner && isStill(*patient) ? badge->heartsBounds() : std::nullopt;
-            const double hidden = hearts ? cover.box.sharedArea(*hearts) / (hearts->width * hearts->height) : 0;
-            if (hidden <= cornerShare) continue;
-            share += hidden;
-            under.push_back(patient->name);
+    // A balloon that lies on most of the row of hearts of a patient who keeps still hides how long they will wait.
+    for (const auto& [patient, badge] : badgesOf(level)) {
+        const std::optional<Rect> hearts = isStill(*patient) ? badge->heartsBounds() : std::nullopt;
+        for (const Cover& cover : hearts ? covers : std::vector<Cover>()) {
+            if (cover.owner != patient && cover.what == "balloon" &&
+                cover.box.sharedArea(*hearts) > coverShare * hearts->width * hearts->height) {
+                reportLasting(
+                    fmt::format("The balloon of {} lay over the hearts of {}", cover.owner->name, patient->name),
+                    frameMs, faceCoveredMs);
+            }
         }
-        if (share <= coverShare) continue;
-        std::ranges::sort(under);
-        reportLasting(
-            fmt::format("The balloon of {} lay over the hearts of {}", cover.owner->name, fmt::join(under, " and ")),
-            frameMs, faceCoveredMs);
     }
     // Of those who wait in lines, hearts that lie on the balloon of another read as theirs and hide what the other
     // waits for; and their hearts and balloons keep off the register and what stands on its desk.
@@ -406,23 +387,16 @@ void SightWatch::lookForCoveredFaces(double frameMs) {
 }
 
 void SightWatch::lookForBalloonsOffScreen(double frameMs) {
-    // A balloon whose rim, or that of a picture on its side, runs along the edge reads as cut, and so does one that the
-    // score bar or the challenge, drawn over the room, cut into.
+    // A balloon whose rim, or that of a picture on its side, runs along the edge reads as cut.
     const Rect screen = level.screenBoundsOf(level.camera.visibleRect()).grown(-balloonRim);
-    const auto* scene = level.ancestor<LevelScene>();
-    const std::vector<Rect> bars = scene ? scene->scoreBarOnScreen() : std::vector<Rect>();
     std::map<const GameNode*, double> stillOff;
     for (const auto& [patient, badge] : badgesOf(level)) {
         const std::optional<Rect> balloon = badge->wholeBalloonBounds();
-        if (!balloon) continue;
-        const bool isOnScreen = holds(screen, *balloon);
-        const bool isUnderBar = std::ranges::any_of(bars, [&](const Rect& bar) { return overlaps(bar, *balloon); });
-        if (isOnScreen && !isUnderBar) continue;
+        if (!balloon || holds(screen, *balloon)) continue;
         const double offFor = stillOff[badge] = offScreen[badge] + frameMs;
         const bool isCoin = patient->state() == Patient::State::Paying;
         if (offFor > glanceMs) {
-            report(fmt::format("The {} of {} ran {}", isCoin ? "coin" : "balloon", patient->name,
-                               isOnScreen ? "under the score bar" : "off the screen"));
+            report(fmt::format("The {} of {} ran off the screen", isCoin ? "coin" : "balloon", patient->name));
         }
     }
     offScreen = std::move(stillOff);
@@ -478,59 +452,43 @@ void SightWatch::lookForObjectsOffScreen(double frameMs) {
 }
 
 void SightWatch::lookForCoveredNeeds(double frameMs) {
-    struct Need {
-        std::string what;
-        Rect box;
-        /// Whose it is: a speaker's own balloon may lie on it, and the banner hides it only where it was there before.
-        const GameNode* owner = nullptr;
-    };
-    std::vector<Need> needed;
+    std::vector<std::pair<std::string, Rect>> needed;
     std::vector<Rect> registers;
     for (const CashRegister* cashRegister : level.objectsOf<CashRegister>()) {
         if (!cashRegister->isShown() || cashRegister->payingPatients().empty()) continue;
         registers.push_back(cashRegister->screenBounds());
-        needed.push_back({"the register", registers.back()});
+        needed.emplace_back("the register", registers.back());
         for (const Object* object : level.objectsOf<Object>()) {
             if (object->isShown() && cashRegister->hasAdditionalClick(*object)) {
-                needed.push_back({"the " + object->name, object->screenBounds()});
+                needed.emplace_back("the " + object->name, object->screenBounds());
             }
         }
     }
     for (const auto& [patient, badge] : badgesOf(level)) {
-        const std::optional<Rect> balloon = badge->balloonBounds();
-        const bool isCoin = patient->state() == Patient::State::Paying;
-        if (balloon && isCoin) needed.push_back({"the coin of " + patient->name, *balloon, patient});
-        // Of one who keeps still, the balloon tells what they wait for and the hearts how long they will.
-        if (!isStill(*patient)) continue;
-        if (balloon && !isCoin) needed.push_back({"the balloon of " + patient->name, *balloon, patient});
-        if (const std::optional<Rect> hearts = badge->heartsBounds()) {
-            needed.push_back({"the hearts of " + patient->name, *hearts, patient});
-        }
+        const std::optional<Rect> coin = badge->balloonBounds();
+        if (coin && patient->state() == Patient::State::Paying)
+            needed.emplace_back("the coin of " + patient->name, *coin);
     }
-    // The heroine's face where she keeps still at her work, for a player who watches where she goes.
-    const Character* hero = level.hero.get();
-    const std::optional<Rect> heroFace = isPlanned && hero && isStill(*hero) ? faceSeen(*hero) : std::nullopt;
-    if (heroFace) needed.push_back({"the face of " + hero->name, *heroFace, hero});
     for (const Object* object : level.objectsOf<Object>()) {
         if (object->needsHintArrow() && level.presenceAt(object->position) >= seenFrom) {
-            needed.push_back({"the " + object->name + " that the hint points at", object->screenBounds()});
+            needed.emplace_back("the " + object->name + " that the hint points at", object->screenBounds());
         }
     }
-    const std::vector<Bubble> bubbles = bubblesOf(level);
-    const auto banner = std::ranges::find(bubbles, bannerCover, &Bubble::what);
-    if (banner != bubbles.end()) needed.push_back({"the banner of a star", banner->box});
-    // The banner picks its place as it comes up; a coin, a balloon or hearts that come later, or a face that comes to a
-    // stop under it, it could not have kept clear of.
+    const std::vector<std::pair<std::string, Rect>> bubbles = bubblesOf(level);
+    const auto banner = std::ranges::find(bubbles, bannerCover, &std::pair<std::string, Rect>::first);
+    if (banner != bubbles.end()) needed.emplace_back("the banner of a star", banner->second);
+    // The banner picks its place as it comes up; a coin that comes later it could not have kept clear of, and the coin
+    // outlasts it.
     if (banner == bubbles.end()) {
-        seenBeforeBanner.reset();
-    } else if (!seenBeforeBanner) {
-        seenBeforeBanner.emplace();
-        for (const Need& need : needed) {
-            if (need.owner) seenBeforeBanner->insert(need.what);
+        coinsBeforeBanner.reset();
+    } else if (!coinsBeforeBanner) {
+        coinsBeforeBanner.emplace();
+        for (const auto& [target, box] : needed) {
+            if (target.starts_with("the coin of ")) coinsBeforeBanner->insert(target);
         }
     }
-    const auto cameAfterBanner = [&](const Need& need) {
-        return seenBeforeBanner && need.owner && !seenBeforeBanner->contains(need.what);
+    const auto cameAfterBanner = [&](const std::string& target) {
+        return coinsBeforeBanner && target.starts_with("the coin of ") && !coinsBeforeBanner->contains(target);
     };
     if (needed.empty()) return;
 
@@ -539,11 +497,10 @@ void SightWatch::lookForCoveredNeeds(double frameMs) {
             reportLasting(fmt::format("{} lay over {}", cover, target), frameMs);
         }
     };
-    for (const Bubble& bubble : bubbles) {
-        for (const Need& need : needed) {
-            if (bubble.owner && bubble.owner == need.owner) continue;
-            if (bubble.what != bannerCover || (need.what != "the banner of a star" && !cameAfterBanner(need))) {
-                tell(bubble.what, bubble.box, need.what, need.box);
+    for (const auto& [bubble, over] : bubbles) {
+        for (const auto& [target, box] : needed) {
+            if (bubble != bannerCover || (target != "the banner of a star" && !cameAfterBanner(target))) {
+                tell(bubble, over, target, box);
             }
         }
     }
@@ -599,8 +556,8 @@ void SightWatch::lookForHintsInTheWay(double frameMs) {
 
     // So do the banner of a star and the lesson's panel, and the lesson keeps clear of what it teaches.
     const GameNode* taught = level.game().hints.arrowTarget(Teacher::arrowId);
-    for (const auto& [cover, over, owner] : bubblesOf(level)) {
-        if (owner) continue;
+    for (const auto& [cover, over] : bubblesOf(level)) {
+        if (cover.starts_with("The balloon of")) continue;
         for (const auto& [target, box] : needed) tell(cover, over, target, box);
         if (taught && taught->isShown() && cover == "The lesson") {
             tell(cover, over, "what it teaches", taught->screenBounds());
@@ -656,7 +613,7 @@ void SightWatch::lookForCoveredPlaces(double frameMs) {
             covers.emplace_back("The balloon of " + patient->name, *balloon);
         }
     }
-    for (const Bubble& bubble : bubblesOf(level)) covers.emplace_back(bubble.what, bubble.box);
+    std::ranges::copy(bubblesOf(level), std::back_inserter(covers));
     // A place that somebody could be sent to now has to show for the player to send them there; one that takes none of
     // those who wait may be covered.
     for (const Station* station : level.objectsOf<Station>()) {

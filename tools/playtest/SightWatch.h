@@ -18,22 +18,19 @@ namespace cw::playtest {
 /// Watches a room for what a player sees go wrong in it, and logs a fault for each, once: a floater that stays on or
 /// against the face of somebody who stands, sits or lies still, or under much of the hearts or the balloon of a patient
 /// who does (one that somebody walks or is carried past is no fault), a balloon over most of the hearts of another
-/// patient who keeps still, or over a third of each of two such rows, for long, a station, machine, register or
-/// anything else that takes taps in the shift with more than its rim off the screen, two patients in sight who look the
-/// same where one of them came in while a look of the level's was in nobody's (for planned play, nobody's in sight:
-/// those who wait outside are not seen), the heads or the heart rows of two patients who keep still on each other, much
-/// of the face of a patient or the heroine who keeps still under another patient's hearts or balloon, or behind the
-/// other's still head, for long, a patient's balloon or coin, hearts or face, or the heroine's, or the body of one who
-/// waits at a counter, that stays off the screen, or a balloon or coin under the score bar or the challenge, for longer
-/// than a glance; and a speech balloon, the lesson's panel or the banner of a star reached that lies over much of the
-/// register or what else takes its taps while somebody waits to pay, over a coin, over the balloon or the hearts of a
-/// patient who keeps still or, for planned play, the heroine's face where she does (the banner only over what was there
-/// as it came up), over what a hint points at, or over the banner, a still patient's face over the register, and a
-/// balloon over much of a free station that a patient who waits could be sent to while the room takes taps, as may a
-/// banner or the lesson, for longer than a glance; and while the room takes taps, a speech balloon or a courier's
-/// patience bar over the register or its desk, the tray or the score bar, or the bar over somebody's still face or
-/// anything that takes taps, for as long. Those who walk past each other, and a window that changes its shape, move
-/// things for a frame or two, which is no fault.
+/// patient who keeps still, for long, a station, machine, register or anything else that takes taps in the shift with
+/// more than its rim off the screen, two patients in sight who look the same where one of them came in while a look of
+/// the level's was in nobody's (for planned play, nobody's in sight: those who wait outside are not seen), the heads or
+/// the heart rows of two patients who keep still on each other, much of the face of a patient or the heroine who keeps
+/// still under another patient's hearts or balloon, or behind the other's still head, for long, a patient's balloon or
+/// coin, hearts or face, or the heroine's, or the body of one who waits at a counter, that stays off the screen for
+/// longer than a glance; and a speech balloon, the lesson's panel or the banner of a star reached that lies over much
+/// of the register or what else takes its taps while somebody waits to pay, over a coin, over what a hint points at, or
+/// over the banner, a still patient's face over the register, and a balloon over much of a free station that a patient
+/// who waits could be sent to while the room takes taps, as may a banner or the lesson, for longer than a glance; and
+/// while the room takes taps, a speech balloon or a courier's patience bar over the register or its desk, the tray or
+/// the score bar, or the bar over somebody's still face or anything that takes taps, for as long. Those who walk past
+/// each other, and a window that changes its shape, move things for a frame or two, which is no fault.
 class SightWatch {
 public:
     /// The free places, and the heroine's face, are watched only for a player who plans whom to send where and where
@@ -73,9 +70,8 @@ private:
     BaseLevel& level;
     bool isPlanned;
     std::set<std::string> reported;
-    /// The coins, balloons, hearts and still faces that were in sight when the banner of a star came up, while it
-    /// shows.
-    std::optional<std::set<std::string>> seenBeforeBanner;
+    /// The coins that waited for a tap when the banner of a star came up, while it shows.
+    std::optional<std::set<std::string>> coinsBeforeBanner;
     /// The patients seen so far, and those who came in looking like somebody in the room while a look was free.
     std::set<std::string> met;
     std::set<std::string> needlessTwins;
