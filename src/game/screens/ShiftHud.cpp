@@ -13,6 +13,7 @@
 #include "game/characters/PatientBadge.h"
 #include "game/level/ClearView.h"
 #include "game/level/GameLevel.h"
+#include "game/objects/BalloonDialog.h"
 #include "game/screens/LevelScene.h"
 #include "game/shift/Shift.h"
 
@@ -150,6 +151,13 @@ std::pair<Vec2, double> ShiftHud::clearPlaceForBanner() const {
         if (const std::optional<Rect> hearts = isSeen ? badge->heartsBounds() : std::nullopt)
             needed.push_back({*hearts, heartsWeight});
     }
+    // What somebody says is read through, as is the lesson, so the banner keeps off them as it keeps off the bar.
+    for (const GameNode* node : level->balloonLayer().children()) {
+        const auto* balloon = dynamic_cast<const BalloonDialog*>(node);
+        if (balloon && balloon->isShown() && !balloon->isHiding() && balloon->owner)
+            needed.push_back({balloon->bodyOnScreen(), barWeight});
+    }
+    for (Sight panel : neededOnScreen(*level, lesson)) needed.push_back({panel.box, barWeight});
     // Most of all the bar itself, which the banner must leave whole as it pops out past its size and rises away.
     for (const Rect& part : partsOnScreen()) {
         needed.push_back({Rect::fromEdges(part.x - bannerSwell, part.y - bannerSwell, part.right() + bannerSwell,
