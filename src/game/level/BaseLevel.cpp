@@ -372,10 +372,10 @@ GameNode* BaseLevel::pick(Vec2 global) {
 }
 
 Patient* BaseLevel::walkerJustSeenAt(Vec2 global, const GameNode* found) const {
-    // What lies over the room comes first, and so does a patient who is under the pointer now.
+    // What lies over the room comes first, and so does anybody under the pointer now, a patient or the courier.
     const GameNode* piece = found == this ? nullptr : found;
     while (piece && piece->parent() != &gameLayer()) piece = piece->parent();
-    if ((found && found != this && !piece) || dynamic_cast<const Patient*>(piece)) return nullptr;
+    if ((found && found != this && !piece) || dynamic_cast<const Character*>(piece)) return nullptr;
     // While a patient waits to be placed, a place pressed is the place meant.
     if (piece && selectedObject && selectedObject->selected && dynamic_cast<const Station*>(piece)) return nullptr;
     Patient* seen = nullptr;

@@ -1043,6 +1043,14 @@ TEST_F(VisitTest, APressWhereAWalkingPatientWasDrawnAMomentAgoFindsHimAheadOfWha
     EXPECT_EQ(level().pick(corner), &sofa) << "on a place beside his figure";
     sofa.position = {1200, 800};
     sofa.floor = sofaFloor;
+    // Somebody else who takes taps and stands there now, as a courier does, is the one meant.
+    Character& courier = hero();
+    const Vec2 stood = std::exchange(courier.position, level().toLocal(feet) + Vec2{0, 40});
+    const bool tapped = std::exchange(courier.clickable, true);
+    ASSERT_TRUE(courier.isInside(feet));
+    EXPECT_EQ(level().pick(feet), &courier) << "on somebody who stands there";
+    courier.position = stood;
+    courier.clickable = tapped;
 
     run(1000);
     EXPECT_NE(level().pick(feet), &patient) << "long after, the floor there is only floor";
